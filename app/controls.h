@@ -1,0 +1,227 @@
+// The controls a window design is made of. Each wraps one child window (or,
+// for timers and drop targets, a registration) and offers what the handlers
+// need: geometry, visibility, pictures, captions, checks, list items,
+// intervals, and event slots that handlers are bound to.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/design.h"
+#include "toolkit/picture.h"
+#include "toolkit/win_handles.h"
+
+namespace lorvane {
+
+struct ControlEvents {
+  std::function<void()> leftButtonDown;
+  std::function<void()> doubleClick;
+  std::function<void()> click;
+  std::function<void()> tick;
+  std::function<void()> selectionChanged;
+  std::function<void()> mouseWheel;
+  std::function<void(const std::string& path)> fileDropped;
+};
+
+class Control {
+ public:
+  Control(const ControlDesign& design, Control* parent) : design_(design), parent_(parent) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const ControlDesign& design() const { return design_; }
+  const char* name() const { return design_.name; }
+  Control* parent() const { return parent_; }
+  HWND Handle() const { return window_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int x) { Move(x, top_); }
+  void SetTop(int y) { Move(left_, y); }
+  virtual void Move(int x, int y);
+  virtual void Resize(int width, int height);
+
+  virtual bool Visible() const;
+  virtual void SetVisible(bool visible);
+  virtual bool Enabled() const;
+  virtual void SetEnabled(bool enabled);
+
+  ControlEvents events;
+
+  // The control behind a child window of ours, or nullptr.
+  static Control* FromHandle(HWND window);
+
+  // Messages a parent receives about this child (WM_COMMAND, WM_CTLCOLOR*).
+  virtual void OnCommand(int /*notification*/) {}
+  virtual HBRUSH OnCtlColor(HDC /*dc*/) { return nullptr; }
+
+ protected:
+  friend class Form;
+  void Attach(HWND window);
+  void SetGeometry(int x, int y, int width, int height) {
+    left_ = x, top_ = y, width_ = width, height_ = height;
+  }
+  // Paints the parent's look behind this control into dc (whose origin is
+  // this control's top-left corner).
+  void PaintParentBehind(HDC dc) const;
+
+  const ControlDesign& design_;
+  Control* parent_;
+  HWND window_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+// A static child that shows a picture at its natural size (or its own
+// background colour) and parents other controls.
+class PictureBox : public Control {
+ public:
+  using Control::Control;
+  // Shows the picture decoded from an image file's bytes. False, with the old
+  // picture kept, when the bytes do not decode.
+  bool SetPicture(std::span<const std::uint8_t> imageFile);
+  void ClearPicture();
+  bool HasPicture() const { return !picture_.empty(); }
+  const Picture& picture() const { return picture_; }
+
+  // Paints what this box looks like, with its top-left corner at origin in dc.
+  void PaintAppearance(HDC dc, POINT origin) const;
+  // A brush that paints this box's look for a child at (x, y), used so that
+  // standard check boxes look transparent over the picture.
+  HBRUSH BackgroundBrushFor(HDC childDc, int childX, int childY);
+
+ protected:
+  void InvalidateLook();
+
+  Picture picture_;
+  UniqueBrush backgroundBrush_;
+  friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// Caption drawn over the parent's look; no background of its own.
+class Label : public Control {
+ public:
+  using Control::Control;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  void Paint(HDC dc) const;
+  void SetFont(HFONT font) { font_ = font; }
+
+ private:
+  std::string caption_;
+  HFONT font_ = nullptr;
+  friend class Form;
+};
+
+// A face painted from a small picture over the parent's look.
+class ImageButton : public Control {
+ public:
+  using Control::Control;
+  bool SetPicture(std::span<const std::uint8_t> imageFile);
+  void Paint(HDC dc) const;
+
+ private:
+  Picture picture_;
+  bool pressed_ = false;
+  friend LRESULT CALLBACK ImageButtonProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// Check boxes, radio buttons and push buttons: standard BUTTON windows.
+class ButtonControl : public Control {
+ public:
+  using Control::Control;
+  bool Checked() const;
+  void SetChecked(bool checked);
+  void OnCommand(int notification) override;
+  HBRUSH OnCtlColor(HDC dc) override;
+
+ private:
+  UniqueBrush ownBrush_;
+};
+using CheckBox = ButtonControl;
+using RadioButton = ButtonControl;
+using PushButton = ButtonControl;
+
+class ListBox : public Control {
+ public:
+  using Control::Control;
+  void AddItem(const std::string& text);
+  int Count() const;
+  std::string ItemText(int index) const;
+  // Copies item index into out (GBK, NUL-terminated); returns its length, 0 if none.
+  std::size_t CopyItemText(int index, char* out, std::size_t capacity) const;
+  void OnCommand(int notification) override;
+};
+
+class EditBox : public Control {
+ public:
+  using Control::Control;
+  std::string Text() const;
+  void SetText(const std::string& text);
+  HBRUSH OnCtlColor(HDC dc) override;
+
+ private:
+  UniqueBrush ownBrush_;
+};
+
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+  void AddItem(const std::string& text);
+  int Count() const;
+  int Selected() const;
+  void Select(int index);
+  void OnCommand(int notification) override;
+};
+
+// A timer of the window: interval 0 means stopped.
+class Timer : public Control {
+ public:
+  Timer(const ControlDesign& design, Control* parent, HWND owner, UINT_PTR id)
+      : Control(design, parent), owner_(owner), id_(id) {}
+  ~Timer() override;
+  int Interval() const { return interval_; }
+  void SetInterval(int milliseconds);
+  UINT_PTR id() const { return id_; }
+  void Fire() {
+    if (events.tick) events.tick();
+  }
+  bool Visible() const override { return false; }
+  void SetVisible(bool) override {}
+
+ private:
+  HWND owner_;
+  UINT_PTR id_;
+  int interval_ = 0;
+};
+
+// Makes a control accept files dragged from the shell; each dropped file's
+// path is handed to events.fileDropped.
+class DropTarget : public Control {
+ public:
+  using Control::Control;
+  void RegisterOver(Control& target);
+  Control* target() const { return target_; }
+  bool Visible() const override { return false; }
+  void SetVisible(bool) override {}
+
+ private:
+  Control* target_ = nullptr;
+};
+
+// Window classes of the custom controls, registered once per process.
+void RegisterControlClasses(HINSTANCE instance);
+inline constexpr char kPictureBoxClass[] = "LorvanePictureBox";
+inline constexpr char kLabelClass[] = "LorvaneLabel";
+inline constexpr char kImageButtonClass[] = "LorvaneImageButton";
+
+// Routes WM_COMMAND and WM_CTLCOLOR* sent to a parent to the child control.
+bool RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+}  // namespace lorvane

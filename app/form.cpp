@@ -1,0 +1,142 @@
+#include "app/form.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "app/embedded.h"
+
+namespace lorvane {
+
+namespace {
+
+constexpr int kFirstControlId = 1000;
+constexpr FontDesign kDefaultFont{"宋体", -12, 400, false};
+
+struct WindowKind {
+  const char* className;
+  DWORD style;
+};
+
+WindowKind WindowKindOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PictureBox: return {kPictureBoxClass, WS_CLIPCHILDREN};
+    case ControlKind::Label: return {kLabelClass, 0};
+    case ControlKind::ImageButton: return {kImageButtonClass, 0};
+    case ControlKind::CheckBox: return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+    case ControlKind::RadioButton: return {"BUTTON", BS_AUTORADIOBUTTON};
+    case ControlKind::PushButton: return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+    case ControlKind::ListBox: return {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER};
+    case ControlKind::EditBox: return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP};
+    case ControlKind::ComboBox: return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
+    case ControlKind::Timer:
+    case ControlKind::DropTarget: break;
+  }
+  return {nullptr, 0};
+}
+
+// Room for the drop-down part of a combo box below its edit field.
+constexpr int kComboListHeight = 160;
+
+}  // namespace
+
+Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design) : window_(window) {
+  RegisterControlClasses(instance);
+  int index = 0;
+  for (const ControlDesign& control : design.controls) controls_.push_back(CreateControl(control, index++, instance));
+}
+
+Form::~Form() {
+  for (auto& control : controls_)
+    if (control->Handle() && IsWindow(control->Handle())) RemovePropA(control->Handle(), "Lorvane.Control");
+}
+
+Control* Form::Find(const char* name) const {
+  for (const auto& control : controls_)
+    if (std::strcmp(control->name(), name) == 0) return control.get();
+  return nullptr;
+}
+
+Timer* Form::TimerById(UINT_PTR id) const {
+  for (const auto& control : controls_)
+    if (auto* timer = dynamic_cast<Timer*>(control.get()); timer && timer->id() == id) return timer;
+  return nullptr;
+}
+
+HFONT Form::FontFor(const FontDesign* font) {
+  if (!font) font = &kDefaultFont;
+  for (auto& [design, handle] : fonts_)
+    if (design == font) return handle.get();
+  UniqueFont created(CreateFontA(font->height, 0, 0, 0, font->weight, FALSE, font->underline ? TRUE : FALSE, FALSE,
+                                 GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, font->face));
+  HFONT handle = created.get();
+  fonts_.emplace_back(font, std::move(created));
+  return handle;
+}
+
+std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int index, HINSTANCE instance) {
+  Control* parent = design.parent ? Find(design.parent) : nullptr;
+  const UINT_PTR id = static_cast<UINT_PTR>(kFirstControlId + index);
+
+  std::unique_ptr<Control> control;
+  switch (design.kind) {
+    case ControlKind::PictureBox: control = std::make_unique<PictureBox>(design, parent); break;
+    case ControlKind::Label: control = std::make_unique<Label>(design, parent); break;
+    case ControlKind::ImageButton: control = std::make_unique<ImageButton>(design, parent); break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::PushButton: control = std::make_unique<ButtonControl>(design, parent); break;
+    case ControlKind::ListBox: control = std::make_unique<ListBox>(design, parent); break;
+    case ControlKind::EditBox: control = std::make_unique<EditBox>(design, parent); break;
+    case ControlKind::ComboBox: control = std::make_unique<ComboBox>(design, parent); break;
+    case ControlKind::Timer: control = std::make_unique<Timer>(design, parent, window_, id); break;
+    case ControlKind::DropTarget: control = std::make_unique<DropTarget>(design, parent); break;
+  }
+  control->SetGeometry(design.x, design.y, design.width, design.height);
+
+  const WindowKind kind = WindowKindOf(design.kind);
+  if (kind.className) {
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (design.visible ? WS_VISIBLE : 0);
+    const int height = design.kind == ControlKind::ComboBox ? design.height + kComboListHeight : design.height;
+    const char* text = design.kind == ControlKind::ComboBox ? "" : design.caption;
+    HWND child = CreateWindowExA(0, kind.className, text, style, design.x, design.y, design.width, height,
+                                 parent ? parent->Handle() : window_, reinterpret_cast<HMENU>(id), instance, nullptr);
+    control->Attach(child);
+    SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HFONT font = FontFor(design.font);
+    if (auto* label = dynamic_cast<Label*>(control.get())) {
+      label->SetFont(font);
+      label->caption_ = design.caption;
+    } else {
+      SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+  }
+
+  if (auto* combo = dynamic_cast<ComboBox*>(control.get())) {
+    std::string_view items = design.caption;
+    while (!items.empty()) {
+      const std::size_t end = items.find('\n');
+      combo->AddItem(std::string(items.substr(0, end)));
+      items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 1);
+    }
+  }
+  if (design.picture != 0) {
+    const std::span<const std::uint8_t> bytes = EmbeddedFile(design.picture);
+    if (auto* box = dynamic_cast<PictureBox*>(control.get())) box->SetPicture(bytes);
+    if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
+  }
+  if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->SetInterval(design.interval);
+  if (design.checked)
+    if (auto* button = dynamic_cast<ButtonControl*>(control.get())) button->SetChecked(true);
+  return control;
+}
+
+bool DispatchTimer(const Form& form, WPARAM timerId) {
+  Timer* timer = form.TimerById(static_cast<UINT_PTR>(timerId));
+  if (!timer) return false;
+  timer->Fire();
+  return true;
+}
+
+}  // namespace lorvane

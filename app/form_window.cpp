@@ -1,0 +1,56 @@
+#include "app/form_window.h"
+
+namespace lorvane {
+
+FormWindow::~FormWindow() {
+  form_.reset();
+  if (window_ && IsWindow(window_)) {
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+bool FormWindow::Create(HINSTANCE instance) {
+  WNDCLASSEXA wc{};
+  if (!GetClassInfoExA(instance, design_.className, &wc)) {
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    if (design_.icon) {
+      wc.hIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, 0));
+      wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, 0));
+    }
+    wc.lpszClassName = design_.className;
+    RegisterClassExA(&wc);
+  }
+  // No caption, no border; a tool window keeps the gadget off the taskbar,
+  // and topmost keeps its strip reachable when tucked behind a screen edge.
+  window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, design_.className, design_.title,
+                            WS_POPUP | WS_CLIPCHILDREN, design_.x, design_.y, design_.width, design_.height, nullptr,
+                            nullptr, instance, this);
+  if (!window_) return false;
+  form_ = std::make_unique<Form>(window_, instance, design_);
+  return true;
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT routed = 0;
+  if (RouteChildMessage(message, wParam, lParam, routed)) return routed;
+  if (message == WM_TIMER && form_ && DispatchTimer(*form_, wParam)) return 0;
+  return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcA(window, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace lorvane

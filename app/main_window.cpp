@@ -1,0 +1,119 @@
+#include "app/main_window.h"
+
+#include <string>
+
+#include "app/background.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "resources/resource_ids.h"
+
+namespace lorvane {
+
+namespace {
+
+std::array<Label*, kSpectrumBarCount> FindBars(const Form& form) {
+  std::array<Label*, kSpectrumBarCount> bars{};
+  for (int k = 1; k <= kSpectrumBarCount; ++k)
+    bars[k - 1] = &form.Get<Label>(("频谱" + std::to_string(k)).c_str());
+  return bars;
+}
+
+}  // namespace
+
+MainControls::MainControls(const Form& form)
+    : 背景图片(form.Get<PictureBox>("背景图片")),
+      设置(form.Get<PictureBox>("设置")),
+      拖放对象1(form.Get<DropTarget>("拖放对象1")),
+      按钮2(form.Get<ButtonControl>("按钮2")),
+      选择框1(form.Get<CheckBox>("选择框1")),
+      选择框2(form.Get<CheckBox>("选择框2")),
+      列表框1(form.Get<ListBox>("列表框1")),
+      列表框2(form.Get<ListBox>("列表框2")),
+      获取键盘代码时钟(form.Get<Timer>("获取键盘代码时钟")),
+      检测时钟(form.Get<Timer>("检测时钟")),
+      超出时钟(form.Get<Timer>("超出时钟")),
+      平静时钟(form.Get<Timer>("平静时钟")),
+      隐藏时钟(form.Get<Timer>("隐藏时钟")),
+      spectrumBars(FindBars(form)) {}
+
+MainWindow::MainWindow()
+    : FormWindow(MainWindowDesign()), taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated")) {}
+
+bool MainWindow::Create(HINSTANCE instance) {
+  if (!FormWindow::Create(instance)) return false;
+  ui_ = std::make_unique<MainControls>(form());
+  return true;
+}
+
+bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
+  if (IsAlreadyRunning(identity.guardName)) {
+    ActivateRunningInstance(identity.guardName, identity.marker);
+    return false;
+  }
+  MarkInstanceWindow(Handle(), identity.guardName, identity.marker);
+
+  SetWindowPos(Handle(), nullptr, 0, 0, kMainWidth, kMainHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ui_->背景图片.Resize(kMainWidth, kPanelHeight);
+  ApplyRoundedRegion(Handle(), kCornerEllipse);
+  SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(Handle(), 0, kMainAlpha, LWA_ALPHA);
+  PlaceInCorner();
+
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
+  // Shared icons are owned by the system: nothing to free.
+  auto icon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
+  trayIcon_.Add(Handle(), kTrayCallbackMessage, icon, "Lorvane");
+
+  ui_->拖放对象1.RegisterOver(ui_->背景图片);
+  RestoreSettings();
+  return true;
+}
+
+void MainWindow::RestoreSettings() {
+  ShowBackgroundFrom(ui_->背景图片, ReadSetting(kBackgroundValue));
+  if (IsFlagSet(ReadSetting(kStartupValue))) ui_->选择框1.SetChecked(true);
+  if (IsFlagSet(ReadSetting(kSpectrumOffValue))) {
+    ui_->选择框2.SetChecked(false);
+    for (Label* bar : ui_->spectrumBars) bar->SetVisible(false);
+  }
+}
+
+void MainWindow::Show() {
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  UpdateWindow(Handle());
+}
+
+void MainWindow::PlaceInCorner() {
+  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kRightInset,
+               GetSystemMetrics(SM_CYSCREEN) - kBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::OnTrayIconEvent(int kind) {
+  if (kind == 3) {
+    POINT at;
+    GetCursorPos(&at);
+    trayMenu_.Show(Handle(), at);
+  } else if (kind == 2) {
+    ui_->隐藏时钟.SetInterval(0);
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    PlaceInCorner();
+    // Stay put for a while before auto-hide may tuck the window away again.
+    WaitPumping(5000);
+    ui_->隐藏时钟.SetInterval(200);
+  }
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kTrayCallbackMessage) {
+    OnTrayIconEvent(TrayEventKind(lParam));
+    return 0;
+  }
+  if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
+    // Explorer restarted: without this the gadget would lose its menu.
+    trayIcon_.Readd();
+    return 0;
+  }
+  return FormWindow::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace lorvane

@@ -1,0 +1,20 @@
+// The gadget's settings: text values under HKEY_CURRENT_USER\Software\music.
+#pragma once
+#include <string>
+
+namespace lorvane {
+
+inline constexpr char kSettingsKey[] = "Software\\music";
+inline constexpr char kBackgroundValue[] = "dz";    // path of the panel's background picture
+inline constexpr char kStartupValue[] = "kj";       // "1": start with Windows was set
+inline constexpr char kSpectrumOffValue[] = "pp";   // "1": the spectrum is hidden
+
+// The text of a value; the empty text when it is missing or not text.
+std::string ReadSetting(const char* name);
+bool WriteSetting(const char* name, const std::string& value);
+bool DeleteSetting(const char* name);
+
+// Only the exact text "1" switches a flag on.
+inline bool IsFlagSet(const std::string& value) { return value == "1"; }
+
+}  // namespace lorvane

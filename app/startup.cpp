@@ -1,0 +1,77 @@
+#include "app/startup.h"
+
+#include "app/main_window.h"
+#include "toolkit/gdiplus_session.h"
+
+namespace lorvane {
+
+bool IsAlreadyRunning(const char* name) {
+  HANDLE event = CreateEventA(nullptr, FALSE, FALSE, name);
+  if (event && GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(event);
+    return true;
+  }
+  // Kept open on purpose: the name marks this process as the running one
+  // until it ends.
+  return false;
+}
+
+void ActivateRunningInstance(const char* name, std::uint32_t marker) {
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (reinterpret_cast<UINT_PTR>(GetPropA(window, name)) != marker) continue;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    return;
+  }
+}
+
+void MarkInstanceWindow(HWND window, const char* name, std::uint32_t marker) {
+  SetPropA(window, name, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(marker)));
+}
+
+void ApplyRoundedRegion(HWND window, int ellipse) {
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  HRGN region = CreateRoundRectRgn(0, 0, bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, ellipse,
+                                   ellipse);
+  // The window owns the region from here on.
+  if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+}
+
+void WaitPumping(int milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        // Leave the quit for the outer loop.
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return;
+      }
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(10);
+  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
+}
+
+int RunLorvane(HINSTANCE instance) {
+  StartGdiplus();
+
+  MainWindow mainWindow;
+  if (!mainWindow.Create(instance)) return 1;
+  if (!mainWindow.OnMainWindowCreated({InstanceGuardName, InstanceMarker})) {
+    // Another instance runs and has been brought forward.
+    ExitProcess(0);
+  }
+  mainWindow.Show();
+
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace lorvane

@@ -1,0 +1,41 @@
+#include "app/tray_icon.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+
+namespace lorvane {
+
+bool TrayIcon::Add(HWND owner, UINT callbackMessage, HICON icon, const char* tip) {
+  data_ = {};
+  data_.cbSize = sizeof(data_);
+  data_.hWnd = owner;
+  data_.uID = 1;
+  data_.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+  data_.uCallbackMessage = callbackMessage;
+  data_.hIcon = icon;
+  std::strncpy(data_.szTip, tip, sizeof(data_.szTip) - 1);
+  return Readd();
+}
+
+bool TrayIcon::Readd() {
+  if (!data_.hWnd) return false;
+  added_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE;
+  return added_;
+}
+
+void TrayIcon::Remove() {
+  if (!added_) return;
+  Shell_NotifyIconA(NIM_DELETE, &data_);
+  added_ = false;
+}
+
+int TrayEventKind(LPARAM lParam) {
+  switch (LOWORD(lParam)) {
+    case WM_LBUTTONDBLCLK: return 2;
+    case WM_RBUTTONUP: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace lorvane

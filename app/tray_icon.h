@@ -1,0 +1,31 @@
+// The notification-area icon of a window.
+#pragma once
+#include <windows.h>
+
+namespace lorvane {
+
+class TrayIcon {
+ public:
+  TrayIcon() = default;
+  ~TrayIcon() { Remove(); }
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+
+  // Adds the icon; its mouse events arrive at owner as callbackMessage with
+  // the mouse message in lParam.
+  bool Add(HWND owner, UINT callbackMessage, HICON icon, const char* tip);
+  // Adds it again after the shell's taskbar was re-created.
+  bool Readd();
+  void Remove();
+  bool added() const { return added_; }
+
+ private:
+  NOTIFYICONDATAA data_{};
+  bool added_ = false;
+};
+
+// Which click a tray callback reports: 2 = left double-click, 3 = right click,
+// 0 = anything else.
+int TrayEventKind(LPARAM lParam);
+
+}  // namespace lorvane

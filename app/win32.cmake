@@ -1,0 +1,24 @@
+# Win32 side of the application shell, as a library so the Wine tests drive
+# the same code as the gadget.
+add_library(lorvane_app_win STATIC
+  background.cpp
+  controls.cpp
+  embedded.cpp
+  form.cpp
+  form_window.cpp
+  layouts.cpp
+  main_window.cpp
+  settings.cpp
+  startup.cpp
+  tray_icon.cpp
+  tray_menu.cpp
+)
+target_include_directories(lorvane_app_win PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(lorvane_app_win PUBLIC lorvane_app_core lorvane_toolkit shell32 advapi32 user32 gdi32 winmm)
+
+add_executable(Lorvane WIN32 main.cpp $<TARGET_OBJECTS:lorvane_resources>)
+target_link_libraries(Lorvane PRIVATE lorvane_app_win)
+
+# The sound library sits beside the exe, where the gadget looks for it.
+add_custom_command(TARGET Lorvane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/sound $<TARGET_FILE_DIR:Lorvane>/sound)

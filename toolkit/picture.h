@@ -1,0 +1,42 @@
+// A decoded picture: the pixels of a BMP, JPEG, PNG, GIF or ICO file held as a
+// premultiplied 32-bit DIB, so painting is a plain AlphaBlend and no GDI+
+// stream has to outlive the decode.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "toolkit/win_handles.h"
+
+namespace lorvane {
+
+class Picture {
+ public:
+  Picture() = default;
+  Picture(Picture&&) = default;
+  Picture& operator=(Picture&&) = default;
+
+  // Decodes an image file held in memory. Empty when the bytes are no image
+  // GDI+ can read, or when the image is absurdly large.
+  static Picture FromBytes(std::span<const std::uint8_t> bytes);
+
+  bool empty() const { return !bitmap_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  HBITMAP bitmap() const { return bitmap_.get(); }
+
+  // Draws the picture at its natural size with its alpha at (x, y).
+  void Draw(HDC dc, int x, int y) const;
+
+ private:
+  UniqueBitmap bitmap_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// Largest picture side accepted; bigger images would cost hundreds of MB.
+inline constexpr int kMaxPictureSide = 8192;
+
+}  // namespace lorvane

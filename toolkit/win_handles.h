@@ -1,0 +1,116 @@
+// Owners for Win32 handles, so every DC, GDI object, window and kernel handle
+// the gadget creates is released exactly once, however long it runs.
+#pragma once
+#include <windows.h>
+#include <utility>
+
+namespace lorvane {
+
+template <typename Handle, typename Traits>
+class UniqueHandle {
+ public:
+  UniqueHandle() = default;
+  explicit UniqueHandle(Handle h) : handle_(h) {}
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
+  ~UniqueHandle() { reset(); }
+
+  Handle get() const { return handle_; }
+  explicit operator bool() const { return Traits::IsValid(handle_); }
+  Handle release() { return std::exchange(handle_, Traits::Invalid()); }
+  void reset(Handle h = Traits::Invalid()) {
+    if (Traits::IsValid(handle_)) Traits::Close(handle_);
+    handle_ = h;
+  }
+
+ private:
+  Handle handle_ = Traits::Invalid();
+};
+
+template <typename H, BOOL(WINAPI* CloseFn)(H)>
+struct NullIsInvalid {
+  static H Invalid() { return nullptr; }
+  static bool IsValid(H h) { return h != nullptr; }
+  static void Close(H h) { CloseFn(h); }
+};
+
+struct GdiObjectTraits {
+  static HGDIOBJ Invalid() { return nullptr; }
+  static bool IsValid(HGDIOBJ h) { return h != nullptr; }
+  static void Close(HGDIOBJ h) { DeleteObject(h); }
+};
+
+template <typename T>
+struct TypedGdiTraits {
+  static T Invalid() { return nullptr; }
+  static bool IsValid(T h) { return h != nullptr; }
+  static void Close(T h) { DeleteObject(h); }
+};
+
+using UniqueKernelHandle = UniqueHandle<HANDLE, NullIsInvalid<HANDLE, CloseHandle>>;
+using UniqueBitmap = UniqueHandle<HBITMAP, TypedGdiTraits<HBITMAP>>;
+using UniqueBrush = UniqueHandle<HBRUSH, TypedGdiTraits<HBRUSH>>;
+using UniqueFont = UniqueHandle<HFONT, TypedGdiTraits<HFONT>>;
+using UniqueRegion = UniqueHandle<HRGN, TypedGdiTraits<HRGN>>;
+using UniqueMemoryDc = UniqueHandle<HDC, NullIsInvalid<HDC, DeleteDC>>;
+using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, DestroyMenu>>;
+using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, DestroyIcon>>;
+using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, DestroyWindow>>;
+struct RegKeyTraits {
+  static HKEY Invalid() { return nullptr; }
+  static bool IsValid(HKEY h) { return h != nullptr; }
+  static void Close(HKEY h) { RegCloseKey(h); }
+};
+using UniqueRegKey = UniqueHandle<HKEY, RegKeyTraits>;
+
+// A DC from GetDC, released to its window.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// Selects an object into a DC for the lifetime of the scope.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+  ~SelectedObject() { SelectObject(dc_, previous_); }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+// BeginPaint/EndPaint pair.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  ~PaintScope() { EndPaint(window_, &ps_); }
+  HDC dc() const { return dc_; }
+  const RECT& area() const { return ps_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+}  // namespace lorvane
