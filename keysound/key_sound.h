@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/random.h"
+#include "app/sound_choices.h"
+#include "keysound/key_category.h"
+#include "keysound/key_detector.h"
+
+namespace lorvane {
+
+// An ordered list of GBK names (a list box).
+struct NameList {
+  virtual ~NameList() = default;
+  virtual int Count() const = 0;
+  // Returns the length of item `index`. Only when that length is below
+  // `capacity` is the item copied to `out`, NUL-terminated.
+  virtual std::size_t TextAt(int index, char* out, std::size_t capacity) const = 0;
+};
+
+// Plays a WAV file once, without waiting for it to end.
+struct SoundPlayer {
+  virtual ~SoundPlayer() = default;
+  virtual void Play(const char* path) = 0;
+};
+
+struct PatternStarter {
+  virtual ~PatternStarter() = default;
+  // The spectrum is switched on and the main window is not minimized.
+  virtual bool SpectrumActive() const = 0;
+  // Starts the category's bar pattern and returns without waiting for it.
+  virtual void StartPattern(KeyCategory category) = 0;
+};
+
+// The key-poll tick: names the freshly pressed key and plays what the sound
+// menu's check marks ask for.
+class KeySound {
+ public:
+  KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks,
+           const NameList& folders, const NameList& files, SoundPlayer& player,
+           PatternStarter& patterns, RandomSource& random);
+
+  void PlayKeySound();
+
+ private:
+  void PlayThemeSounds(KeyCategory category);
+  void PlayRandomMusic();
+  void PlayFile(std::string_view folder, std::string_view file);
+
+  std::string programDir_;
+  KeyStateSource& keys_;
+  const MenuChecks& checks_;
+  const NameList& folders_;
+  const NameList& files_;
+  SoundPlayer& player_;
+  PatternStarter& patterns_;
+  RandomSource& random_;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,1 @@
+# Win32 adapters of this subsystem.

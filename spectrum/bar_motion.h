@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/random.h"
+#include "spectrum/bar_patterns.h"
+
+namespace lorvane {
+
+// Timer intervals of the spectrum; 0 stops a timer.
+inline constexpr int kCheckIntervalMs = 1000;
+inline constexpr int kCalmIntervalMs = 100;
+inline constexpr int kClampIntervalMs = 200;
+
+// One sinking step: every lifted bar sinks by r(5) (its top grows), never below rest; a bar
+// found below rest is put back at rest.
+void CalmBars(BarTops& bars, RandomSource& random);
+
+// Pulls every bar above the ceiling back to it.
+void ClampBars(BarTops& bars);
+
+enum class WindowShowState { Normal, Minimized, Other };
+
+struct SpectrumTimers {
+  virtual ~SpectrumTimers() = default;
+  virtual void SetCalmInterval(int ms) = 0;
+  virtual void SetClampInterval(int ms) = 0;
+};
+
+// Minimized: stops sinking and clamping and puts every bar at rest.
+// Normal: (re)starts both. Any other state: nothing.
+void CheckSpectrumTimers(WindowShowState state, SpectrumTimers& timers, BarTops& bars);
+
+}  // namespace lorvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/random.h"
+#include "keysound/key_category.h"
+
+namespace lorvane {
+
+// Bars are numbered 1..kBarCount; a bar's level is its top (smaller = higher).
+constexpr int kBarCount = 23;
+constexpr int kRestTop = 118;
+constexpr int kCeilingTop = 15;
+
+enum class Pattern { Space, Enter, Backspace, Tab, Letter };
+
+struct BarTops {
+  virtual ~BarTops() = default;
+  virtual int Top(int bar) const = 0;
+  virtual void SetTop(int bar, int top) = 0;
+};
+
+// Plain bar tops, all at rest to begin with.
+class BarModel final : public BarTops {
+ public:
+  BarModel() { Reset(); }
+  int Top(int bar) const override { return tops_[bar - 1]; }
+  void SetTop(int bar, int top) override { tops_[bar - 1] = top; }
+  void Reset() { tops_.fill(kRestTop); }
+
+ private:
+  std::array<int, kBarCount> tops_{};
+};
+
+// Throws the bars of one keystroke upward. Each touched bar, in the pattern's
+// order: draw its amount, read a top, write that top minus the amount. No
+// bounds: a bar may go above the ceiling until ClampBars.
+void ApplyPattern(Pattern pattern, BarTops& bars, RandomSource& random);
+
+// The pattern a key category starts; none for None.
+std::optional<Pattern> PatternFor(KeyCategory category);
+
+}  // namespace lorvane

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "app/main_window.h"
-TEST(Placeholder, Builds) { SUCCEED(); }

@@ -1,0 +1,215 @@
+// The main window as start-up leaves it, the single-instance guard, the
+// settings read back at start and the responsive wait.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/background.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "tests/wine/test_support.h"
+
+namespace lorvane {
+namespace {
+
+using testing_support::MakeBmp;
+using testing_support::StartedMainWindow;
+using testing_support::TempDir;
+using testing_support::UniqueGuardName;
+
+class CleanSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue}) DeleteSetting(name);
+  }
+  void TearDown() override { SetUp(); }
+};
+
+using MainWindowStartup = CleanSettings;
+
+TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  HWND window = started.window().Handle();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 250);
+  EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) - 200);
+  EXPECT_EQ(rect.right - rect.left, 251);
+  EXPECT_EQ(rect.bottom - rect.top, 168);
+  EXPECT_EQ(started.ui().背景图片.Width(), 251);
+  EXPECT_EQ(started.ui().背景图片.Height(), 171);
+
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 200);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(window, region), ERROR);
+  RECT box;
+  GetRgnBox(region, &box);
+  EXPECT_EQ(box.right, 251);  // CreateRoundRectRgn's right/bottom edges are exclusive
+  EXPECT_FALSE(PtInRegion(region, 0, 0)) << "corners are cut";
+  EXPECT_TRUE(PtInRegion(region, 125, 84));
+  DeleteObject(region);
+
+  EXPECT_TRUE(started.window().trayIcon().added());
+}
+
+TEST_F(MainWindowStartup, MarksItsWindowForLaterInstances) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  int marked = 0;
+  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (w == started.window().Handle()) marked++;
+  EXPECT_EQ(marked, 1);
+}
+
+TEST_F(MainWindowStartup, TaskbarRestartAddsTheTrayIconAgain) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  started.window().trayIcon().Remove();
+  ASSERT_FALSE(started.window().trayIcon().added());
+  SendMessageA(started.window().Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(started.window().trayIcon().added());
+}
+
+TEST(InstanceGuard, SecondAskAnswersAlreadyRunning) {
+  const std::string name = UniqueGuardName();
+  EXPECT_FALSE(IsAlreadyRunning(name.c_str()));
+  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
+  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
+}
+
+TEST(InstanceGuard, SecondWindowSetUpStopsAtTheGuardAndRestoresTheFirst) {
+  const std::string name = UniqueGuardName();
+  MainWindow first;
+  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
+  ASSERT_TRUE(first.OnMainWindowCreated({name.c_str(), 0xBEEFu}));
+  first.Show();
+  ShowWindow(first.Handle(), SW_MINIMIZE);
+  ShowWindow(first.Handle(), SW_HIDE);
+  ASSERT_TRUE(IsIconic(first.Handle()));
+
+  MainWindow second;
+  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
+  EXPECT_FALSE(second.OnMainWindowCreated({name.c_str(), 0xBEEFu}));
+  EXPECT_FALSE(IsIconic(first.Handle()));
+  EXPECT_TRUE(IsWindowVisible(first.Handle()));
+  EXPECT_FALSE(second.trayIcon().added());
+  EXPECT_EQ(GetPropA(second.Handle(), name.c_str()), nullptr);
+}
+
+TEST(InstanceGuard, OnlyTheExactMarkerCounts) {
+  const std::string name = UniqueGuardName();
+  MainWindow impostor;
+  ASSERT_TRUE(impostor.Create(GetModuleHandleA(nullptr)));
+  MarkInstanceWindow(impostor.Handle(), name.c_str(), 0x1111u);
+  ShowWindow(impostor.Handle(), SW_SHOWMINNOACTIVE);
+  ActivateRunningInstance(name.c_str(), 0x2222u);
+  EXPECT_TRUE(IsIconic(impostor.Handle()));
+  ActivateRunningInstance(name.c_str(), 0x1111u);
+  EXPECT_FALSE(IsIconic(impostor.Handle()));
+}
+
+// ---- Settings read back at start ----------------------------------------
+
+using SettingsRestore = CleanSettings;
+
+TEST_F(SettingsRestore, FlagsCountOnlyWhenExactlyOne) {
+  struct Case {
+    const char* kj;
+    const char* pp;
+    bool startupChecked;
+    bool spectrumShown;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false, true},
+      {"1", "1", true, false},
+      {"1 ", "0", false, true},
+      {"yes", "true", false, true},
+      {"", "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("kj=") + (c.kj ? c.kj : "(none)") + " pp=" + (c.pp ? c.pp : "(none)"));
+    SetUp();
+    if (c.kj) WriteSetting(kStartupValue, c.kj);
+    if (c.pp) WriteSetting(kSpectrumOffValue, c.pp);
+    StartedMainWindow started;
+    ASSERT_TRUE(started.setUp());
+    EXPECT_EQ(started.ui().选择框1.Checked(), c.startupChecked);
+    EXPECT_EQ(started.ui().选择框2.Checked(), c.spectrumShown);
+    for (Label* bar : started.ui().spectrumBars) EXPECT_EQ(bar->Visible(), c.spectrumShown);
+  }
+}
+
+TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
+  TempDir dir;
+  const std::string picture = dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u));
+  const std::string text = dir.Write("notes.txt", {'h', 'e', 'l', 'l', 'o'});
+  const std::string empty = dir.Write("empty.bmp", {});
+  struct Case {
+    const char* what;
+    std::string dz;
+    int expectedWidth;
+  };
+  const Case cases[] = {
+      {"a picture file", picture, 20},
+      {"no value", "", 251},
+      {"a deleted file", dir.path() + "\\gone.jpg", 251},
+      {"a directory", dir.path(), 251},
+      {"a file that is no picture", text, 251},
+      {"an empty file", empty, 251},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (!c.dz.empty()) WriteSetting(kBackgroundValue, c.dz);
+    StartedMainWindow started;
+    ASSERT_TRUE(started.setUp());
+    ASSERT_TRUE(started.ui().背景图片.HasPicture());
+    EXPECT_EQ(started.ui().背景图片.picture().width(), c.expectedWidth);
+  }
+}
+
+TEST(BackgroundFile, HugeFilesAreNotRead) {
+  TempDir dir;
+  const std::string path = dir.Write("huge.jpg", {0xFF, 0xD8});
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  LARGE_INTEGER size;
+  size.QuadPart = static_cast<LONGLONG>(kMaxBackgroundFileBytes) + 1;
+  SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
+  SetEndOfFile(file);
+  CloseHandle(file);
+  EXPECT_FALSE(ReadPictureFile(path).has_value());
+  EXPECT_TRUE(ReadPictureFile(dir.Write("small.bin", {1, 2, 3})).has_value());
+}
+
+// ---- WaitPumping ---------------------------------------------------------
+
+TEST(WaitPumping, KeepsDispatchingUntilTheTimeIsUp) {
+  static int ticks = 0;
+  ticks = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
+  const DWORD start = GetTickCount();
+  WaitPumping(300);
+  const DWORD elapsed = GetTickCount() - start;
+  KillTimer(nullptr, timer);
+  EXPECT_GE(elapsed, 300u);
+  EXPECT_GE(ticks, 5) << "timer messages must be dispatched during the wait";
+}
+
+TEST(WaitPumping, ZeroStillPumpsOnce) {
+  static bool delivered = false;
+  delivered = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { delivered = true; });
+  Sleep(20);
+  WaitPumping(0);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(delivered);
+}
+
+}  // namespace
+}  // namespace lorvane

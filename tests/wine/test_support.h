@@ -1,0 +1,51 @@
+// Helpers shared by the Wine tests: unique instance names, temporary files
+// and small image files made on the spot.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+
+namespace lorvane::testing_support {
+
+// A guard name no other test (or running gadget) uses.
+std::string UniqueGuardName();
+
+// A 32-bit BMP file of the given size, filled with one colour.
+std::vector<std::uint8_t> MakeBmp(int width, int height, std::uint32_t argb);
+
+// A folder under %TEMP% removed with its files at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+
+ private:
+  std::string path_;
+  mutable std::vector<std::string> files_;
+};
+
+// A main window created from its design and set up as at start-up, under a
+// guard name of its own.
+class StartedMainWindow {
+ public:
+  StartedMainWindow();
+  MainWindow& window() { return window_; }
+  MainControls& ui() { return window_.ui(); }
+  bool setUp() const { return setUp_; }
+
+ private:
+  std::string guard_;
+  MainWindow window_;
+  bool setUp_ = false;
+};
+
+// Dispatches whatever is pending for this thread.
+void PumpPending();
+
+}  // namespace lorvane::testing_support
