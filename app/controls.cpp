@@ -9,6 +9,10 @@ namespace {
 constexpr char kControlProp[] = "Lorvane.Control";
 constexpr char kDropTargetProp[] = "Lorvane.DropTarget";
 
+// Controls draw what lies behind them, so pixels copied from the old spot
+// would be wrong at the new one: a moved control always repaints.
+constexpr UINT kMoveFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+
 COLORREF ToColorRef(std::uint32_t rgb) { return static_cast<COLORREF>(rgb); }
 
 PictureBox* AsPictureBox(Control* control) { return dynamic_cast<PictureBox*>(control); }
@@ -47,7 +51,14 @@ void Control::Attach(HWND window) {
 void Control::Move(int x, int y) {
   left_ = x;
   top_ = y;
-  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags);
+}
+
+HDWP Control::DeferMove(HDWP batch, int x, int y) {
+  left_ = x;
+  top_ = y;
+  if (!window_ || !batch) return batch;
+  return DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags);
 }
 
 void Control::Resize(int width, int height) {
@@ -94,39 +105,72 @@ void PictureBox::ClearPicture() {
   InvalidateLook();
 }
 
+void PictureBox::Resize(int width, int height) {
+  Control::Resize(width, height);
+  InvalidateLook();
+}
+
 void PictureBox::InvalidateLook() {
+  look_.reset();
   backgroundBrush_.reset();
+  if (!window_) return;
+  EnumChildWindows(
+      window_,
+      [](HWND child, LPARAM) -> BOOL {
+        if (auto* box = dynamic_cast<PictureBox*>(Control::FromHandle(child))) {
+          box->look_.reset();
+          box->backgroundBrush_.reset();
+        }
+        return TRUE;
+      },
+      0);
   // Children paint this box's look behind themselves, so they repaint too.
-  if (window_) RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void PictureBox::PaintAppearance(HDC dc, POINT origin) const {
-  if (PictureBox* box = AsPictureBox(parent_)) box->PaintAppearance(dc, POINT{origin.x - left_, origin.y - top_});
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, origin.x, origin.y, origin.x + width_, origin.y + height_);
-  RECT area{origin.x, origin.y, origin.x + width_, origin.y + height_};
-  if (design_.backColor != kNoColor) {
-    UniqueBrush fill(CreateSolidBrush(ToColorRef(design_.backColor)));
-    FillRect(dc, &area, fill.get());
-  } else if (!AsPictureBox(parent_)) {
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-  }
-  picture_.Draw(dc, origin.x, origin.y);
-  RestoreDC(dc, saved);
-}
-
-HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
-  if (!backgroundBrush_) {
+HBITMAP PictureBox::Look() const {
+  if (!look_ && width_ > 0 && height_ > 0) {
     WindowDc screen(nullptr);
     UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
     UniqueBitmap look(CreateCompatibleBitmap(screen.get(), width_, height_));
     if (!memory || !look) return nullptr;
     {
       SelectedObject selected(memory.get(), look.get());
-      PaintAppearance(memory.get(), POINT{0, 0});
+      ComposeLook(memory.get());
     }
+    look_ = std::move(look);
+  }
+  return look_.get();
+}
+
+void PictureBox::ComposeLook(HDC dc) const {
+  RECT area{0, 0, width_, height_};
+  if (PictureBox* box = AsPictureBox(parent_)) {
+    box->PaintAppearance(dc, POINT{-left_, -top_});
+  } else {
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  }
+  if (design_.backColor != kNoColor) {
+    UniqueBrush fill(CreateSolidBrush(ToColorRef(design_.backColor)));
+    FillRect(dc, &area, fill.get());
+  }
+  picture_.Draw(dc, 0, 0);
+}
+
+void PictureBox::PaintAppearance(HDC dc, POINT origin) const {
+  HBITMAP look = Look();
+  if (!look) return;
+  UniqueMemoryDc source(CreateCompatibleDC(dc));
+  SelectedObject selected(source.get(), look);
+  BitBlt(dc, origin.x, origin.y, width_, height_, source.get(), 0, 0, SRCCOPY);
+}
+
+HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
+  if (!backgroundBrush_) {
+    HBITMAP look = Look();
+    if (!look) return nullptr;
     // The brush keeps its own copy of the pattern.
-    backgroundBrush_.reset(CreatePatternBrush(look.get()));
+    backgroundBrush_.reset(CreatePatternBrush(look));
   }
   SetBrushOrgEx(childDc, -childX, -childY, nullptr);
   return backgroundBrush_.get();

@@ -46,6 +46,9 @@ class Control {
   void SetLeft(int x) { Move(x, top_); }
   void SetTop(int y) { Move(left_, y); }
   virtual void Move(int x, int y);
+  // Queues a move into a DeferWindowPos batch, so many controls move in one
+  // repaint; returns the batch to continue with.
+  HDWP DeferMove(HDWP batch, int x, int y);
   virtual void Resize(int width, int height);
 
   virtual bool Visible() const;
@@ -90,6 +93,8 @@ class PictureBox : public Control {
   bool HasPicture() const { return !picture_.empty(); }
   const Picture& picture() const { return picture_; }
 
+  void Resize(int width, int height) override;
+
   // Paints what this box looks like, with its top-left corner at origin in dc.
   void PaintAppearance(HDC dc, POINT origin) const;
   // A brush that paints this box's look for a child at (x, y), used so that
@@ -97,9 +102,16 @@ class PictureBox : public Control {
   HBRUSH BackgroundBrushFor(HDC childDc, int childX, int childY);
 
  protected:
+  // Forgets the cached look of this box and of the boxes inside it, and
+  // repaints them with their children.
   void InvalidateLook();
+  // The box's look (what is behind it, its colour, its picture) is composed
+  // once into a bitmap; painting the box or a child over it is then a BitBlt.
+  HBITMAP Look() const;
+  void ComposeLook(HDC dc) const;
 
   Picture picture_;
+  mutable UniqueBitmap look_;
   UniqueBrush backgroundBrush_;
   friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
 };

@@ -42,7 +42,22 @@ MainWindow::MainWindow()
 bool MainWindow::Create(HINSTANCE instance) {
   if (!FormWindow::Create(instance)) return false;
   ui_ = std::make_unique<MainControls>(form());
+  BindHandlers();
   return true;
+}
+
+void MainWindow::BindHandlers() {
+  MainControls& ui = *ui_;
+  const std::string programDir = ProgramDirectory();
+  folderNames_ = std::make_unique<ListBoxNames>(ui.列表框1);
+  fileNames_ = std::make_unique<ListBoxNames>(ui.列表框2);
+  randomMusic_ = std::make_unique<RandomMusicLists>(programDir, ui.列表框1, ui.列表框2);
+  spectrum_ = std::make_unique<SpectrumDisplay>(
+      SpectrumControls{Handle(), ui.选择框2, ui.spectrumBars, ui.检测时钟, ui.超出时钟, ui.平静时钟}, TheRandom());
+  keySound_ = std::make_unique<KeySound>(programDir, keyStates_, trayMenu_, *folderNames_, *fileNames_, player_,
+                                         *spectrum_, TheRandom());
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_);
+  ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
 }
 
 bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
@@ -107,6 +122,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kTrayCallbackMessage) {
     OnTrayIconEvent(TrayEventKind(lParam));
     return 0;
+  }
+  if (message == WM_COMMAND && lParam == 0 && commands_) {
+    if (commands_->Run(static_cast<TrayCommand>(LOWORD(wParam)))) return 0;
   }
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
     // Explorer restarted: without this the gadget would lose its menu.

@@ -10,8 +10,14 @@
 #include "app/controls.h"
 #include "app/form_window.h"
 #include "app/layouts.h"
+#include "app/tray_commands.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
+#include "keysound/async_key_states.h"
+#include "keysound/key_sound.h"
+#include "keysound/random_music_lists.h"
+#include "keysound/wave_player.h"
+#include "spectrum/spectrum_display.h"
 
 namespace lorvane {
 
@@ -65,16 +71,32 @@ class MainWindow : public FormWindow {
 
   TrayMenu& trayMenu() { return trayMenu_; }
   TrayIcon& trayIcon() { return trayIcon_; }
+  TrayCommands& commands() { return *commands_; }
+  SpectrumDisplay& spectrum() { return *spectrum_; }
+  RandomMusicLists& randomMusic() { return *randomMusic_; }
+
+  // The handler of the key-poll timer.
+  void PlayKeySound() { keySound_->PlayKeySound(); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void RestoreSettings();
+  void BindHandlers();
 
   std::unique_ptr<MainControls> ui_;
   TrayMenu trayMenu_;
   TrayIcon trayIcon_;
+  // The keystroke road: poll → sound → spectrum.
+  AsyncKeyStates keyStates_;
+  WavePlayer player_;
+  std::unique_ptr<ListBoxNames> folderNames_;
+  std::unique_ptr<ListBoxNames> fileNames_;
+  std::unique_ptr<RandomMusicLists> randomMusic_;
+  std::unique_ptr<SpectrumDisplay> spectrum_;
+  std::unique_ptr<KeySound> keySound_;
+  std::unique_ptr<TrayCommands> commands_;
   UINT taskbarCreatedMessage_;
 };
 

@@ -1,10 +1,7 @@
 #include "app/random.h"
 
-// The clocks without <chrono> itself: libstdc++ 12's C++20 <chrono> holds a
-// "\u00b5s" literal that cannot be converted to the GBK execution charset.
-#include <bits/chrono.h>
-
 #include <atomic>
+#include <chrono>
 
 namespace lorvane {
 namespace {

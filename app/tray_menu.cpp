@@ -4,6 +4,33 @@
 
 namespace lorvane {
 
+namespace {
+
+struct SoundItemCommand {
+  SoundItem item;
+  TrayCommand command;
+};
+constexpr SoundItemCommand kSoundItemCommands[] = {
+    {SoundItem::Bird, TrayCommand::ThemeBird},       {SoundItem::IncrediMail, TrayCommand::ThemeIncrediMail},
+    {SoundItem::Kongfu, TrayCommand::ThemeKongfu},   {SoundItem::Machine, TrayCommand::ThemeMachine},
+    {SoundItem::Music, TrayCommand::ThemeMusic},     {SoundItem::Nature, TrayCommand::ThemeNature},
+    {SoundItem::Yahoo, TrayCommand::ThemeYahoo},     {SoundItem::QQ2, TrayCommand::ThemeQQ2},
+    {SoundItem::Apple, TrayCommand::ThemeApple},     {SoundItem::RandomMusic, TrayCommand::RandomMusic},
+    {SoundItem::Mute, TrayCommand::Mute},
+};
+
+}  // namespace
+
+TrayCommand CommandOf(SoundItem item) {
+  for (const auto& pair : kSoundItemCommands)
+    if (pair.item == item) return pair.command;
+  return TrayCommand::None;
+}
+
+bool TrayMenu::IsChecked(SoundItem item) const { return IsChecked(CommandOf(item)); }
+
+void TrayMenu::SetChecked(SoundItem item, bool checked) { SetChecked(CommandOf(item), checked); }
+
 TrayMenu::TrayMenu() : root_(CreatePopupMenu()) {
   HMENU submenu = nullptr;
   for (const MenuEntryDesign& entry : TrayMenuDesign()) {

@@ -4,17 +4,22 @@
 #include <windows.h>
 
 #include "app/design.h"
+#include "app/sound_choices.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
 
-class TrayMenu {
+class TrayMenu final : public MenuChecks {
  public:
   TrayMenu();
   HMENU popup() const { return root_.get(); }
 
   bool IsChecked(TrayCommand command) const;
   void SetChecked(TrayCommand command, bool checked);
+
+  // The sound submenu's marks, as the sound logic names them.
+  bool IsChecked(SoundItem item) const override;
+  void SetChecked(SoundItem item, bool checked) override;
 
   // Pops the menu up at the given screen point. The owner comes to the
   // foreground first and a null message follows, as a notification-area menu
@@ -25,5 +30,8 @@ class TrayMenu {
  private:
   UniqueMenu root_;  // destroying the root destroys its submenus
 };
+
+// The menu item of a sound choice.
+TrayCommand CommandOf(SoundItem item);
 
 }  // namespace lorvane

@@ -1,1 +1,7 @@
-# Win32 adapters of this subsystem.
+# Win32 side: key states, playback, the random-music lists in list boxes.
+add_library(lorvane_keysound_win STATIC
+  async_key_states.cpp
+  random_music_lists.cpp
+  wave_player.cpp
+)
+target_link_libraries(lorvane_keysound_win PUBLIC lorvane_keysound_core lorvane_ui winmm)

@@ -1,0 +1,45 @@
+// What the tray menu's items do: the sound choices, mute and exit.
+#pragma once
+#include <optional>
+
+#include "app/controls.h"
+#include "app/design.h"
+#include "app/sound_choices.h"
+#include "app/tray_icon.h"
+#include "app/tray_menu.h"
+
+namespace lorvane {
+
+// The key-poll timer seen by the mute switch.
+class TimerPoll final : public PollTimer {
+ public:
+  explicit TimerPoll(Timer& timer) : timer_(timer) {}
+  void SetInterval(int ms) override { timer_.SetInterval(ms); }
+  int Interval() const override { return timer_.Interval(); }
+
+ private:
+  Timer& timer_;
+};
+
+// The sound submenu item that selects a theme, if command is one.
+std::optional<SoundItem> ThemeOf(TrayCommand command);
+
+class TrayCommands {
+ public:
+  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon)
+      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon) {}
+
+  // Runs the command of a chosen item; false when it is not one of ours.
+  bool Run(TrayCommand command);
+
+  // Removes the tray icon and ends the process with exit code 0.
+  [[noreturn]] void ExitProgram();
+
+ private:
+  TrayMenu& menu_;
+  TimerPoll keyPoll_;
+  RandomMusicLoader& randomMusic_;
+  TrayIcon& trayIcon_;
+};
+
+}  // namespace lorvane

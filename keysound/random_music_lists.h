@@ -1,0 +1,43 @@
+// The two name lists random music draws from, kept in hidden list boxes:
+// folder names in one, file names in the other.
+#pragma once
+#include <string>
+
+#include "app/controls.h"
+#include "app/sound_choices.h"
+#include "keysound/key_sound.h"
+
+namespace lorvane {
+
+// The folder of the running executable, without a trailing backslash.
+std::string ProgramDirectory();
+
+// A list box seen as a list of names.
+class ListBoxNames final : public NameList {
+ public:
+  explicit ListBoxNames(const ListBox& list) : list_(list) {}
+  int Count() const override { return list_.Count(); }
+  std::size_t TextAt(int index, char* out, std::size_t capacity) const override;
+
+ private:
+  const ListBox& list_;
+};
+
+// Appends, below <program directory>\sound, every folder's name to folders
+// and every file's name to files, descending into sub-folders. Nothing is
+// cleared first: each call appends again.
+class RandomMusicLists final : public RandomMusicLoader {
+ public:
+  RandomMusicLists(std::string programDir, ListBox& folders, ListBox& files)
+      : programDir_(std::move(programDir)), folders_(folders), files_(files) {}
+  void LoadRandomMusicLists() override;
+
+ private:
+  void Walk(const std::string& folder);
+
+  std::string programDir_;
+  ListBox& folders_;
+  ListBox& files_;
+};
+
+}  // namespace lorvane

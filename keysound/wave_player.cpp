@@ -1,0 +1,10 @@
+#include "keysound/wave_player.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace lorvane {
+
+void WavePlayer::Play(const char* path) { PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
+
+}  // namespace lorvane

@@ -1,0 +1,30 @@
+#include "spectrum/label_bars.h"
+
+namespace lorvane {
+
+LabelBars::LabelBars(const std::array<Label*, kBarCount>& bars) : bars_(bars) {}
+
+int LabelBars::Top(int bar) const {
+  const int i = bar - 1;
+  return dirty_[i] ? pending_[i] : bars_[i]->Top();
+}
+
+void LabelBars::SetTop(int bar, int top) {
+  const int i = bar - 1;
+  pending_[i] = top;
+  dirty_[i] = true;
+}
+
+void LabelBars::Commit() {
+  if (dirty_.none()) return;
+  HDWP batch = BeginDeferWindowPos(static_cast<int>(dirty_.count()));
+  for (int i = 0; i < kBarCount; ++i) {
+    if (!dirty_[i]) continue;
+    Label& bar = *bars_[i];
+    if (pending_[i] != bar.Top()) batch = bar.DeferMove(batch, bar.Left(), pending_[i]);
+  }
+  if (batch) EndDeferWindowPos(batch);
+  dirty_.reset();
+}
+
+}  // namespace lorvane

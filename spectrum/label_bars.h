@@ -1,0 +1,27 @@
+// The 23 bar labels seen as bar tops. Moves are gathered and then applied in
+// one batch, so a keystroke's pattern costs a single repaint pass and the
+// bars never show half a pattern.
+#pragma once
+#include <array>
+#include <bitset>
+
+#include "app/controls.h"
+#include "spectrum/bar_patterns.h"
+
+namespace lorvane {
+
+class LabelBars final : public BarTops {
+ public:
+  explicit LabelBars(const std::array<Label*, kBarCount>& bars);
+  int Top(int bar) const override;
+  void SetTop(int bar, int top) override;
+  // Moves every bar whose top changed since the last commit.
+  void Commit();
+
+ private:
+  std::array<Label*, kBarCount> bars_;
+  std::array<int, kBarCount> pending_{};
+  std::bitset<kBarCount> dirty_;
+};
+
+}  // namespace lorvane
