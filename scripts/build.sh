@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the three trees and the Windows release zip:
+#   build/native  portable logic + native tests (ASan/UBSan)
+#   build/win64   x86_64 gadget, Wine tests, probes (run under wine64)
+#   build/win32   i686 gadget, the release (never run here)
+#   dist/         Lorvane-<version>-win32.zip: Lorvane.exe with sound/ beside it
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+configure() {  # dir, extra args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+configure build/native -DCMAKE_BUILD_TYPE=Debug
+cmake --build build/native -j "$jobs"
+
+configure build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/win64 -j "$jobs"
+
+configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DLORVANE_TESTS=OFF
+cmake --build build/win32 -j "$jobs"
+
+version=$(sed -n 's/^project(Lorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$stage/Lorvane" dist
+i686-w64-mingw32-strip -o "$stage/Lorvane/Lorvane.exe" build/win32/app/Lorvane.exe
+cp -r sound "$stage/Lorvane/sound"
+rm -f "dist/Lorvane-$version-win32.zip"
+(cd "$stage" && zip -qr -X "$OLDPWD/dist/Lorvane-$version-win32.zip" Lorvane)
+echo "build: release dist/Lorvane-$version-win32.zip ($(du -h "dist/Lorvane-$version-win32.zip" | cut -f1))"

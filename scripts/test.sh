@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds all three trees, then runs every test tier:
+#   1. native GoogleTest on the portable logic (ASan/UBSan) and the sound check
+#   2. the GoogleTest exe on real Win32 behaviour, under wine64
+#   3. end to end: the real gadget under wine64 on a private Xvfb
+# Prints each runner's summary and exits non-zero when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/deps.sh || exit 1
+scripts/build.sh || { echo "test: build failed" >&2; exit 1; }
+
+status=0
+summaries=()
+run_ctest() {  # title, build dir
+  local title=$1 dir=$2 log
+  log=$(mktemp)
+  echo "=== $title ==="
+  ctest --test-dir "$dir" --output-on-failure --timeout 600 2>&1 | tee "$log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+  summaries+=("$title: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
+  rm -f "$log"
+}
+
+run_ctest "Tier 1 (native)" build/native
+
+# shellcheck source=bench.sh
+source scripts/bench.sh
+if bench_up; then
+  trap bench_down EXIT
+  run_ctest "Tiers 2 and 3 (Wine)" build/win64
+  bench_down
+  trap - EXIT
+else
+  echo "test: the Wine bench did not come up" >&2
+  status=1
+  summaries+=("Tiers 2 and 3 (Wine): not run")
+fi
+
+cd "$root"
+echo
+echo "=== Summary ==="
+printf '%s\n' "${summaries[@]}"
+[ "$status" -eq 0 ] && echo "ALL TESTS PASSED" || echo "SOME TESTS FAILED"
+exit "$status"

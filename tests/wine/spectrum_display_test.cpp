@@ -1,0 +1,95 @@
+// The spectrum on the real bar labels: a key's pattern reaches the bars only
+// through the user-interface thread's queue, the timers sink and clamp them,
+// and minimizing the window puts them to rest.
+#include <gtest/gtest.h>
+
+#include "app/random.h"
+#include "tests/wine/test_support.h"
+
+namespace lorvane {
+namespace {
+
+using testing_support::PumpPending;
+using testing_support::StartedMainWindow;
+
+// Where a bar label really is on its panel.
+int BarTop(Label& bar) {
+  RECT rect;
+  GetWindowRect(bar.Handle(), &rect);
+  POINT corner{rect.left, rect.top};
+  ScreenToClient(GetParent(bar.Handle()), &corner);
+  return corner.y;
+}
+
+class SpectrumDisplayTest : public ::testing::Test {
+ protected:
+  Label& Bar(int k) { return *started_.ui().spectrumBars[k - 1]; }
+  SpectrumDisplay& spectrum() { return started_.window().spectrum(); }
+  StartedMainWindow started_;
+};
+
+TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
+  spectrum().StartPattern(KeyCategory::Backspace);
+  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
+  PumpPending();
+  EXPECT_EQ(BarTop(Bar(1)), 116);
+  EXPECT_EQ(BarTop(Bar(23)), 38);
+  EXPECT_EQ(Bar(23).Top(), 38);
+}
+
+TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
+  for (int i = 0; i < 3; ++i) spectrum().StartPattern(KeyCategory::Backspace);
+  PumpPending();
+  EXPECT_EQ(BarTop(Bar(23)), 118 - 3 * 80);
+  spectrum().ClampStep();
+  EXPECT_EQ(BarTop(Bar(23)), 15);
+}
+
+TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
+  spectrum().StartPattern(KeyCategory::Tab);
+  PumpPending();
+  ASSERT_EQ(BarTop(Bar(9)), 108);
+  for (int step = 0; step < 200; ++step) spectrum().StartCalmStep();
+  for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
+}
+
+TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
+  spectrum().StartPattern(KeyCategory::Enter);
+  PumpPending();
+  ShowWindow(started_.window().Handle(), SW_MINIMIZE);
+  EXPECT_FALSE(spectrum().SpectrumActive());
+  spectrum().CheckTimers();
+  for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
+  EXPECT_EQ(started_.ui().平静时钟.Interval(), 0);
+  EXPECT_EQ(started_.ui().超出时钟.Interval(), 0);
+
+  ShowWindow(started_.window().Handle(), SW_RESTORE);
+  spectrum().CheckTimers();
+  EXPECT_EQ(started_.ui().平静时钟.Interval(), 100);
+  EXPECT_EQ(started_.ui().超出时钟.Interval(), 200);
+  EXPECT_TRUE(spectrum().SpectrumActive());
+}
+
+TEST_F(SpectrumDisplayTest, UncheckedBoxSwitchesTheSpectrumOff) {
+  EXPECT_TRUE(spectrum().SpectrumActive());
+  started_.ui().选择框2.SetChecked(false);
+  EXPECT_FALSE(spectrum().SpectrumActive());
+}
+
+TEST_F(SpectrumDisplayTest, TimersDriveTheirHandlers) {
+  spectrum().StartPattern(KeyCategory::Backspace);
+  spectrum().StartPattern(KeyCategory::Backspace);
+  PumpPending();
+  ASSERT_LT(BarTop(Bar(23)), 15);
+  // Real timer messages: the clamp (200 ms) and the sinking (100 ms) run.
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 450) {
+    PumpPending();
+    Sleep(5);
+  }
+  EXPECT_GE(BarTop(Bar(23)), 15);
+  EXPECT_GT(BarTop(Bar(1)), 114);
+}
+
+}  // namespace
+}  // namespace lorvane
