@@ -17,24 +17,6 @@ COLORREF ToColorRef(std::uint32_t rgb) { return static_cast<COLORREF>(rgb); }
 
 PictureBox* AsPictureBox(Control* control) { return dynamic_cast<PictureBox*>(control); }
 
-// Paints into a memory bitmap first so moving controls never show a
-// half-drawn frame, then copies the dirty area to the screen.
-template <typename PaintFn>
-void PaintBuffered(HWND window, PaintFn&& paint) {
-  PaintScope scope(window);
-  RECT client;
-  GetClientRect(window, &client);
-  if (client.right <= 0 || client.bottom <= 0) return;
-  UniqueMemoryDc memory(CreateCompatibleDC(scope.dc()));
-  UniqueBitmap canvas(CreateCompatibleBitmap(scope.dc(), client.right, client.bottom));
-  if (!memory || !canvas) return;
-  SelectedObject selected(memory.get(), canvas.get());
-  paint(memory.get());
-  const RECT& area = scope.area();
-  BitBlt(scope.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, memory.get(), area.left,
-         area.top, SRCCOPY);
-}
-
 }  // namespace
 
 // ---- Control -------------------------------------------------------------
@@ -81,12 +63,11 @@ void Control::SetEnabled(bool enabled) {
   if (window_) EnableWindow(window_, enabled);
 }
 
-void Control::PaintParentBehind(HDC dc) const {
+void Control::PaintParentBehind(HDC dc, const RECT& area) const {
   if (PictureBox* box = AsPictureBox(parent_)) {
-    box->PaintAppearance(dc, POINT{-left_, -top_});
+    box->PaintAppearance(dc, POINT{-left_, -top_}, area);
   } else {
-    RECT all{0, 0, width_, height_};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   }
 }
 
@@ -110,15 +91,20 @@ void PictureBox::Resize(int width, int height) {
   InvalidateLook();
 }
 
-void PictureBox::InvalidateLook() {
+void PictureBox::ForgetLook() const {
+  lookDc_.reset();  // before the bitmap selected into it
   look_.reset();
+}
+
+void PictureBox::InvalidateLook() {
+  ForgetLook();
   backgroundBrush_.reset();
   if (!window_) return;
   EnumChildWindows(
       window_,
       [](HWND child, LPARAM) -> BOOL {
         if (auto* box = dynamic_cast<PictureBox*>(Control::FromHandle(child))) {
-          box->look_.reset();
+          box->ForgetLook();
           box->backgroundBrush_.reset();
         }
         return TRUE;
@@ -128,25 +114,24 @@ void PictureBox::InvalidateLook() {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-HBITMAP PictureBox::Look() const {
-  if (!look_ && width_ > 0 && height_ > 0) {
+HDC PictureBox::LookDc() const {
+  if (!lookDc_ && width_ > 0 && height_ > 0) {
     WindowDc screen(nullptr);
     UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
     UniqueBitmap look(CreateCompatibleBitmap(screen.get(), width_, height_));
     if (!memory || !look) return nullptr;
-    {
-      SelectedObject selected(memory.get(), look.get());
-      ComposeLook(memory.get());
-    }
+    SelectObject(memory.get(), look.get());  // stays selected for the DC's life
+    ComposeLook(memory.get());
     look_ = std::move(look);
+    lookDc_ = std::move(memory);
   }
-  return look_.get();
+  return lookDc_.get();
 }
 
 void PictureBox::ComposeLook(HDC dc) const {
   RECT area{0, 0, width_, height_};
   if (PictureBox* box = AsPictureBox(parent_)) {
-    box->PaintAppearance(dc, POINT{-left_, -top_});
+    box->PaintAppearance(dc, POINT{-left_, -top_}, area);
   } else {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   }
@@ -157,20 +142,22 @@ void PictureBox::ComposeLook(HDC dc) const {
   picture_.Draw(dc, 0, 0);
 }
 
-void PictureBox::PaintAppearance(HDC dc, POINT origin) const {
-  HBITMAP look = Look();
+void PictureBox::PaintAppearance(HDC dc, POINT origin, const RECT& area) const {
+  HDC look = LookDc();
   if (!look) return;
-  UniqueMemoryDc source(CreateCompatibleDC(dc));
-  SelectedObject selected(source.get(), look);
-  BitBlt(dc, origin.x, origin.y, width_, height_, source.get(), 0, 0, SRCCOPY);
+  // Only the part of the box that falls inside area is copied.
+  RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
+  RECT part;
+  if (!IntersectRect(&part, &box, &area)) return;
+  BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, look, part.left - origin.x,
+         part.top - origin.y, SRCCOPY);
 }
 
 HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
   if (!backgroundBrush_) {
-    HBITMAP look = Look();
-    if (!look) return nullptr;
+    if (!LookDc()) return nullptr;
     // The brush keeps its own copy of the pattern.
-    backgroundBrush_.reset(CreatePatternBrush(look));
+    backgroundBrush_.reset(CreatePatternBrush(look_.get()));
   }
   SetBrushOrgEx(childDc, -childX, -childY, nullptr);
   return backgroundBrush_.get();
@@ -185,7 +172,11 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT:
-        PaintBuffered(window, [box](HDC dc) { box->PaintAppearance(dc, POINT{0, 0}); });
+      {
+        // The look is already composed: one copy, nothing to flicker.
+        PaintScope scope(window);
+        box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
+      }
         return 0;
       case WM_LBUTTONDOWN:
         if (box->events.leftButtonDown) box->events.leftButtonDown();
@@ -220,8 +211,8 @@ void Label::SetCaption(const std::string& caption) {
   }
 }
 
-void Label::Paint(HDC dc) const {
-  PaintParentBehind(dc);
+void Label::Paint(HDC dc, const RECT& area) const {
+  PaintParentBehind(dc, area);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, design_.textColor != kNoColor ? ToColorRef(design_.textColor) : RGB(0, 0, 0));
   HGDIOBJ previous = font_ ? SelectObject(dc, font_) : nullptr;
@@ -239,7 +230,10 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT:
-        PaintBuffered(window, [label](HDC dc) { label->Paint(dc); });
+      {
+        PaintScope scope(window);
+        label->Paint(scope.dc(), scope.area());
+      }
         return 0;
       case WM_NCHITTEST:
         // A label nobody listens to lets the mouse through to its panel, so
@@ -266,8 +260,8 @@ bool ImageButton::SetPicture(std::span<const std::uint8_t> imageFile) {
   return true;
 }
 
-void ImageButton::Paint(HDC dc) const {
-  PaintParentBehind(dc);
+void ImageButton::Paint(HDC dc, const RECT& area) const {
+  PaintParentBehind(dc, area);
   const int shift = pressed_ ? 1 : 0;
   picture_.Draw(dc, (width_ - picture_.width()) / 2 + shift, (height_ - picture_.height()) / 2 + shift);
 }
@@ -279,7 +273,10 @@ LRESULT CALLBACK ImageButtonProc(HWND window, UINT message, WPARAM wParam, LPARA
       case WM_ERASEBKGND:
         return 1;
       case WM_PAINT:
-        PaintBuffered(window, [button](HDC dc) { button->Paint(dc); });
+      {
+        PaintScope scope(window);
+        button->Paint(scope.dc(), scope.area());
+      }
         return 0;
       case WM_NCHITTEST:
         if (!button->events.click) return HTTRANSPARENT;

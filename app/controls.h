@@ -71,9 +71,9 @@ class Control {
   void SetGeometry(int x, int y, int width, int height) {
     left_ = x, top_ = y, width_ = width, height_ = height;
   }
-  // Paints the parent's look behind this control into dc (whose origin is
-  // this control's top-left corner).
-  void PaintParentBehind(HDC dc) const;
+  // Paints the parent's look behind this control into the area of dc (whose
+  // origin is this control's top-left corner).
+  void PaintParentBehind(HDC dc, const RECT& area) const;
 
   const ControlDesign& design_;
   Control* parent_;
@@ -95,8 +95,9 @@ class PictureBox : public Control {
 
   void Resize(int width, int height) override;
 
-  // Paints what this box looks like, with its top-left corner at origin in dc.
-  void PaintAppearance(HDC dc, POINT origin) const;
+  // Paints what this box looks like into the area of dc, with the box's
+  // top-left corner at origin in dc.
+  void PaintAppearance(HDC dc, POINT origin, const RECT& area) const;
   // A brush that paints this box's look for a child at (x, y), used so that
   // standard check boxes look transparent over the picture.
   HBRUSH BackgroundBrushFor(HDC childDc, int childX, int childY);
@@ -106,12 +107,15 @@ class PictureBox : public Control {
   // repaints them with their children.
   void InvalidateLook();
   // The box's look (what is behind it, its colour, its picture) is composed
-  // once into a bitmap; painting the box or a child over it is then a BitBlt.
-  HBITMAP Look() const;
+  // once into a bitmap kept selected in a memory DC; painting the box, or a
+  // child over it, is then a single BitBlt.
+  HDC LookDc() const;
   void ComposeLook(HDC dc) const;
+  void ForgetLook() const;
 
   Picture picture_;
   mutable UniqueBitmap look_;
+  mutable UniqueMemoryDc lookDc_;
   UniqueBrush backgroundBrush_;
   friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
 };
@@ -122,7 +126,7 @@ class Label : public Control {
   using Control::Control;
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  void Paint(HDC dc) const;
+  void Paint(HDC dc, const RECT& area) const;
   void SetFont(HFONT font) { font_ = font; }
 
  private:
@@ -136,7 +140,7 @@ class ImageButton : public Control {
  public:
   using Control::Control;
   bool SetPicture(std::span<const std::uint8_t> imageFile);
-  void Paint(HDC dc) const;
+  void Paint(HDC dc, const RECT& area) const;
 
  private:
   Picture picture_;

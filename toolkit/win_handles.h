@@ -2,18 +2,23 @@
 // the gadget creates is released exactly once, however long it runs.
 #pragma once
 #include <windows.h>
+#include <atomic>
 #include <utility>
 
 namespace lorvane {
+
+// GDI objects and memory DCs currently held by the owners below. Under Wine
+// GetGuiResources reads 0, so soak runs watch this count for leaks instead.
+inline std::atomic<long> liveGdiObjects{0};
 
 template <typename Handle, typename Traits>
 class UniqueHandle {
  public:
   UniqueHandle() = default;
-  explicit UniqueHandle(Handle h) : handle_(h) {}
+  explicit UniqueHandle(Handle h) : handle_(h) { Acquired(h); }
   UniqueHandle(const UniqueHandle&) = delete;
   UniqueHandle& operator=(const UniqueHandle&) = delete;
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) { Acquired(handle_); }
   UniqueHandle& operator=(UniqueHandle&& other) noexcept {
     if (this != &other) reset(other.release());
     return *this;
@@ -22,13 +27,24 @@ class UniqueHandle {
 
   Handle get() const { return handle_; }
   explicit operator bool() const { return Traits::IsValid(handle_); }
-  Handle release() { return std::exchange(handle_, Traits::Invalid()); }
+  // Gives the handle away: it is no longer ours to close or to count.
+  Handle release() {
+    Counted(handle_, -1);
+    return std::exchange(handle_, Traits::Invalid());
+  }
   void reset(Handle h = Traits::Invalid()) {
     if (Traits::IsValid(handle_)) Traits::Close(handle_);
     handle_ = h;
+    Acquired(h);
   }
 
  private:
+  static void Acquired(Handle h) { Counted(h, +1); }
+  static void Counted(Handle h, long change) {
+    if constexpr (requires { Traits::kCountsAsGdi; })
+      if (Traits::IsValid(h)) liveGdiObjects.fetch_add(change, std::memory_order_relaxed);
+  }
+
   Handle handle_ = Traits::Invalid();
 };
 
@@ -39,17 +55,25 @@ struct NullIsInvalid {
   static void Close(H h) { CloseFn(h); }
 };
 
-struct GdiObjectTraits {
-  static HGDIOBJ Invalid() { return nullptr; }
-  static bool IsValid(HGDIOBJ h) { return h != nullptr; }
-  static void Close(HGDIOBJ h) { DeleteObject(h); }
-};
-
 template <typename T>
 struct TypedGdiTraits {
+  static constexpr bool kCountsAsGdi = true;
   static T Invalid() { return nullptr; }
   static bool IsValid(T h) { return h != nullptr; }
-  static void Close(T h) { DeleteObject(h); }
+  static void Close(T h) {
+    DeleteObject(h);
+    liveGdiObjects.fetch_sub(1, std::memory_order_relaxed);
+  }
+};
+
+struct MemoryDcTraits {
+  static constexpr bool kCountsAsGdi = true;
+  static HDC Invalid() { return nullptr; }
+  static bool IsValid(HDC h) { return h != nullptr; }
+  static void Close(HDC h) {
+    DeleteDC(h);
+    liveGdiObjects.fetch_sub(1, std::memory_order_relaxed);
+  }
 };
 
 using UniqueKernelHandle = UniqueHandle<HANDLE, NullIsInvalid<HANDLE, CloseHandle>>;
@@ -57,7 +81,7 @@ using UniqueBitmap = UniqueHandle<HBITMAP, TypedGdiTraits<HBITMAP>>;
 using UniqueBrush = UniqueHandle<HBRUSH, TypedGdiTraits<HBRUSH>>;
 using UniqueFont = UniqueHandle<HFONT, TypedGdiTraits<HFONT>>;
 using UniqueRegion = UniqueHandle<HRGN, TypedGdiTraits<HRGN>>;
-using UniqueMemoryDc = UniqueHandle<HDC, NullIsInvalid<HDC, DeleteDC>>;
+using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, DestroyMenu>>;
 using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, DestroyIcon>>;
 using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, DestroyWindow>>;

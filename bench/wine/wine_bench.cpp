@@ -1,0 +1,285 @@
+// In-process costs of the keystroke road under Wine:
+//   keystroke   poll tick that sees a key → play request (µs), spectrum off
+//   spectrum    one keystroke's bar moves applied and painted on the real
+//               controls, a sinking step, and the UI thread's busy share at
+//               15 keys per second
+//   soak M      M minutes idle, then M minutes of synthetic typing, with the
+//               thread, handle and GDI object counts before and after
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/random.h"
+#include "toolkit/gdiplus_session.h"
+#include "toolkit/win_handles.h"
+
+using namespace lorvane;
+
+namespace {
+
+double NowMicros() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+struct Stats {
+  double median, p99, mean;
+};
+
+Stats Summarize(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  double sum = 0;
+  for (double s : samples) sum += s;
+  return {samples[samples.size() / 2], samples[samples.size() * 99 / 100], sum / static_cast<double>(samples.size())};
+}
+
+void Report(const char* what, const Stats& s) {
+  std::printf("%-52s median %8.2f us   p99 %8.2f us   mean %8.2f us\n", what, s.median, s.p99, s.mean);
+}
+
+void Pump() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// The real key states, except that A always reads as freshly pressed.
+class KeyAPressed final : public KeyStateSource {
+ public:
+  short Query(int vk) override {
+    const short real = GetAsyncKeyState(vk);
+    return vk == 'A' ? static_cast<short>(-32767) : real;
+  }
+};
+
+// Notes when the play request is made, then makes it.
+class StampingPlayer final : public SoundPlayer {
+ public:
+  void Play(const char* path) override {
+    stamp = NowMicros();
+    real.Play(path);
+    playDone = NowMicros();
+  }
+  WavePlayer real;
+  double stamp = 0, playDone = 0;
+};
+
+struct Gadget {
+  MainWindow window;
+  bool ok = false;
+  Gadget() {
+    ok = window.Create(GetModuleHandleA(nullptr)) &&
+         window.OnMainWindowCreated({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
+    window.Show();
+    Pump();
+  }
+};
+
+int Keystroke() {
+  Gadget gadget;
+  MainControls& ui = gadget.window.ui();
+  ui.选择框2.SetChecked(false);  // spectrum off
+  ui.获取键盘代码时钟.SetInterval(0);
+  KeyAPressed keys;
+  StampingPlayer player;
+  ListBoxNames folders(ui.列表框1), files(ui.列表框2);
+  KeySound sound(ProgramDirectory(), keys, gadget.window.trayMenu(), folders, files, player,
+                 gadget.window.spectrum(), TheRandom());
+  std::vector<double> toRequest, playCall;
+  for (int i = 0; i < 2000; ++i) {
+    const double start = NowMicros();
+    sound.PlayKeySound();
+    toRequest.push_back(player.stamp - start);
+    playCall.push_back(player.playDone - player.stamp);
+    if (i % 50 == 0) Pump();
+  }
+  Report("poll tick (65 real key reads) -> play request", Summarize(toRequest));
+  Report("PlaySound(SND_FILENAME|SND_ASYNC) call itself", Summarize(playCall));
+  return 0;
+}
+
+// Runs the real message loop for ms milliseconds and returns the share of
+// the time spent handling messages (painting included) rather than waiting.
+double BusyShare(int ms, const std::function<void()>& typeKey, int keyEveryMs) {
+  const double start = NowMicros();
+  double busy = 0, nextKey = start;
+  while (NowMicros() - start < ms * 1000.0) {
+    const double now = NowMicros();
+    if (typeKey && now >= nextKey) {
+      const double t0 = NowMicros();
+      typeKey();
+      busy += NowMicros() - t0;
+      nextKey += keyEveryMs * 1000.0;
+    }
+    MSG message;
+    const double t0 = NowMicros();
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+      busy += NowMicros() - t0;
+      if (getenv("LORVANE_BENCH_TRACE")) {
+        static std::map<UINT, std::pair<int, double>> byMessage;
+        auto& entry = byMessage[message.message];
+        entry.first++;
+        entry.second += NowMicros() - t0;
+        static double lastDump = 0;
+        if (NowMicros() - lastDump > 5e6) {
+          lastDump = NowMicros();
+          for (auto& [id, e] : byMessage) std::printf("  msg 0x%04x x%d %.0f us\n", id, e.first, e.second);
+        }
+      }
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+    }
+  }
+  return busy / (ms * 1000.0);
+}
+
+int Spectrum() {
+  Gadget gadget;
+  SpectrumDisplay& spectrum = gadget.window.spectrum();
+  MainControls& ui = gadget.window.ui();
+  ui.获取键盘代码时钟.SetInterval(0);
+  ui.隐藏时钟.SetInterval(0);
+  HWND main = gadget.window.Handle();
+  if (getenv("LORVANE_BENCH_OPAQUE"))
+    SetWindowLongPtrA(main, GWL_EXSTYLE, GetWindowLongPtrA(main, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  auto paintNow = [main] { RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+
+  const Pattern patterns[] = {Pattern::Letter, Pattern::Space, Pattern::Enter, Pattern::Backspace, Pattern::Tab};
+  std::vector<double> key, calm;
+  for (int i = 0; i < 300; ++i) {
+    double start = NowMicros();
+    spectrum.ApplyPatternNow(patterns[i % 5]);
+    paintNow();
+    key.push_back(NowMicros() - start);
+    start = NowMicros();
+    spectrum.StartCalmStep();
+    paintNow();
+    calm.push_back(NowMicros() - start);
+    spectrum.ClampStep();
+    paintNow();
+    Pump();
+  }
+  Report("one keystroke's pattern, moved and painted", Summarize(key));
+  Report("one sinking step, moved and painted", Summarize(calm));
+
+  {
+    Label& bar = *ui.spectrumBars[4];
+    WindowDc screen(nullptr);
+    UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    UniqueBitmap canvas(CreateCompatibleBitmap(screen.get(), 13, 24));
+    SelectedObject selected(memory.get(), canvas.get());
+    std::vector<double> paintBody, paintWindow, textOnly, blitOnly;
+    for (int i = 0; i < 300; ++i) {
+      double start = NowMicros();
+      bar.Paint(memory.get(), RECT{0, 0, 13, 24});
+      paintBody.push_back(NowMicros() - start);
+      start = NowMicros();
+      RECT box{0, 0, 13, 24};
+      DrawTextA(memory.get(), "-", 1, &box, DT_SINGLELINE | DT_CENTER);
+      textOnly.push_back(NowMicros() - start);
+      start = NowMicros();
+      ui.背景图片.PaintAppearance(memory.get(), POINT{-50, -118}, RECT{0, 0, 13, 24});
+      blitOnly.push_back(NowMicros() - start);
+      start = NowMicros();
+      InvalidateRect(bar.Handle(), nullptr, FALSE);
+      UpdateWindow(bar.Handle());
+      paintWindow.push_back(NowMicros() - start);
+    }
+    Report("label paint body into a memory DC", Summarize(paintBody));
+    Report("  DrawTextA alone", Summarize(textOnly));
+    Report("  panel look BitBlt alone", Summarize(blitOnly));
+    Report("label WM_PAINT through the window", Summarize(paintWindow));
+  }
+  // The real loop with the spectrum's own timers running.
+  std::printf("UI thread busy share, idle (timers only):       %5.1f %%\n", 100 * BusyShare(10000, nullptr, 0));
+  const KeyCategory categories[] = {KeyCategory::Ordinary, KeyCategory::Space, KeyCategory::Ordinary,
+                                    KeyCategory::Backspace, KeyCategory::Ordinary};
+  int n = 0;
+  std::printf("UI thread busy share, typing 15 keys/s:          %5.1f %%\n",
+              100 * BusyShare(10000, [&] { spectrum.StartPattern(categories[n++ % 5]); }, 66));
+  return 0;
+}
+
+struct Counts {
+  int threads;
+  DWORD handles;
+  long gdi;
+  SIZE_T privateBytes;
+};
+
+Counts Sample() {
+  Counts counts{0, 0, liveGdiObjects.load(), 0};
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) counts.threads++;
+  CloseHandle(snapshot);
+  GetProcessHandleCount(GetCurrentProcess(), &counts.handles);
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof(memory);
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
+  counts.privateBytes = memory.PrivateUsage;
+  return counts;
+}
+
+void Print(const char* when, const Counts& c) {
+  std::printf("%-28s threads %3d   handles %5lu   GDI objects held %4ld   private %7zu KB\n", when, c.threads,
+              static_cast<unsigned long>(c.handles), c.gdi, c.privateBytes / 1024);
+  std::fflush(stdout);
+}
+
+int Soak(int minutes) {
+  Gadget gadget;
+  gadget.window.ui().隐藏时钟.SetInterval(0);
+  auto run = [](int ms, const std::function<void()>& everyTick) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < static_cast<DWORD>(ms)) {
+      Pump();
+      if (everyTick) everyTick();
+      Sleep(66);  // about 15 keys per second while typing
+    }
+  };
+  run(2000, nullptr);
+  Print("start", Sample());
+  run(minutes * 60000, nullptr);
+  Print("after idle", Sample());
+  const KeyCategory categories[] = {KeyCategory::Ordinary, KeyCategory::Space, KeyCategory::Enter,
+                                    KeyCategory::Backspace, KeyCategory::Tab};
+  int n = 0;
+  run(minutes * 60000, [&] { gadget.window.spectrum().StartPattern(categories[n++ % 5]); });
+  Print("after typing", Sample());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartGdiplus();
+  const std::string mode = argc > 1 ? argv[1] : "keystroke";
+  if (mode == "keystroke") return Keystroke();
+  if (mode == "spectrum") return Spectrum();
+  if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 10);
+  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|soak [minutes]\n");
+  return 2;
+}

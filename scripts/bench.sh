@@ -1,0 +1,349 @@
+#!/usr/bin/env bash
+# Wine test bench: a private Xvfb display and a private Wine prefix for the
+# end-to-end tests.
+#
+#   source scripts/bench.sh; bench_up; ...; bench_down      (one shell)
+#   eval "$(scripts/bench.sh up)"; ...; scripts/bench.sh down (exports on stdout)
+#   scripts/bench.sh env [RUN_DIR]                            (print the exports again)
+#   scripts/bench.sh desktop          (restart the virtual desktop after a wineserver -k, in the bench env)
+#
+# Knobs (environment):
+#   LORVANE_BENCH_DIR           run dir to create (absent or empty); default: mktemp -d /tmp/lorvane-bench.XXXX
+#   LORVANE_BENCH_PREFIX_CACHE  folder holding a ready prefix; copied instead of booting, filled when empty
+#   LORVANE_KEEP_BENCH=1        bench_down keeps the run dir (prefix, logs, screenshots)
+#
+# Run dir layout: prefix/ (WINEPREFIX), home/ (HOME), tmp/ (scratch for tests),
+# bench.env (exports + Xvfb pid, read by bench_down from any shell),
+# desktop.pid, *.log.
+# Nothing under the caller's real home is read or written: HOME and the XDG
+# folders point into the run dir before Wine first runs.
+
+LORVANE_WINE=${LORVANE_WINE:-/usr/lib/wine/wine64}
+LORVANE_WINESERVER=${LORVANE_WINESERVER:-/usr/lib/wine/wineserver}
+LORVANE_BENCH_FONT=${LORVANE_BENCH_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
+
+# Variables bench_up exports; bench_down restores their earlier values in the
+# shell that sourced this file.
+_BENCH_VARS=(DISPLAY WINEPREFIX HOME WINEDEBUG LANG LC_ALL WINEDLLOVERRIDES WINEARCH
+             XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
+             LORVANE_BENCH_DIR LORVANE_WINE LORVANE_WINESERVER)
+_BENCH_MARKER=.lorvane-bench
+_BENCH_CACHE_READY=.lorvane-prefix-ready
+
+_bench_log() { printf 'bench: %s\n' "$*" >&2; }
+
+_bench_now_ms() { date +%s%3N; }
+
+# Running, not a zombie: orphans may stay unreaped here, and kill -0 succeeds on them.
+_bench_alive() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null)
+    [[ -n $state && $state != Z* ]]
+}
+
+_bench_save_env() {
+    local v
+    for v in "${_BENCH_VARS[@]}"; do
+        if [[ -v $v ]]; then
+            eval "_BENCH_SAVED_$v=\${$v}"
+        else
+            unset "_BENCH_SAVED_$v"
+            eval "_BENCH_UNSET_$v=1"
+        fi
+    done
+    _BENCH_SAVED=1
+}
+
+_bench_restore_env() {
+    [[ ${_BENCH_SAVED:-} == 1 ]] || return 0
+    local v s u
+    for v in "${_BENCH_VARS[@]}"; do
+        s=_BENCH_SAVED_$v u=_BENCH_UNSET_$v
+        if [[ -v $u ]]; then
+            unset "$v"
+        elif [[ -v $s ]]; then
+            export "$v=${!s}"
+        fi
+        unset "$s" "$u"
+    done
+    unset _BENCH_SAVED
+}
+
+# The environment every Wine run of this bench sees, as export lines.
+_bench_write_env() {
+    local run=$1 display=$2 xpid=$3 v
+    {
+        for v in "${_BENCH_VARS[@]}"; do
+            printf 'export %s=%q\n' "$v" "${!v}"
+        done
+        printf 'LORVANE_XVFB_PID=%q\n' "$xpid"
+        printf 'LORVANE_XVFB_DISPLAY=%q\n' "$display"
+    } >"$run/bench.env"
+}
+
+_bench_export() {
+    local run=$1 display=$2
+    export DISPLAY=":$display"
+    export WINEPREFIX="$run/prefix"
+    export HOME="$run/home"
+    export WINEDEBUG=-all
+    export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+    export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+    export WINEARCH=win64
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$run/xdg-runtime"
+    export LORVANE_BENCH_DIR="$run" LORVANE_WINE LORVANE_WINESERVER
+}
+
+# Starts Xvfb on a display it picks itself; prints "DISPLAY_NUMBER PID".
+_bench_start_xvfb() {
+    local run=$1 number="" pid i
+    : >"$run/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+        3>"$run/display" </dev/null >"$run/xvfb.log" 2>&1 &
+    pid=$!
+    disown "$pid" 2>/dev/null
+    for ((i = 0; i < 200; i++)); do
+        read -r number <"$run/display" 2>/dev/null
+        [[ $number =~ ^[0-9]+$ ]] && break
+        _bench_alive "$pid" || break
+        sleep 0.05
+    done
+    if ! [[ $number =~ ^[0-9]+$ ]]; then
+        kill "$pid" 2>/dev/null
+        _bench_log "Xvfb did not start (see $run/xvfb.log)"
+        return 1
+    fi
+    echo "$number $pid"
+}
+
+# A .reg file in UTF-16LE with BOM, the form regedit reads non-ASCII names from.
+_bench_write_reg() {
+    local file=$1
+    shift
+    { printf '\xff\xfe'; printf '%s\r\n' "Windows Registry Editor Version 5.00" "" "$@" |
+        iconv -f UTF-8 -t UTF-16LE; } >"$file"
+}
+
+_bench_import_reg() {
+    local file=$1
+    "$LORVANE_WINE" regedit /S "Z:${file//\//\\}" </dev/null >>"$LORVANE_BENCH_DIR/wine.log" 2>&1
+}
+
+# Wine links Desktop, Documents, ... to $HOME: make them real folders so no
+# test can reach outside the prefix through them.
+_bench_unlink_user_folders() {
+    local link
+    while IFS= read -r -d '' link; do
+        rm -f -- "$link" && mkdir -p -- "$link" || return 1
+    done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
+}
+
+_bench_configure_prefix() {
+    local run=$1 face
+    local font_name=${LORVANE_BENCH_FONT##*/}
+    cp -- "$LORVANE_BENCH_FONT" "$WINEPREFIX/drive_c/windows/Fonts/$font_name" || return 1
+
+    local -a desktop=(
+        '[HKEY_CURRENT_USER\Software\Wine\Explorer]'
+        '"Desktop"="Default"'
+        ''
+        '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]'
+        '"Default"="1920x1080"'
+        ''
+    )
+    # Chinese faces the program asks for, and the dialog faces Wine falls back
+    # to, all become the one CJK font of this machine. Wine's replacement key
+    # makes each face a real family (GDI enumerates it, GDI+ finds it by name);
+    # a FontSubstitutes entry for the same face would hide that family again,
+    # so any such entry is removed.
+    local -a replacements=('[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]')
+    local -a substitutes=('[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]')
+    for face in 宋体 SimSun 新宋体 NSimSun 微软雅黑 "Microsoft YaHei" "MS Shell Dlg" "MS Shell Dlg 2" Tahoma; do
+        replacements+=("\"$face\"=\"WenQuanYi Micro Hei\"")
+        substitutes+=("\"$face\"=-")
+    done
+    _bench_write_reg "$run/bench.reg" "${desktop[@]}" "${replacements[@]}" '' "${substitutes[@]}" '' || return 1
+    _bench_import_reg "$run/bench.reg" || { _bench_log "regedit failed"; return 1; }
+    _bench_unlink_user_folders
+}
+
+_bench_boot_prefix() {
+    local run=$1
+    mkdir -p "$WINEPREFIX"
+    "$LORVANE_WINE" wineboot -i </dev/null >>"$run/wine.log" 2>&1 || { _bench_log "wineboot failed (see $run/wine.log)"; return 1; }
+    _bench_configure_prefix "$run" || return 1
+    # The registry reaches disk when the server ends.
+    "$LORVANE_WINESERVER" -k >/dev/null 2>&1
+    "$LORVANE_WINESERVER" -w >/dev/null 2>&1
+    return 0
+}
+
+# Copies a ready prefix from the cache, or boots one and fills the cache.
+# The cache folder is locked meanwhile so parallel benches boot it only once.
+_bench_provide_prefix() {
+    local run=$1 cache=${LORVANE_BENCH_PREFIX_CACHE:-} lock status=0
+    if [[ -z $cache ]]; then
+        _bench_boot_prefix "$run"
+        return
+    fi
+    mkdir -p -- "$cache" || return 1
+    exec {lock}<"$cache"
+    flock -w 600 "$lock" || { exec {lock}<&-; _bench_log "cannot lock $cache"; return 1; }
+    if [[ -e $cache/$_BENCH_CACHE_READY ]]; then
+        mkdir -p "$WINEPREFIX" && cp -a -- "$cache/." "$WINEPREFIX/" && rm -f -- "$WINEPREFIX/$_BENCH_CACHE_READY" || status=1
+        _bench_unlink_user_folders || status=1
+        [[ $status == 0 ]] && _bench_log "prefix copied from $cache"
+    else
+        _bench_boot_prefix "$run" || status=1
+        if [[ $status == 0 ]]; then
+            find "$cache" -mindepth 1 -delete &&
+                cp -a -- "$WINEPREFIX/." "$cache/" &&
+                touch -- "$cache/$_BENCH_CACHE_READY" || status=1
+            [[ $status == 0 ]] && _bench_log "prefix stored in $cache"
+        fi
+    fi
+    exec {lock}<&-
+    return $status
+}
+
+bench_up() {
+    local started run display xpid
+    started=$(_bench_now_ms)
+    if [[ -n ${LORVANE_BENCH_DIR:-} && -e $LORVANE_BENCH_DIR/bench.env ]]; then
+        _bench_log "a bench is already up in $LORVANE_BENCH_DIR (bench_down first)"
+        return 1
+    fi
+    if [[ -n ${LORVANE_BENCH_DIR:-} ]]; then
+        run=$LORVANE_BENCH_DIR
+        mkdir -p -- "$run" || return 1
+        if [[ -n $(ls -A -- "$run") ]]; then
+            _bench_log "$run is not empty"
+            return 1
+        fi
+    else
+        run=$(mktemp -d /tmp/lorvane-bench.XXXX) || return 1
+    fi
+    run=$(cd -- "$run" && pwd -P)
+    touch "$run/$_BENCH_MARKER"
+    mkdir -p "$run/home" "$run/tmp" "$run/xdg-runtime" && chmod 700 "$run/xdg-runtime"
+
+    read -r display xpid < <(_bench_start_xvfb "$run") || true
+    if [[ -z ${xpid:-} ]]; then
+        [[ -n ${LORVANE_BENCH_DIR:-} ]] || rm -rf -- "$run"
+        return 1
+    fi
+    _bench_save_env
+    _bench_export "$run" "$display"
+    _bench_write_env "$run" "$display" "$xpid"
+
+    if ! _bench_provide_prefix "$run"; then
+        bench_down "$run"
+        return 1
+    fi
+
+    # A persistent server with no pipe attached: a server inheriting a test's
+    # stderr pipe keeps every later run waiting.
+    "$LORVANE_WINESERVER" -p </dev/null >/dev/null 2>&1
+    bench_desktop || { bench_down "$run"; return 1; }
+    _bench_log "up in $(($(_bench_now_ms) - started)) ms: DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX"
+}
+
+# bench_desktop: starts the virtual desktop (explorer) of the bench's prefix
+# unless it runs, and waits until it shows. Started from a Wine program, the
+# desktop would inherit that program's stdio and hold a captured test's pipe
+# open for a second after the program ends; started here it has /dev/null, and
+# it stays up between tests (screenshots of a closed desktop are black). Also
+# the warm-up run: the first program of a server starts Wine's services.
+bench_desktop() {
+    local run=${LORVANE_BENCH_DIR:-} pid i
+    [[ -n $run && -e $run/bench.env ]] || { _bench_log "no bench is up"; return 1; }
+    pid=$(cat "$run/desktop.pid" 2>/dev/null)
+    if [[ -n $pid ]] && _bench_alive "$pid" && _bench_desktop_shown; then
+        return 0
+    fi
+    # A desktop just killed (wineserver -k) may linger on the X server for a moment.
+    for ((i = 0; i < 40; i++)); do
+        _bench_desktop_shown || break
+        sleep 0.05
+    done
+    "$LORVANE_WINE" explorer.exe /desktop=Default,1920x1080 </dev/null >/dev/null 2>&1 &
+    pid=$!
+    disown "$pid" 2>/dev/null
+    echo "$pid" >"$run/desktop.pid"
+    for ((i = 0; i < 300; i++)); do
+        _bench_desktop_shown && return 0
+        sleep 0.05
+    done
+    _bench_log "the virtual desktop did not show"
+    return 1
+}
+
+_bench_desktop_shown() {
+    xwininfo -root -children -display "$DISPLAY" 2>/dev/null | grep -q '"Default - Wine desktop"'
+}
+
+# bench_down [RUN_DIR]: ends the prefix's Wine processes and our Xvfb, removes the run dir.
+bench_down() {
+    local run=${1:-${LORVANE_BENCH_DIR:-}}
+    if [[ -z $run || ! -e $run/bench.env ]]; then
+        _bench_log "no bench to take down${run:+ in $run}"
+        return 1
+    fi
+    local prefix xpid
+    # shellcheck source=/dev/null
+    prefix=$(. "$run/bench.env" >/dev/null 2>&1; printf '%s' "$WINEPREFIX")
+    # shellcheck source=/dev/null
+    xpid=$(. "$run/bench.env" >/dev/null 2>&1; printf '%s' "$LORVANE_XVFB_PID")
+
+    if [[ -d $prefix ]]; then
+        WINEPREFIX=$prefix "$LORVANE_WINESERVER" -k </dev/null >/dev/null 2>&1
+        WINEPREFIX=$prefix "$LORVANE_WINESERVER" -w </dev/null >/dev/null 2>&1
+    fi
+    # Only our own Xvfb, by pid, and only while that pid still is an Xvfb.
+    if [[ $xpid =~ ^[0-9]+$ && $(cat "/proc/$xpid/comm" 2>/dev/null) == Xvfb ]]; then
+        kill -TERM "$xpid" 2>/dev/null
+        local i
+        for ((i = 0; i < 100; i++)); do
+            _bench_alive "$xpid" || break
+            sleep 0.05
+        done
+        _bench_alive "$xpid" && kill -KILL "$xpid" 2>/dev/null
+    fi
+
+    if [[ ${LORVANE_KEEP_BENCH:-} == 1 ]]; then
+        rm -f -- "$run/bench.env"
+        _bench_log "down; kept $run"
+    elif [[ -e $run/$_BENCH_MARKER ]]; then
+        rm -rf -- "$run"
+        _bench_log "down; removed $run"
+    fi
+    if [[ ${LORVANE_BENCH_DIR:-} == "$run" ]]; then
+        _bench_restore_env
+        [[ ${LORVANE_BENCH_DIR:-} == "$run" ]] && unset LORVANE_BENCH_DIR
+    fi
+    return 0
+}
+
+# bench_env [RUN_DIR]: the export lines of a running bench.
+bench_env() {
+    local run=${1:-${LORVANE_BENCH_DIR:-}}
+    if [[ -z $run || ! -e $run/bench.env ]]; then
+        _bench_log "no bench is up${run:+ in $run}"
+        return 1
+    fi
+    grep '^export ' "$run/bench.env"
+}
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    case ${1:-} in
+    up) bench_up >&2 && bench_env ;;
+    down) bench_down "${2:-}" ;;
+    env) bench_env "${2:-}" ;;
+    desktop) bench_desktop ;;
+    *)
+        echo "usage: $0 up|down [RUN_DIR]|env [RUN_DIR]|desktop" >&2
+        exit 2
+        ;;
+    esac
+fi

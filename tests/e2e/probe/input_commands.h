@@ -1,0 +1,14 @@
+// lvprobe's synthesized input: keys and the mouse, through SendInput.
+#pragma once
+
+#include "probe_args.h"
+
+namespace lvprobe {
+
+void CmdKey(const Args& args);
+void CmdKeys(const Args& args);
+void CmdMove(const Args& args);
+void CmdClick(const Args& args);
+void CmdDrag(const Args& args);
+
+}  // namespace lvprobe
