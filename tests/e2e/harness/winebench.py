@@ -311,13 +311,19 @@ def child_by_id(hwnd, control_id):
     return hits[0]
 
 
+def _vk_arg(vk):
+    """Integer codes go as hex: the probe reads a lone digit as that digit's key."""
+    vk = VK.get(vk, vk)
+    return f"{vk:#04x}" if isinstance(vk, int) else str(vk)
+
+
 def key(vk, hold_ms=100):
     """Presses one key; returns {"vk", "down_us", "up_us"} (Unix epoch microseconds)."""
-    return probe("key", VK.get(vk, vk), "--hold", hold_ms)
+    return probe("key", _vk_arg(vk), "--hold", hold_ms)
 
 
 def keys(vks, hold_ms=100, gap_ms=100):
-    return probe("keys", ",".join(str(VK.get(v, v)) for v in vks), "--hold", hold_ms, "--gap", gap_ms)
+    return probe("keys", ",".join(_vk_arg(v) for v in vks), "--hold", hold_ms, "--gap", gap_ms)
 
 
 def move(x, y):

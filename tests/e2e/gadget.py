@@ -1,0 +1,69 @@
+"""The real gadget under Wine, seen from outside: start it, find its main
+window by the instance marker, read its controls."""
+
+import time
+
+from harness import winebench as wb
+
+# The window property that marks the gadget's main window, and its value.
+MARKER = {"prop": "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630", "value": 0x4C6F7276}
+TRAY_ICON = (1910, 1070)  # the first notification-area icon of the 1920x1080 virtual desktop
+SCREEN_W, SCREEN_H = 1920, 1080
+
+VK_BACK, VK_TAB, VK_RETURN, VK_SPACE = 0x08, 0x09, 0x0D, 0x20
+VK_UP, VK_RIGHT, VK_DOWN = 0x26, 0x27, 0x28
+WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
+
+
+def start(clean=True):
+    """Starts the gadget (after ending every Wine process when clean) and
+    returns (process, main window handle)."""
+    if clean:
+        wb.stop_all()
+    process = wb.start(wb.lorvane_exe())
+    hwnd = wb.wait_window(**MARKER, visible=True, timeout=20)
+    return process, hwnd
+
+
+def exit_through_menu(process):
+    """Chooses the last item of the tray menu ("退出(X)") with the keyboard."""
+    open_tray_menu()
+    wb.key(VK_UP)
+    wb.key(VK_RETURN)
+    return wb.process_exit_code(process, 10)
+
+
+def open_tray_menu():
+    wb.click(*TRAY_ICON, button="right")
+    time.sleep(0.4)
+
+
+def choose_sound_item(position):
+    """Opens 声音(A), the fourth selectable entry, and chooses its item at
+    position (0 = "Bird", 8 = "Apple", 9 = "随机音乐", 10 = "键盘静音")."""
+    open_tray_menu()
+    for _ in range(4):
+        wb.key(VK_DOWN)
+    wb.key(VK_RIGHT)
+    for _ in range(position):
+        wb.key(VK_DOWN)
+    wb.key(VK_RETURN)
+    time.sleep(0.3)
+
+
+def main_panel(hwnd):
+    """The child window of the main panel (背景图片): the picture box at (0, 0)."""
+    for child in wb.children(hwnd):
+        if child["parent"] == hwnd and child["class"] == "LorvanePictureBox" and child["rect"]["left"] == 0:
+            return child
+    raise AssertionError("no main panel")
+
+
+def bars(hwnd):
+    """The 23 spectrum bars, left to right: the "-" labels of the main panel."""
+    panel = main_panel(hwnd)["hwnd"]
+    found = [c for c in wb.children(hwnd)
+             if c["parent"] == panel and c["class"] == "LorvaneLabel" and c["text"] == "-"]
+    found.sort(key=lambda c: c["rect"]["left"])
+    assert len(found) == 23, f"{len(found)} bars"
+    return found

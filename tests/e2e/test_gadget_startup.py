@@ -1,0 +1,139 @@
+"""Start-up seen from outside: one instance, its window in the lower right
+corner with the designed controls, and the settings read back at start."""
+
+import time
+import unittest
+from pathlib import Path
+
+import gadget
+from harness import winebench as wb
+
+
+def setUpModule():
+    wb.ensure_bench()
+
+
+def clear_settings():
+    for name in ("dz", "kj", "pp"):
+        wb.reg_delete(wb.GADGET_KEY, name)
+
+
+class StartedGadget(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.stop_all()
+        clear_settings()
+        cls.process, cls.hwnd = gadget.start(clean=False)
+        cls.info = wb.window_info(cls.hwnd)
+        cls.kids = wb.children(cls.hwnd)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+
+    def test_window_sits_in_the_lower_right_corner(self):
+        rect = self.info["rect"]
+        self.assertEqual((rect["left"], rect["top"]), (1670, 880))
+        self.assertEqual((rect["width"], rect["height"]), (251, 168))
+        self.assertEqual(self.info["alpha"], 200)
+        self.assertEqual(self.info["region"]["box"]["right"], 251)
+
+    def test_controls_stand_where_designed(self):
+        panel = gadget.main_panel(self.hwnd)
+        self.assertEqual((panel["rect"]["width"], panel["rect"]["height"]), (251, 171))
+        for k, bar in enumerate(gadget.bars(self.hwnd), start=1):
+            with self.subTest(bar=k):
+                self.assertEqual((bar["rect"]["left"], bar["rect"]["top"]), (10 * k, 118))
+                self.assertTrue(bar["visible"])
+        settings = [c for c in self.kids if c["parent"] == self.hwnd and c["rect"]["left"] == 264]
+        self.assertEqual(len(settings), 1)
+        self.assertEqual(settings[0]["rect"]["top"], 6)
+        about_text = [c for c in self.kids if c["text"].startswith("《Lorvane》")]
+        self.assertEqual(len(about_text), 1)
+        self.assertFalse(about_text[0]["style_visible"])
+        about_picture = [c for c in self.kids if c["class"] == "LorvaneImageButton" and c["rect"]["width"] == 96]
+        self.assertEqual(len(about_picture), 1)
+        self.assertFalse(about_picture[0]["style_visible"])
+        captions = {c["text"] for c in self.kids if c["style_visible"]}
+        self.assertLessEqual({"Lorvane", "主菜单", "关于", "开机启动", "显示频谱", "检测更新", "软件设置", "返回"},
+                             captions)
+
+    def test_second_start_restores_the_first_and_ends_with_code_0(self):
+        wb.post(self.hwnd, gadget.WM_SYSCOMMAND, gadget.SC_MINIMIZE, 0)
+        wb.wait_until(lambda: wb.window_info(self.hwnd)["iconic"], 5, "first window minimized")
+        tray_before = wb.screenshot()
+        second = wb.start(wb.lorvane_exe())
+        self.assertEqual(wb.process_exit_code(second, 15), 0)
+        info = wb.wait_until(lambda: (lambda i: i if not i["iconic"] else None)(wb.window_info(self.hwnd)), 5,
+                             "first window restored")
+        self.assertTrue(info["visible"])
+        self.assertEqual(wb.find_windows(**gadget.MARKER), [self.hwnd])
+        self.assertEqual(wb.foreground()["hwnd"], self.hwnd)
+        # No second icon appeared in the notification area.
+        tray_after = wb.screenshot()
+        before, after = wb.Png(tray_before), wb.Png(tray_after)
+        for x in range(1700, 1920, 4):
+            self.assertEqual(before.pixel(x, 1070), after.pixel(x, 1070), f"tray changed at x={x}")
+
+
+class SettingsAtStart(unittest.TestCase):
+    """Registry values written before a start, read back by that start."""
+
+    def setUp(self):
+        wb.stop_all()
+        clear_settings()
+
+    def tearDown(self):
+        wb.stop_all()
+        clear_settings()
+
+    def start_and_read(self):
+        self.process, hwnd = gadget.start(clean=False)
+        return hwnd, wb.children(hwnd)
+
+    def check_box(self, kids, caption):
+        return next(c for c in kids if c["text"] == caption)["check"]
+
+    def test_flags(self):
+        cases = [
+            ({"kj": "1"}, 1, True),
+            ({"kj": "yes"}, 0, True),
+            ({"pp": "0"}, 0, True),
+            ({"pp": "1"}, 0, False),
+        ]
+        for values, startup_checked, bars_shown in cases:
+            with self.subTest(**values):
+                wb.stop_all()
+                clear_settings()
+                for name, value in values.items():
+                    wb.reg_set(wb.GADGET_KEY, name, value)
+                hwnd, kids = self.start_and_read()
+                self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
+                self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
+                self.assertTrue(all(b["visible"] == bars_shown for b in gadget.bars(hwnd)))
+
+    def test_background_follows_dz_and_falls_back_when_the_file_is_gone(self):
+        folder = wb.scratch_dir("backgrounds")
+        picture = Path(folder) / "red.bmp"
+        picture.write_bytes(red_bmp(260, 180))
+        wb.reg_set(wb.GADGET_KEY, "dz", wb.win_path(picture))
+        self.start_and_read()
+        spot = (1670 + 120, 880 + 70)
+        self.assertEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
+
+        wb.stop_all()
+        picture.unlink()
+        self.start_and_read()
+        self.assertNotEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
+
+
+def red_bmp(width, height):
+    import struct
+    pixels = b"\x00\x00\xff\xff" * (width * height)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(pixels), 0, 0, 0, 0)
+    return header + info + pixels
+
+
+if __name__ == "__main__":
+    unittest.main()
