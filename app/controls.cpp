@@ -91,6 +91,14 @@ void PictureBox::Resize(int width, int height) {
   InvalidateLook();
 }
 
+BOOL CALLBACK PictureBox::ForgetNestedLook(HWND child, LPARAM) {
+  if (auto* box = dynamic_cast<PictureBox*>(Control::FromHandle(child))) {
+    box->ForgetLook();
+    box->backgroundBrush_.reset();
+  }
+  return TRUE;
+}
+
 void PictureBox::ForgetLook() const {
   lookDc_.reset();  // before the bitmap selected into it
   look_.reset();
@@ -100,16 +108,7 @@ void PictureBox::InvalidateLook() {
   ForgetLook();
   backgroundBrush_.reset();
   if (!window_) return;
-  EnumChildWindows(
-      window_,
-      [](HWND child, LPARAM) -> BOOL {
-        if (auto* box = dynamic_cast<PictureBox*>(Control::FromHandle(child))) {
-          box->ForgetLook();
-          box->backgroundBrush_.reset();
-        }
-        return TRUE;
-      },
-      0);
+  EnumChildWindows(window_, ForgetNestedLook, 0);
   // Children paint this box's look behind themselves, so they repaint too.
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

@@ -112,6 +112,7 @@ class PictureBox : public Control {
   HDC LookDc() const;
   void ComposeLook(HDC dc) const;
   void ForgetLook() const;
+  static BOOL CALLBACK ForgetNestedLook(HWND child, LPARAM);
 
   Picture picture_;
   mutable UniqueBitmap look_;

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the gadget under Wine.
+#
+#   scripts/run.sh                 on $DISPLAY when there is one, else on a private Xvfb
+#   scripts/run.sh --seconds N     stop after N seconds (default: run until the gadget
+#                                  exits through its tray menu, or Ctrl-C)
+#
+# On a private Xvfb nobody sees the window, so a screenshot is saved after
+# start-up (build/run/screenshot.png). The gadget's prefix lives in build/run,
+# apart from any Wine prefix of yours.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=0
+[ "${1:-}" = "--seconds" ] && seconds=${2:?}
+
+scripts/deps.sh
+scripts/build.sh
+exe=$root/build/win64/app/Lorvane.exe
+mkdir -p build/run
+
+# shellcheck source=bench.sh
+source scripts/bench.sh
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+
+wait_for_exit() {  # pid
+  local pid=$1 start=$SECONDS
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ "$seconds" -gt 0 ] && [ $((SECONDS - start)) -ge "$seconds" ]; then return 0; fi
+    sleep 0.5
+  done
+}
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  export WINEPREFIX=$root/build/run/prefix LORVANE_BENCH_DIR=$root/build/run
+  if [ ! -e "$WINEPREFIX/.lorvane-ready" ]; then
+    echo "run: preparing the Wine prefix in $WINEPREFIX" >&2
+    "$LORVANE_WINE" wineboot -i </dev/null >"$root/build/run/wine.log" 2>&1
+    cp -- "$LORVANE_BENCH_FONT" "$WINEPREFIX/drive_c/windows/Fonts/"
+    lines=('[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]')
+    for face in 宋体 SimSun 微软雅黑 "Microsoft YaHei"; do lines+=("\"$face\"=\"WenQuanYi Micro Hei\""); done
+    _bench_write_reg "$root/build/run/fonts.reg" "${lines[@]}" ''
+    _bench_import_reg "$root/build/run/fonts.reg"
+    _bench_unlink_user_folders
+    touch "$WINEPREFIX/.lorvane-ready"
+  fi
+  echo "run: Lorvane on $DISPLAY (exit it from its tray menu: 退出(X))"
+  set +e
+  "$LORVANE_WINE" "$exe" </dev/null &
+  wait_for_exit $!
+  "$LORVANE_WINESERVER" -k 2>/dev/null
+else
+  # The bench functions expect a shell without errexit.
+  set +e
+  bench_up || exit 1
+  trap bench_down EXIT
+  "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
+  gadget=$!
+  sleep 4
+  # A few keys lift the spectrum, and the tray menu shows its sound submenu.
+  xdotool type --delay 120 "lorvane"
+  xdotool mousemove 1910 1070 click 3
+  sleep 0.6
+  xdotool key --delay 150 Down Down Down Down Right
+  sleep 0.6
+  shot=$root/build/run/screenshot.png
+  import -display "$DISPLAY" -window root "PNG24:$shot"
+  convert "$shot" -crop 470x345+1450+735 +repage "$root/build/run/gadget.png"
+  xdotool key Escape Escape
+  echo "run: Lorvane runs on a private Xvfb ($DISPLAY); screenshot saved to $shot (gadget close-up: build/run/gadget.png)"
+  [ "$seconds" -gt 0 ] || echo "run: press Ctrl-C to stop"
+  wait_for_exit "$gadget"
+fi
