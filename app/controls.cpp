@@ -355,15 +355,6 @@ std::string ListBox::ItemText(int index) const {
   return text;
 }
 
-std::size_t ListBox::CopyItemText(int index, char* out, std::size_t capacity) const {
-  if (capacity == 0) return 0;
-  out[0] = '\0';
-  const LRESULT length = SendMessageA(window_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == LB_ERR || length <= 0 || static_cast<std::size_t>(length) >= capacity) return 0;
-  SendMessageA(window_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(out));
-  return static_cast<std::size_t>(length);
-}
-
 void ListBox::OnCommand(int notification) {
   if (notification == LBN_SELCHANGE && events.selectionChanged) events.selectionChanged();
 }

@@ -171,8 +171,6 @@ class ListBox : public Control {
   void AddItem(const std::string& text);
   int Count() const;
   std::string ItemText(int index) const;
-  // Copies item index into out (GBK, NUL-terminated); returns its length, 0 if none.
-  std::size_t CopyItemText(int index, char* out, std::size_t capacity) const;
   void OnCommand(int notification) override;
 };
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "toolkit/ico_image.h"
+
 namespace lorvane {
 
 namespace {
@@ -54,11 +56,35 @@ IStream* StreamOverCopy(std::span<const std::uint8_t> bytes) {
 // GDI+'s FrameDimensionTime: the first frame of an animated image is shown.
 constexpr GUID kFrameDimensionTime = {0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 
+// A top-down 32-bit DIB section and its pixel memory.
+UniqueBitmap CreateDib(int width, int height, void** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  UniqueBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+  if (!*bits) dib.reset();
+  return dib;
+}
+
 }  // namespace
 
 Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
   Picture picture;
   if (bytes.empty()) return picture;
+  if (const auto icon = DecodeIco32(bytes)) {
+    void* bits = nullptr;
+    UniqueBitmap dib = CreateDib(icon->width, icon->height, &bits);
+    if (!dib) return picture;
+    std::memcpy(bits, icon->pixels.data(), icon->pixels.size() * sizeof(std::uint32_t));
+    picture.bitmap_ = std::move(dib);
+    picture.width_ = icon->width;
+    picture.height_ = icon->height;
+    return picture;
+  }
   StreamRelease stream{StreamOverCopy(bytes)};
   if (!stream.stream) return picture;
   ImageDispose image;
@@ -70,16 +96,9 @@ Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
   GdipGetImageHeight(image.image, &height);
   if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return picture;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = static_cast<LONG>(width);
-  info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  UniqueBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!dib || !bits) return picture;
+  UniqueBitmap dib = CreateDib(static_cast<int>(width), static_cast<int>(height), &bits);
+  if (!dib) return picture;
   std::memset(bits, 0, static_cast<std::size_t>(width) * height * 4);
 
   // Render straight into the DIB's memory as premultiplied ARGB, the layout

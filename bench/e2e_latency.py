@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Key-down → sound-file open under Wine: the gadget against a minimal
+reference poller (a 10 ms GetAsyncKeyState timer that opens a file), in
+alternating blocks of presses within one run, since Wine serves polled key
+states up to ~50 ms old and sets the floor.
+
+    eval "$(scripts/bench.sh up)"
+    LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
+        python3 bench/e2e_latency.py [presses per block] [pairs]
+    scripts/bench.sh down
+"""
+
+import statistics
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+
+import gadget  # noqa: E402
+from harness import winebench as wb  # noqa: E402
+
+VK_A = 0x41
+
+
+def delays(watcher, suffix, presses):
+    downs = [p["down_us"] / 1e6 for p in wb.keys([VK_A] * presses, hold_ms=100, gap_ms=100)]
+    time.sleep(0.5)
+    opens = [t for path, t in watcher.events_since(downs[0] - 0.01) if path.endswith(suffix)]
+    found = []
+    for down in downs:
+        after = [t - down for t in opens if 0 <= t - down < 0.5]
+        if after:
+            found.append(min(after))
+    return found, presses - len(found)
+
+
+def describe(name, values, missed):
+    values = sorted(values)
+    p99 = values[min(len(values) - 1, int(len(values) * 0.99))]
+    return f"{name:10s} median {statistics.median(values) * 1000:6.1f} ms   p99 {p99 * 1000:6.1f} ms   missed {missed}"
+
+
+def main():
+    presses = int(sys.argv[1]) if len(sys.argv) > 1 else 100
+    pairs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    wb.ensure_bench()
+    reference_dir = wb.scratch_dir("reference")
+    target = reference_dir / "tick.wav"
+    target.write_bytes(b"RIFF")
+    for pair in range(pairs):
+        process, _ = gadget.start()
+        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+            time.sleep(0.5)
+            ours, ours_missed = delays(watcher, "Nature/letter.wav", presses)
+        wb.stop_all()
+        poller = wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(target), "--seconds", "120")
+        with wb.FileOpenWatcher(reference_dir) as watcher:
+            time.sleep(1.0)
+            ref, ref_missed = delays(watcher, "tick.wav", presses)
+        wb.stop_all()
+        print(f"pair {pair + 1}:")
+        print("  " + describe("gadget", ours, ours_missed))
+        print("  " + describe("reference", ref, ref_missed))
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
