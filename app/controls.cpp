@@ -31,16 +31,21 @@ void Control::Attach(HWND window) {
 }
 
 void Control::Move(int x, int y) {
+  const RECT before = Bounds();
   left_ = x;
   top_ = y;
-  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags);
+  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  Moved(before);
 }
 
 HDWP Control::DeferMove(HDWP batch, int x, int y) {
+  const RECT before = Bounds();
   left_ = x;
   top_ = y;
-  if (!window_ || !batch) return batch;
-  return DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags);
+  if (window_ && batch)
+    batch = DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  Moved(before);
+  return batch;
 }
 
 void Control::Resize(int width, int height) {
@@ -152,6 +157,15 @@ void PictureBox::PaintAppearance(HDC dc, POINT origin, const RECT& area) const {
          part.top - origin.y, SRCCOPY);
 }
 
+void PictureBox::PaintAdoptedLabels(HDC dc, const RECT& area) const {
+  for (const Label* label : adoptedLabels_) {
+    const RECT bounds = label->Bounds();
+    RECT overlap;
+    if (label->Visible() && IntersectRect(&overlap, &bounds, &area))
+      label->DrawCaption(dc, POINT{bounds.left, bounds.top});
+  }
+}
+
 HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
   if (!backgroundBrush_) {
     if (!LookDc()) return nullptr;
@@ -175,6 +189,7 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // The look is already composed: one copy, nothing to flicker.
         PaintScope scope(window);
         box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
+        box->PaintAdoptedLabels(scope.dc(), scope.area());
       }
         return 0;
       case WM_LBUTTONDOWN:
@@ -204,18 +219,54 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void Label::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (window_) {
-    SetWindowTextA(window_, caption_.c_str());
+  if (!window_) return;
+  SetWindowTextA(window_, caption_.c_str());
+  if (paintedByParent_)
+    InvalidateOnParent(Bounds());
+  else
     InvalidateRect(window_, nullptr, FALSE);
-  }
+}
+
+void Label::LetParentPaint() {
+  auto* box = AsPictureBox(parent_);
+  if (!box || !window_ || paintedByParent_) return;
+  paintedByParent_ = true;
+  redrawOnMove_ = false;
+  box->AdoptLabel(this);
+  // An empty region: the window neither paints nor hides the panel under it.
+  SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
+  InvalidateOnParent(Bounds());
+}
+
+void Label::SetVisible(bool visible) {
+  Control::SetVisible(visible);
+  if (paintedByParent_) InvalidateOnParent(Bounds());
+}
+
+void Label::Moved(const RECT& before) {
+  if (!paintedByParent_) return;
+  // One invalidation covering both spots: each one is a server call under
+  // Wine, while repainting the strip between them is a cheap copy.
+  RECT covered;
+  const RECT after = Bounds();
+  UnionRect(&covered, &before, &after);
+  InvalidateOnParent(covered);
+}
+
+void Label::InvalidateOnParent(const RECT& rect) const {
+  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &rect, FALSE);
 }
 
 void Label::Paint(HDC dc, const RECT& area) const {
   PaintParentBehind(dc, area);
+  DrawCaption(dc, POINT{0, 0});
+}
+
+void Label::DrawCaption(HDC dc, POINT origin) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, design_.textColor != kNoColor ? ToColorRef(design_.textColor) : RGB(0, 0, 0));
   HGDIOBJ previous = font_ ? SelectObject(dc, font_) : nullptr;
-  RECT box{0, 0, width_, height_};
+  RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
   UINT format = DT_NOPREFIX | (design_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   if (design_.align == TextAlign::Center) format |= DT_CENTER;
   DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, format);

@@ -49,6 +49,7 @@ class Control {
   // Queues a move into a DeferWindowPos batch, so many controls move in one
   // repaint; returns the batch to continue with.
   HDWP DeferMove(HDWP batch, int x, int y);
+  RECT Bounds() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
   virtual void Resize(int width, int height);
 
   virtual bool Visible() const;
@@ -67,6 +68,8 @@ class Control {
 
  protected:
   friend class Form;
+  // Called after the control's position changed; before is its old bounds.
+  virtual void Moved(const RECT& /*before*/) {}
   void Attach(HWND window);
   void SetGeometry(int x, int y, int width, int height) {
     left_ = x, top_ = y, width_ = width, height_ = height;
@@ -78,8 +81,13 @@ class Control {
   const ControlDesign& design_;
   Control* parent_;
   HWND window_ = nullptr;
+  // False for windows that paint nothing themselves: their moves skip the
+  // system's redraw work, and Moved() invalidates what needs it.
+  bool redrawOnMove_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
+
+class Label;
 
 // A static child that shows a picture at its natural size (or its own
 // background colour) and parents other controls.
@@ -102,6 +110,10 @@ class PictureBox : public Control {
   // standard check boxes look transparent over the picture.
   HBRUSH BackgroundBrushFor(HDC childDc, int childX, int childY);
 
+  // A child label whose caption this box draws (see Label::LetParentPaint).
+  void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
+  void PaintAdoptedLabels(HDC dc, const RECT& area) const;
+
  protected:
   // Forgets the cached look of this box and of the boxes inside it, and
   // repaints them with their children.
@@ -117,6 +129,7 @@ class PictureBox : public Control {
   Picture picture_;
   mutable UniqueBitmap look_;
   mutable UniqueMemoryDc lookDc_;
+  std::vector<const Label*> adoptedLabels_;
   UniqueBrush backgroundBrush_;
   friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
 };
@@ -128,11 +141,27 @@ class Label : public Control {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   void Paint(HDC dc, const RECT& area) const;
+  // Draws the caption alone, with the label's top-left corner at origin.
+  void DrawCaption(HDC dc, POINT origin) const;
   void SetFont(HFONT font) { font_ = font; }
 
+  // From now on the parent picture box draws this label's caption while it
+  // paints itself, and the label's own window (kept, with its position and
+  // visibility) paints nothing. Many labels that move together, like the
+  // spectrum bars, then cost one repaint of the panel instead of one each.
+  void LetParentPaint();
+  bool paintedByParent() const { return paintedByParent_; }
+  void SetVisible(bool visible) override;
+
+ protected:
+  void Moved(const RECT& before) override;
+
  private:
+  void InvalidateOnParent(const RECT& rect) const;
+
   std::string caption_;
   HFONT font_ = nullptr;
+  bool paintedByParent_ = false;
   friend class Form;
 };
 

@@ -6,7 +6,7 @@ states up to ~50 ms old and sets the floor.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
-        python3 bench/e2e_latency.py [presses per block] [pairs]
+        python3 bench/e2e_latency.py [presses per block] [pairs] [--spectrum-off]
     scripts/bench.sh down
 """
 
@@ -42,9 +42,15 @@ def describe(name, values, missed):
 
 
 def main():
-    presses = int(sys.argv[1]) if len(sys.argv) > 1 else 100
-    pairs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    presses = int(args[0]) if args else 100
+    pairs = int(args[1]) if len(args) > 1 else 3
     wb.ensure_bench()
+    # --spectrum-off: the same run with "显示频谱" unticked (no bar moves).
+    if "--spectrum-off" in sys.argv:
+        wb.reg_set(wb.GADGET_KEY, "pp", "1")
+    else:
+        wb.reg_delete(wb.GADGET_KEY, "pp")
     reference_dir = wb.scratch_dir("reference")
     target = reference_dir / "tick.wav"
     target.write_bytes(b"RIFF")

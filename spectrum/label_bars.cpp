@@ -2,7 +2,11 @@
 
 namespace lorvane {
 
-LabelBars::LabelBars(const std::array<Label*, kBarCount>& bars) : bars_(bars) {}
+LabelBars::LabelBars(const std::array<Label*, kBarCount>& bars) : bars_(bars) {
+  // The panel draws the bars: a pattern then repaints the panel once rather
+  // than 23 windows one by one.
+  for (Label* bar : bars_) bar->LetParentPaint();
+}
 
 int LabelBars::Top(int bar) const {
   const int i = bar - 1;

@@ -4,7 +4,9 @@ namespace lorvane {
 
 namespace {
 constexpr char kQueueClass[] = "LorvaneSpectrumQueue";
-constexpr UINT kPatternMessage = WM_APP + 20;
+constexpr UINT_PTR kApplyTimer = 1;
+// About one frame: invisible as a delay, long enough for the sound request.
+constexpr UINT kApplyDelayMs = 16;
 }  // namespace
 
 SpectrumDisplay::SpectrumDisplay(const SpectrumControls& controls, RandomSource& random)
@@ -31,8 +33,17 @@ bool SpectrumDisplay::SpectrumActive() const {
 }
 
 void SpectrumDisplay::StartPattern(KeyCategory category) {
-  if (const auto pattern = PatternFor(category))
-    PostMessageA(queue_.get(), kPatternMessage, static_cast<WPARAM>(*pattern), 0);
+  const auto pattern = PatternFor(category);
+  if (!pattern) return;
+  if (queued_.empty()) SetTimer(queue_.get(), kApplyTimer, kApplyDelayMs, nullptr);
+  queued_.push_back(*pattern);
+}
+
+void SpectrumDisplay::ApplyQueued() {
+  KillTimer(queue_.get(), kApplyTimer);
+  for (Pattern pattern : queued_) ApplyPattern(pattern, bars_, random_);
+  queued_.clear();
+  bars_.Commit();
 }
 
 void SpectrumDisplay::ApplyPatternNow(Pattern pattern) {
@@ -62,9 +73,9 @@ WindowShowState SpectrumDisplay::MainWindowState() const {
 }
 
 LRESULT CALLBACK SpectrumDisplay::QueueProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kPatternMessage) {
+  if (message == WM_TIMER && wParam == kApplyTimer) {
     if (auto* self = reinterpret_cast<SpectrumDisplay*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
-      self->ApplyPatternNow(static_cast<Pattern>(wParam));
+      self->ApplyQueued();
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);

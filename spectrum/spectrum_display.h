@@ -1,12 +1,16 @@
 // The spectrum on the main panel: starts a key's pattern without making the
 // key poll wait, lets the bars sink and clamps them, and pauses while the
 // window is minimized. Everything touching the bars runs on the
-// user-interface thread: patterns are posted to a message-only window of
-// that thread and applied there, one after another in the order posted.
+// user-interface thread: patterns are queued and applied there by a one-shot
+// timer of a message-only window, one after another in the order queued.
+// The short delay lets the key's sound request get going before the bars
+// move (moving 23 windows is the costly part of a keystroke), and patterns
+// of keys typed within it share one repaint.
 #pragma once
 #include <windows.h>
 
 #include <array>
+#include <vector>
 
 #include "app/controls.h"
 #include "app/random.h"
@@ -52,10 +56,13 @@ class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
   WindowShowState MainWindowState() const;
   static LRESULT CALLBACK QueueProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  void ApplyQueued();
+
   SpectrumControls controls_;
   RandomSource& random_;
   LabelBars bars_;
   UniqueWindow queue_;
+  std::vector<Pattern> queued_;
 };
 
 }  // namespace lorvane

@@ -183,6 +183,25 @@ int Spectrum() {
   Report("one sinking step, moved and painted", Summarize(calm));
 
   {
+    std::vector<double> oneMove, oneMoveNoInvalidate, paintAfter;
+    for (int i = 0; i < 200; ++i) {
+      Label& bar = *ui.spectrumBars[i % 23];
+      double start = NowMicros();
+      bar.Move(bar.Left(), 60 + i % 50);
+      oneMove.push_back(NowMicros() - start);
+      start = NowMicros();
+      SetWindowPos(bar.Handle(), nullptr, bar.Left(), 61 + i % 50, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+      oneMoveNoInvalidate.push_back(NowMicros() - start);
+      start = NowMicros();
+      paintNow();
+      paintAfter.push_back(NowMicros() - start);
+    }
+    Report("one bar Move (SetWindowPos)", Summarize(oneMove));
+    Report("one raw SetWindowPos with SWP_NOREDRAW", Summarize(oneMoveNoInvalidate));
+    Report("panel repaint after one move", Summarize(paintAfter));
+  }
+  {
     Label& bar = *ui.spectrumBars[4];
     WindowDc screen(nullptr);
     UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));

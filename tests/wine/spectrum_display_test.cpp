@@ -12,6 +12,15 @@ namespace {
 using testing_support::PumpPending;
 using testing_support::StartedMainWindow;
 
+// Queued patterns are applied by a timer about a frame later.
+void LetQueuedPatternsApply() {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 80) {
+    PumpPending();
+    Sleep(5);
+  }
+}
+
 // Where a bar label really is on its panel.
 int BarTop(Label& bar) {
   RECT rect;
@@ -23,6 +32,12 @@ int BarTop(Label& bar) {
 
 class SpectrumDisplayTest : public ::testing::Test {
  protected:
+  // The sinking and clamping timers stay off unless a test runs them, so the
+  // bars hold exactly what the patterns made of them.
+  void SetUp() override {
+    started_.ui().平静时钟.SetInterval(0);
+    started_.ui().超出时钟.SetInterval(0);
+  }
   Label& Bar(int k) { return *started_.ui().spectrumBars[k - 1]; }
   SpectrumDisplay& spectrum() { return started_.window().spectrum(); }
   StartedMainWindow started_;
@@ -31,7 +46,7 @@ class SpectrumDisplayTest : public ::testing::Test {
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
   spectrum().StartPattern(KeyCategory::Backspace);
   EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
-  PumpPending();
+  LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(1)), 116);
   EXPECT_EQ(BarTop(Bar(23)), 38);
   EXPECT_EQ(Bar(23).Top(), 38);
@@ -39,7 +54,7 @@ TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
 
 TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
   for (int i = 0; i < 3; ++i) spectrum().StartPattern(KeyCategory::Backspace);
-  PumpPending();
+  LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(23)), 118 - 3 * 80);
   spectrum().ClampStep();
   EXPECT_EQ(BarTop(Bar(23)), 15);
@@ -47,7 +62,7 @@ TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
 
 TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
   spectrum().StartPattern(KeyCategory::Tab);
-  PumpPending();
+  LetQueuedPatternsApply();
   ASSERT_EQ(BarTop(Bar(9)), 108);
   for (int step = 0; step < 200; ++step) spectrum().StartCalmStep();
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
@@ -55,7 +70,7 @@ TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
 
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   spectrum().StartPattern(KeyCategory::Enter);
-  PumpPending();
+  LetQueuedPatternsApply();
   ShowWindow(started_.window().Handle(), SW_MINIMIZE);
   EXPECT_FALSE(spectrum().SpectrumActive());
   spectrum().CheckTimers();
@@ -79,8 +94,10 @@ TEST_F(SpectrumDisplayTest, UncheckedBoxSwitchesTheSpectrumOff) {
 TEST_F(SpectrumDisplayTest, TimersDriveTheirHandlers) {
   spectrum().StartPattern(KeyCategory::Backspace);
   spectrum().StartPattern(KeyCategory::Backspace);
-  PumpPending();
+  LetQueuedPatternsApply();
   ASSERT_LT(BarTop(Bar(23)), 15);
+  started_.ui().平静时钟.SetInterval(100);
+  started_.ui().超出时钟.SetInterval(200);
   // Real timer messages: the clamp (200 ms) and the sinking (100 ms) run.
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < 450) {
