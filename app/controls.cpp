@@ -25,6 +25,10 @@ Control* Control::FromHandle(HWND window) {
   return window ? static_cast<Control*>(GetPropA(window, kControlProp)) : nullptr;
 }
 
+void Control::Detach() {
+  if (window_ && IsWindow(window_)) RemovePropA(window_, kControlProp);
+}
+
 void Control::Attach(HWND window) {
   window_ = window;
   if (window_) SetPropA(window_, kControlProp, this);
@@ -465,6 +469,13 @@ void Timer::SetInterval(int milliseconds) {
 }
 
 // ---- DropTarget ----------------------------------------------------------
+
+void DropTarget::Detach() {
+  if (target_ && IsWindow(target_->Handle())) {
+    DragAcceptFiles(target_->Handle(), FALSE);
+    RemovePropA(target_->Handle(), kDropTargetProp);
+  }
+}
 
 void DropTarget::RegisterOver(Control& target) {
   target_ = &target;

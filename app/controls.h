@@ -61,6 +61,9 @@ class Control {
 
   // The control behind a child window of ours, or nullptr.
   static Control* FromHandle(HWND window);
+  // Unlinks the window from this object (its properties go), before either
+  // is destroyed.
+  virtual void Detach();
 
   // Messages a parent receives about this child (WM_COMMAND, WM_CTLCOLOR*).
   virtual void OnCommand(int /*notification*/) {}
@@ -252,6 +255,7 @@ class DropTarget : public Control {
   using Control::Control;
   void RegisterOver(Control& target);
   Control* target() const { return target_; }
+  void Detach() override;
   bool Visible() const override { return false; }
   void SetVisible(bool) override {}
 

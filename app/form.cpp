@@ -47,8 +47,7 @@ Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design) : window
 }
 
 Form::~Form() {
-  for (auto& control : controls_)
-    if (control->Handle() && IsWindow(control->Handle())) RemovePropA(control->Handle(), "Lorvane.Control");
+  for (auto& control : controls_) control->Detach();
 }
 
 Control* Form::Find(const char* name) const {

@@ -19,8 +19,11 @@ bool FormWindow::Create(HINSTANCE instance) {
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     if (design_.icon) {
-      wc.hIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, 0));
-      wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, 0));
+      // Shared icons belong to the system: nothing to free.
+      wc.hIcon = static_cast<HICON>(
+          LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, LR_SHARED));
+      wc.hIconSm = static_cast<HICON>(
+          LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, LR_SHARED));
     }
     wc.lpszClassName = design_.className;
     RegisterClassExA(&wc);

@@ -48,49 +48,34 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
-template <typename H, BOOL(WINAPI* CloseFn)(H)>
+// A handle type whose null value means "none", closed by CloseFn.
+template <typename H, auto CloseFn>
 struct NullIsInvalid {
   static H Invalid() { return nullptr; }
   static bool IsValid(H h) { return h != nullptr; }
   static void Close(H h) { CloseFn(h); }
 };
 
-template <typename T>
-struct TypedGdiTraits {
+// The same for GDI objects and memory DCs, which liveGdiObjects counts.
+template <typename H, auto CloseFn>
+struct CountedGdi : NullIsInvalid<H, CloseFn> {
   static constexpr bool kCountsAsGdi = true;
-  static T Invalid() { return nullptr; }
-  static bool IsValid(T h) { return h != nullptr; }
-  static void Close(T h) {
-    DeleteObject(h);
+  static void Close(H h) {
+    CloseFn(h);
     liveGdiObjects.fetch_sub(1, std::memory_order_relaxed);
   }
 };
 
-struct MemoryDcTraits {
-  static constexpr bool kCountsAsGdi = true;
-  static HDC Invalid() { return nullptr; }
-  static bool IsValid(HDC h) { return h != nullptr; }
-  static void Close(HDC h) {
-    DeleteDC(h);
-    liveGdiObjects.fetch_sub(1, std::memory_order_relaxed);
-  }
-};
-
-using UniqueKernelHandle = UniqueHandle<HANDLE, NullIsInvalid<HANDLE, CloseHandle>>;
-using UniqueBitmap = UniqueHandle<HBITMAP, TypedGdiTraits<HBITMAP>>;
-using UniqueBrush = UniqueHandle<HBRUSH, TypedGdiTraits<HBRUSH>>;
-using UniqueFont = UniqueHandle<HFONT, TypedGdiTraits<HFONT>>;
-using UniqueRegion = UniqueHandle<HRGN, TypedGdiTraits<HRGN>>;
-using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
-using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, DestroyMenu>>;
-using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, DestroyIcon>>;
-using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, DestroyWindow>>;
-struct RegKeyTraits {
-  static HKEY Invalid() { return nullptr; }
-  static bool IsValid(HKEY h) { return h != nullptr; }
-  static void Close(HKEY h) { RegCloseKey(h); }
-};
-using UniqueRegKey = UniqueHandle<HKEY, RegKeyTraits>;
+using UniqueKernelHandle = UniqueHandle<HANDLE, NullIsInvalid<HANDLE, &CloseHandle>>;
+using UniqueBitmap = UniqueHandle<HBITMAP, CountedGdi<HBITMAP, &DeleteObject>>;
+using UniqueBrush = UniqueHandle<HBRUSH, CountedGdi<HBRUSH, &DeleteObject>>;
+using UniqueFont = UniqueHandle<HFONT, CountedGdi<HFONT, &DeleteObject>>;
+using UniqueRegion = UniqueHandle<HRGN, CountedGdi<HRGN, &DeleteObject>>;
+using UniqueMemoryDc = UniqueHandle<HDC, CountedGdi<HDC, &DeleteDC>>;
+using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, &DestroyMenu>>;
+using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, &DestroyIcon>>;
+using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, &DestroyWindow>>;
+using UniqueRegKey = UniqueHandle<HKEY, NullIsInvalid<HKEY, &RegCloseKey>>;
 
 // A DC from GetDC, released to its window.
 class WindowDc {

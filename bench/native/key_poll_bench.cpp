@@ -4,13 +4,12 @@
 #include <array>
 #include <cstddef>
 
+#include "alloc_counter.h"
 #include "app/sound_choices.h"
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
 #include "keysound/key_sound.h"
 #include "keysound/sound_path.h"
-
-std::size_t AllocationCount();
 
 namespace lorvane {
 namespace {
