@@ -10,7 +10,7 @@ namespace lorvane {
 
 namespace {
 
-constexpr int kFirstControlId = 1000;
+constexpr UINT_PTR kFirstControlId = 1000;
 constexpr FontDesign kDefaultFont{"宋体", -12, 400, false};
 
 struct WindowKind {
@@ -57,9 +57,9 @@ Control* Form::Find(const char* name) const {
 }
 
 Timer* Form::TimerById(UINT_PTR id) const {
-  for (const auto& control : controls_)
-    if (auto* timer = dynamic_cast<Timer*>(control.get()); timer && timer->id() == id) return timer;
-  return nullptr;
+  // Control ids follow the design's row order.
+  if (id < kFirstControlId || id - kFirstControlId >= controls_.size()) return nullptr;
+  return dynamic_cast<Timer*>(controls_[id - kFirstControlId].get());
 }
 
 HFONT Form::FontFor(const FontDesign* font) {
@@ -76,7 +76,7 @@ HFONT Form::FontFor(const FontDesign* font) {
 
 std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int index, HINSTANCE instance) {
   Control* parent = design.parent ? Find(design.parent) : nullptr;
-  const UINT_PTR id = static_cast<UINT_PTR>(kFirstControlId + index);
+  const UINT_PTR id = kFirstControlId + static_cast<UINT_PTR>(index);
 
   std::unique_ptr<Control> control;
   switch (design.kind) {
