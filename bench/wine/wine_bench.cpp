@@ -6,8 +6,6 @@
 //   soak M      M minutes idle, then M minutes of synthetic typing, with the
 //               thread, handle and GDI object counts before and after
 #include <windows.h>
-#include <psapi.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <functional>
@@ -239,55 +237,42 @@ int Spectrum() {
   return 0;
 }
 
-struct Counts {
-  int threads;
-  DWORD handles;
-  long gdi;
-  SIZE_T privateBytes;
-};
-
-Counts Sample() {
-  Counts counts{0, 0, liveGdiObjects.load(), 0};
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  THREADENTRY32 entry{};
-  entry.dwSize = sizeof(entry);
-  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-    if (entry.th32OwnerProcessID == GetCurrentProcessId()) counts.threads++;
-  CloseHandle(snapshot);
-  GetProcessHandleCount(GetCurrentProcess(), &counts.handles);
-  PROCESS_MEMORY_COUNTERS_EX memory{};
-  memory.cb = sizeof(memory);
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
-  counts.privateBytes = memory.PrivateUsage;
-  return counts;
-}
-
-void Print(const char* when, const Counts& c) {
-  std::printf("%-28s threads %3d   handles %5lu   GDI objects held %4ld   private %7zu KB\n", when, c.threads,
-              static_cast<unsigned long>(c.handles), c.gdi, c.privateBytes / 1024);
+// Under Wine, GetProcessHandleCount, GetProcessMemoryInfo and thread
+// snapshots read zeros, and a file opened through drive Z: is opened by the
+// server: threads, descriptors and memory are read from outside by
+// bench/soak_watch.py when these lines appear. GDI objects are counted here.
+void Print(const char* when) {
+  std::printf("%-14s GDI objects held %3ld\n", when, liveGdiObjects.load());
   std::fflush(stdout);
 }
 
+// The whole keystroke road at about 15 keys per second: the poll finds a key,
+// the theme's file is played, the key's pattern moves the bars.
 int Soak(int minutes) {
   Gadget gadget;
-  gadget.window.ui().隐藏时钟.SetInterval(0);
+  MainControls& ui = gadget.window.ui();
+  ui.隐藏时钟.SetInterval(0);
+  ui.获取键盘代码时钟.SetInterval(0);
+  KeyAPressed keys;
+  WavePlayer player;
+  ListBoxNames folders(ui.列表框1), files(ui.列表框2);
+  KeySound sound(ProgramDirectory(), keys, gadget.window.trayMenu(), folders, files, player,
+                 gadget.window.spectrum(), TheRandom());
   auto run = [](int ms, const std::function<void()>& everyTick) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < static_cast<DWORD>(ms)) {
       Pump();
       if (everyTick) everyTick();
-      Sleep(66);  // about 15 keys per second while typing
+      Sleep(66);
     }
   };
-  run(2000, nullptr);
-  Print("start", Sample());
+  run(3000, nullptr);
+  Print("start");
   run(minutes * 60000, nullptr);
-  Print("after idle", Sample());
-  const KeyCategory categories[] = {KeyCategory::Ordinary, KeyCategory::Space, KeyCategory::Enter,
-                                    KeyCategory::Backspace, KeyCategory::Tab};
-  int n = 0;
-  run(minutes * 60000, [&] { gadget.window.spectrum().StartPattern(categories[n++ % 5]); });
-  Print("after typing", Sample());
+  Print("after idle");
+  run(minutes * 60000, [&] { sound.PlayKeySound(); });
+  run(3000, nullptr);
+  Print("after typing");
   return 0;
 }
 
