@@ -188,14 +188,13 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT:
-      {
+      case WM_PAINT: {
         // The look is already composed: one copy, nothing to flicker.
         PaintScope scope(window);
         box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
         box->PaintAdoptedLabels(scope.dc(), scope.area());
-      }
         return 0;
+      }
       case WM_LBUTTONDOWN:
         if (box->events.leftButtonDown) box->events.leftButtonDown();
         return 0;
@@ -283,12 +282,11 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT:
-      {
+      case WM_PAINT: {
         PaintScope scope(window);
         label->Paint(scope.dc(), scope.area());
-      }
         return 0;
+      }
       case WM_NCHITTEST:
         // A label nobody listens to lets the mouse through to its panel, so
         // the panel can still be dragged by the spot the label covers.
@@ -326,12 +324,11 @@ LRESULT CALLBACK ImageButtonProc(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT:
-      {
+      case WM_PAINT: {
         PaintScope scope(window);
         button->Paint(scope.dc(), scope.area());
-      }
         return 0;
+      }
       case WM_NCHITTEST:
         if (!button->events.click) return HTTRANSPARENT;
         break;

@@ -1,7 +1,5 @@
 // What the tray menu's items do: the sound choices, mute and exit.
 #pragma once
-#include <optional>
-
 #include "app/controls.h"
 #include "app/design.h"
 #include "app/sound_choices.h"
@@ -20,9 +18,6 @@ class TimerPoll final : public PollTimer {
  private:
   Timer& timer_;
 };
-
-// The sound submenu item that selects a theme, if command is one.
-std::optional<SoundItem> ThemeOf(TrayCommand command);
 
 class TrayCommands {
  public:

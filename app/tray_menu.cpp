@@ -27,6 +27,12 @@ TrayCommand CommandOf(SoundItem item) {
   return TrayCommand::None;
 }
 
+std::optional<SoundItem> SoundItemOf(TrayCommand command) {
+  for (const auto& pair : kSoundItemCommands)
+    if (pair.command == command) return pair.item;
+  return std::nullopt;
+}
+
 bool TrayMenu::IsChecked(SoundItem item) const { return IsChecked(CommandOf(item)); }
 
 void TrayMenu::SetChecked(SoundItem item, bool checked) { SetChecked(CommandOf(item), checked); }

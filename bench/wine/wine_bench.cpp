@@ -270,7 +270,13 @@ int Soak(int minutes) {
   Print("start");
   run(minutes * 60000, nullptr);
   Print("after idle");
-  run(minutes * 60000, [&] { sound.PlayKeySound(); });
+  // A checkpoint each minute shows whether anything keeps growing, apart from
+  // what the first sounds load once.
+  for (int minute = 1; minute <= minutes; ++minute) {
+    run(60000, [&] { sound.PlayKeySound(); });
+    const std::string label = "typing " + std::to_string(minute) + " min";
+    Print(label.c_str());
+  }
   run(3000, nullptr);
   Print("after typing");
   return 0;
