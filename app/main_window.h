@@ -17,7 +17,7 @@
 #include "keysound/key_sound.h"
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
-#include "spectrum/spectrum_display.h"
+#include "spectrum/bar_display.h"
 
 namespace lorvane {
 

@@ -1,4 +1,4 @@
-#include "spectrum/spectrum_display.h"
+#include "spectrum/bar_display.h"
 
 namespace lorvane {
 
