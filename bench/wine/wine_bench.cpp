@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,18 +90,24 @@ struct Gadget {
     window.Show();
     Pump();
   }
+  // The gadget's keystroke road, fed by keys and playing through player.
+  KeySound KeystrokeRoad(KeyStateSource& keys, SoundPlayer& player) {
+    MainControls& ui = window.ui();
+    ui.获取键盘代码时钟.SetInterval(0);  // the bench drives the poll itself
+    folders = std::make_unique<ListBoxNames>(ui.列表框1);
+    files = std::make_unique<ListBoxNames>(ui.列表框2);
+    return KeySound(ProgramDirectory(), keys, window.trayMenu(), *folders, *files, player, window.spectrum(),
+                    TheRandom());
+  }
+  std::unique_ptr<ListBoxNames> folders, files;
 };
 
 int Keystroke() {
   Gadget gadget;
-  MainControls& ui = gadget.window.ui();
-  ui.选择框2.SetChecked(false);  // spectrum off
-  ui.获取键盘代码时钟.SetInterval(0);
+  gadget.window.ui().选择框2.SetChecked(false);  // spectrum off
   KeyAPressed keys;
   StampingPlayer player;
-  ListBoxNames folders(ui.列表框1), files(ui.列表框2);
-  KeySound sound(ProgramDirectory(), keys, gadget.window.trayMenu(), folders, files, player,
-                 gadget.window.spectrum(), TheRandom());
+  KeySound sound = gadget.KeystrokeRoad(keys, player);
   std::vector<double> toRequest, playCall;
   for (int i = 0; i < 2000; ++i) {
     const double start = NowMicros();
@@ -250,14 +257,10 @@ void Print(const char* when) {
 // the theme's file is played, the key's pattern moves the bars.
 int Soak(int minutes) {
   Gadget gadget;
-  MainControls& ui = gadget.window.ui();
-  ui.隐藏时钟.SetInterval(0);
-  ui.获取键盘代码时钟.SetInterval(0);
+  gadget.window.ui().隐藏时钟.SetInterval(0);
   KeyAPressed keys;
   WavePlayer player;
-  ListBoxNames folders(ui.列表框1), files(ui.列表框2);
-  KeySound sound(ProgramDirectory(), keys, gadget.window.trayMenu(), folders, files, player,
-                 gadget.window.spectrum(), TheRandom());
+  KeySound sound = gadget.KeystrokeRoad(keys, player);
   auto run = [](int ms, const std::function<void()>& everyTick) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < static_cast<DWORD>(ms)) {
