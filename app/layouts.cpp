@@ -1,6 +1,13 @@
 #include "app/layouts.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "keysound/sound_choices.h"
 #include "resources/resource_ids.h"
+#include "spectrum/bar_motion.h"
+#include "spectrum/bar_patterns.h"
 
 namespace lorvane {
 
@@ -17,9 +24,14 @@ constexpr std::uint32_t kPaleBlue = Rgb(201, 221, 254);
 
 using K = ControlKind;
 
-constexpr ControlDesign BarRow(const char* name, int k) {
-  return {.name = name, .kind = K::Label, .parent = "背景图片", .x = 10 * k, .y = 118, .width = 13, .height = 24,
-          .caption = "-", .textColor = kBlue, .align = TextAlign::Center};
+// The design tables keep one control per row or two; the formatter would give
+// every field a line of its own.
+// clang-format off
+
+// Bar k of the spectrum, at rest.
+ControlDesign BarRow(int k) {
+  return {.name = SpectrumBarName(k), .kind = K::Label, .parent = "背景图片", .x = 10 * k, .y = kRestTop,
+          .width = 13, .height = 24, .caption = "-", .textColor = kBlue, .align = TextAlign::Center};
 }
 
 constexpr ControlDesign TimerRow(const char* name, int interval) {
@@ -29,12 +41,13 @@ constexpr ControlDesign TimerRow(const char* name, int interval) {
 constexpr char kAboutText[] =
     "《Lorvane》\r\n\r\n1.自带八首音乐供您选择\r\n\r\n2.简洁设计,方便使用.\r\n\r\n3.绿色无广告,下载即用.";
 
-const ControlDesign kMainControls[] = {
+// The main window's rows before the spectrum bars ...
+const ControlDesign kMainControlsBeforeBars[] = {
     // Top level
     {.name = "背景图片", .kind = K::PictureBox, .x = 0, .y = 0, .width = 256, .height = 176},
     {.name = "设置", .kind = K::PictureBox, .x = 264, .y = 6, .width = 256, .height = 176},
     {.name = "拖放对象1", .kind = K::DropTarget, .x = 224, .y = 112, .width = 26, .height = 26, .visible = false},
-    {.name = "获取键盘代码时钟", .kind = K::Timer, .visible = false, .interval = 10},
+    {.name = "获取键盘代码时钟", .kind = K::Timer, .visible = false, .interval = kStartupPollMs},
 
     // Main panel
     {.name = "透明标签1", .kind = K::Label, .parent = "背景图片", .x = 39, .y = 11, .width = 56, .height = 16,
@@ -43,11 +56,10 @@ const ControlDesign kMainControls[] = {
      .picture = IDR_LOGO},
     {.name = "按钮2", .kind = K::PushButton, .parent = "背景图片", .x = 221, .y = 2, .width = 39, .height = 20,
      .caption = "×"},
-    BarRow("频谱1", 1), BarRow("频谱2", 2), BarRow("频谱3", 3), BarRow("频谱4", 4), BarRow("频谱5", 5), BarRow("频谱6", 6),
-    BarRow("频谱7", 7), BarRow("频谱8", 8), BarRow("频谱9", 9), BarRow("频谱10", 10), BarRow("频谱11", 11), BarRow("频谱12", 12),
-    BarRow("频谱13", 13), BarRow("频谱14", 14), BarRow("频谱15", 15), BarRow("频谱16", 16), BarRow("频谱17", 17),
-    BarRow("频谱18", 18), BarRow("频谱19", 19), BarRow("频谱20", 20), BarRow("频谱21", 21), BarRow("频谱22", 22),
-    BarRow("频谱23", 23),
+};
+
+// ... and after them.
+const ControlDesign kMainControlsAfterBars[] = {
     {.name = "图形按钮6", .kind = K::ImageButton, .parent = "背景图片", .x = 17, .y = 30, .width = 96, .height = 96,
      .visible = false, .picture = IDR_ABOUT},
     {.name = "透明标签3", .kind = K::Label, .parent = "背景图片", .x = 112, .y = 29, .width = 144, .height = 99,
@@ -74,9 +86,9 @@ const ControlDesign kMainControls[] = {
      .visible = false},
     {.name = "编辑框1", .kind = K::EditBox, .parent = "背景图片", .x = 288, .y = 160, .width = 24, .height = 16,
      .visible = false},
-    TimerRow("检测时钟", 1000),
-    TimerRow("超出时钟", 200),
-    TimerRow("平静时钟", 100),
+    TimerRow("检测时钟", kCheckIntervalMs),
+    TimerRow("超出时钟", kClampIntervalMs),
+    TimerRow("平静时钟", kCalmIntervalMs),
     TimerRow("调整速度", 0),
     TimerRow("画雪花", 0),
     TimerRow("时钟1", 0),
@@ -119,12 +131,17 @@ const ControlDesign kTranslateControls[] = {
      .caption = "自动检测中英文\n中译英\n英译中", .font = &kYaHei},
 };
 
-const WindowDesign kMainWindow{"LorvaneMainWindow", "", 50, 50, 537, 326, IDI_APP, kMainControls};
+std::vector<ControlDesign> MainControls() {
+  std::vector<ControlDesign> rows(std::begin(kMainControlsBeforeBars), std::end(kMainControlsBeforeBars));
+  for (int k = 1; k <= kBarCount; ++k) rows.push_back(BarRow(k));
+  rows.insert(rows.end(), std::begin(kMainControlsAfterBars), std::end(kMainControlsAfterBars));
+  return rows;
+}
 const WindowDesign kTranslateWindow{"LorvaneTranslateWindow", "", 50, 50, 245, 84, 0, kTranslateControls};
 
 using E = MenuEntryKind;
 using C = TrayCommand;
-const MenuEntryDesign kTrayMenu[] = {
+const MenuEntryDesign kMenuBeforeSounds[] = {
     {1, E::Submenu, "整理(U)"},
     {2, E::Item, "整理桌面(I)", false, C::OrganizeDesktop},
     {1, E::Separator},
@@ -133,35 +150,45 @@ const MenuEntryDesign kTrayMenu[] = {
     {1, E::Item, "下雪(C)", false, C::Snow},
     {1, E::Separator},
     {1, E::Submenu, "声音(A)"},
-    {2, E::Item, "Bird", false, C::ThemeBird},
-    {2, E::Separator},
-    {2, E::Item, "IncrediMail", false, C::ThemeIncrediMail},
-    {2, E::Separator},
-    {2, E::Item, "Kongfu", false, C::ThemeKongfu},
-    {2, E::Separator},
-    {2, E::Item, "Machine", false, C::ThemeMachine},
-    {2, E::Separator},
-    {2, E::Item, "Music", false, C::ThemeMusic},
-    {2, E::Separator},
-    {2, E::Item, "Nature", true, C::ThemeNature},
-    {2, E::Separator},
-    {2, E::Item, "QQ2", false, C::ThemeQQ2},
-    {2, E::Separator},
-    {2, E::Item, "Yahoo", false, C::ThemeYahoo},
-    {2, E::Separator},
-    {2, E::Item, "Apple", false, C::ThemeApple},
-    {2, E::Separator},
-    {2, E::Item, "随机音乐", false, C::RandomMusic},
-    {2, E::Separator},
-    {2, E::Item, "键盘静音", false, C::Mute},
+};
+const MenuEntryDesign kMenuAfterSounds[] = {
     {1, E::Separator},
     {1, E::Item, "退出(X)", false, C::Exit},
 };
 
+// The sound submenu: the sound choices in menu order, separated by lines.
+std::vector<MenuEntryDesign> TrayMenuRows() {
+  std::vector<MenuEntryDesign> rows(std::begin(kMenuBeforeSounds), std::end(kMenuBeforeSounds));
+  for (const SoundChoice& choice : SoundChoices()) {
+    if (choice.item != SoundChoices().front().item) rows.push_back({2, E::Separator});
+    rows.push_back({2, E::Item, choice.caption, choice.item == kStartupTheme, CommandOf(choice.item)});
+  }
+  rows.insert(rows.end(), std::begin(kMenuAfterSounds), std::end(kMenuAfterSounds));
+  return rows;
+}
+
+// clang-format on
+
 }  // namespace
 
-const WindowDesign& MainWindowDesign() { return kMainWindow; }
+const char* SpectrumBarName(int bar) {
+  static const std::array<std::string, kBarCount> names = [] {
+    std::array<std::string, kBarCount> all;
+    for (int k = 1; k <= kBarCount; ++k) all[k - 1] = "频谱" + std::to_string(k);
+    return all;
+  }();
+  return names.at(static_cast<std::size_t>(bar - 1)).c_str();
+}
+
+const WindowDesign& MainWindowDesign() {
+  static const std::vector<ControlDesign> controls = MainControls();
+  static const WindowDesign design{"LorvaneMainWindow", "", 50, 50, 537, 326, IDI_APP, controls};
+  return design;
+}
 const WindowDesign& TranslateWindowDesign() { return kTranslateWindow; }
-std::span<const MenuEntryDesign> TrayMenuDesign() { return kTrayMenu; }
+std::span<const MenuEntryDesign> TrayMenuDesign() {
+  static const std::vector<MenuEntryDesign> rows = TrayMenuRows();
+  return rows;
+}
 
 }  // namespace lorvane

@@ -2,7 +2,8 @@
 #pragma once
 #include <span>
 
-#include "app/design.h"
+#include "app/menu_design.h"
+#include "toolkit/design.h"
 
 namespace lorvane {
 
@@ -10,6 +11,7 @@ const WindowDesign& MainWindowDesign();
 const WindowDesign& TranslateWindowDesign();
 std::span<const MenuEntryDesign> TrayMenuDesign();
 
-inline constexpr int kSpectrumBarCount = 23;
+// The design name of spectrum bar 1 … 23: "频谱1" … "频谱23".
+const char* SpectrumBarName(int bar);
 
 }  // namespace lorvane

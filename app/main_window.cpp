@@ -6,15 +6,16 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "resources/resource_ids.h"
+#include "toolkit/program_dir.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 
 namespace {
 
-std::array<Label*, kSpectrumBarCount> FindBars(const Form& form) {
-  std::array<Label*, kSpectrumBarCount> bars{};
-  for (int k = 1; k <= kSpectrumBarCount; ++k)
-    bars[k - 1] = &form.Get<Label>(("频谱" + std::to_string(k)).c_str());
+std::array<Label*, kBarCount> FindBars(const Form& form) {
+  std::array<Label*, kBarCount> bars{};
+  for (int k = 1; k <= kBarCount; ++k) bars[k - 1] = &form.Get<Label>(SpectrumBarName(k));
   return bars;
 }
 
@@ -37,7 +38,16 @@ MainControls::MainControls(const Form& form)
       spectrumBars(FindBars(form)) {}
 
 MainWindow::MainWindow()
-    : FormWindow(MainWindowDesign()), taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated")) {}
+    : FormWindow(MainWindowDesign()),
+      keys_(systemKeys_),
+      player_(systemPlayer_),
+      taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated")) {}
+
+MainWindow::MainWindow(KeyStateSource& keys, SoundPlayer& player)
+    : FormWindow(MainWindowDesign()),
+      keys_(keys),
+      player_(player),
+      taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated")) {}
 
 bool MainWindow::Create(HINSTANCE instance) {
   if (!FormWindow::Create(instance)) return false;
@@ -49,15 +59,22 @@ bool MainWindow::Create(HINSTANCE instance) {
 void MainWindow::BindHandlers() {
   MainControls& ui = *ui_;
   const std::string programDir = ProgramDirectory();
+  tasks_ = std::make_unique<UiTasks>();
+
   folderNames_ = std::make_unique<ListBoxNames>(ui.列表框1);
   fileNames_ = std::make_unique<ListBoxNames>(ui.列表框2);
   randomMusic_ = std::make_unique<RandomMusicLists>(programDir, ui.列表框1, ui.列表框2);
   spectrum_ = std::make_unique<SpectrumDisplay>(
-      SpectrumControls{Handle(), ui.选择框2, ui.spectrumBars, ui.检测时钟, ui.超出时钟, ui.平静时钟}, TheRandom());
-  keySound_ = std::make_unique<KeySound>(programDir, keyStates_, trayMenu_, *folderNames_, *fileNames_, player_,
-                                         *spectrum_, TheRandom());
+      SpectrumControls{Handle(), ui.选择框2, ui.spectrumBars, ui.超出时钟, ui.平静时钟}, TheRandom(), *tasks_);
+  keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
+  keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
+                                         *keystrokeSpectrum_, TheRandom());
   commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_);
+
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
+  ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
+  ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
+  ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
 }
 
 bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
@@ -103,12 +120,12 @@ void MainWindow::PlaceInCorner() {
                GetSystemMetrics(SM_CYSCREEN) - kBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::OnTrayIconEvent(int kind) {
-  if (kind == 3) {
+void MainWindow::OnTrayIconEvent(TrayEvent event) {
+  if (event == TrayEvent::RightClick) {
     POINT at;
     GetCursorPos(&at);
     trayMenu_.Show(Handle(), at);
-  } else if (kind == 2) {
+  } else if (event == TrayEvent::LeftDoubleClick) {
     ui_->隐藏时钟.SetInterval(0);
     ShowWindow(Handle(), SW_SHOWNORMAL);
     PlaceInCorner();
@@ -120,7 +137,7 @@ void MainWindow::OnTrayIconEvent(int kind) {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kTrayCallbackMessage) {
-    OnTrayIconEvent(TrayEventKind(lParam));
+    OnTrayIconEvent(TrayEventOf(lParam));
     return 0;
   }
   if (message == WM_COMMAND && lParam == 0 && commands_) {

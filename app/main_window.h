@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/controls.h"
-#include "app/form_window.h"
+#include "app/keystroke_spectrum.h"
 #include "app/layouts.h"
 #include "app/tray_commands.h"
 #include "app/tray_icon.h"
@@ -18,6 +17,9 @@
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
 #include "spectrum/bar_display.h"
+#include "toolkit/controls.h"
+#include "toolkit/form_window.h"
+#include "toolkit/ui_tasks.h"
 
 namespace lorvane {
 
@@ -38,25 +40,28 @@ inline constexpr int kBottomInset = 200;  // top = screen height − 200
 // The controls the main window's code works with, by their design names.
 struct MainControls {
   explicit MainControls(const Form& form);
-  PictureBox& 背景图片;
-  PictureBox& 设置;
-  DropTarget& 拖放对象1;
-  ButtonControl& 按钮2;
-  CheckBox& 选择框1;
-  CheckBox& 选择框2;
-  ListBox& 列表框1;
-  ListBox& 列表框2;
-  Timer& 获取键盘代码时钟;
-  Timer& 检测时钟;
-  Timer& 超出时钟;
-  Timer& 平静时钟;
-  Timer& 隐藏时钟;
-  std::array<Label*, kSpectrumBarCount> spectrumBars;  // 频谱1 … 频谱23
+  PictureBox& 背景图片;                        // the main panel
+  PictureBox& 设置;                            // the settings panel
+  DropTarget& 拖放对象1;                       // takes a picture file dropped on the main panel
+  ButtonControl& 按钮2;                        // closes the window to the tray
+  CheckBox& 选择框1;                           // start with Windows
+  CheckBox& 选择框2;                           // show the spectrum
+  ListBox& 列表框1;                            // random music: the sound folders' names (hidden)
+  ListBox& 列表框2;                            // random music: the sound files' names (hidden)
+  Timer& 获取键盘代码时钟;                     // the key poll; 0 while muted
+  Timer& 检测时钟;                             // pauses the spectrum while minimized
+  Timer& 超出时钟;                             // clamps the bars below their ceiling
+  Timer& 平静时钟;                             // lets the bars sink
+  Timer& 隐藏时钟;                             // auto-hide at the screen edges
+  std::array<Label*, kBarCount> spectrumBars;  // 频谱1 … 频谱23
 };
 
 class MainWindow : public FormWindow {
  public:
+  // Keys come from the system's key states and sounds go to the sound device.
   MainWindow();
+  // For benchmarks and tests: the keystroke road reads keys and plays through these.
+  MainWindow(KeyStateSource& keys, SoundPlayer& player);
   bool Create(HINSTANCE instance);
   MainControls& ui() { return *ui_; }
 
@@ -65,8 +70,8 @@ class MainWindow : public FormWindow {
   bool OnMainWindowCreated(const InstanceIdentity& identity);
   void Show();
 
-  // 2 = left double-click (back from the tray), 3 = right click (menu).
-  void OnTrayIconEvent(int kind);
+  // A double-click brings the window back from the tray; a right click opens the menu.
+  void OnTrayIconEvent(TrayEvent event);
   void PlaceInCorner();
 
   TrayMenu& trayMenu() { return trayMenu_; }
@@ -74,6 +79,7 @@ class MainWindow : public FormWindow {
   TrayCommands& commands() { return *commands_; }
   SpectrumDisplay& spectrum() { return *spectrum_; }
   RandomMusicLists& randomMusic() { return *randomMusic_; }
+  UiTasks& tasks() { return *tasks_; }
 
   // The handler of the key-poll timer.
   void PlayKeySound() { keySound_->PlayKeySound(); }
@@ -83,18 +89,23 @@ class MainWindow : public FormWindow {
 
  private:
   void RestoreSettings();
+  // The one place the gadget's parts are built and bound to the controls.
   void BindHandlers();
 
   std::unique_ptr<MainControls> ui_;
   TrayMenu trayMenu_;
   TrayIcon trayIcon_;
+  std::unique_ptr<UiTasks> tasks_;  // outlives every part that posts to it
   // The keystroke road: poll → sound → spectrum.
-  AsyncKeyStates keyStates_;
-  WavePlayer player_;
+  AsyncKeyStates systemKeys_;
+  WavePlayer systemPlayer_;
+  KeyStateSource& keys_;
+  SoundPlayer& player_;
   std::unique_ptr<ListBoxNames> folderNames_;
   std::unique_ptr<ListBoxNames> fileNames_;
   std::unique_ptr<RandomMusicLists> randomMusic_;
   std::unique_ptr<SpectrumDisplay> spectrum_;
+  std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
   std::unique_ptr<KeySound> keySound_;
   std::unique_ptr<TrayCommands> commands_;
   UINT taskbarCreatedMessage_;

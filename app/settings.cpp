@@ -9,7 +9,7 @@ namespace lorvane {
 namespace {
 // Settings are short texts; anything longer is not ours.
 constexpr DWORD kMaxValueBytes = 4096;
-}
+}  // namespace
 
 std::string ReadSetting(const char* name) {
   HKEY raw = nullptr;

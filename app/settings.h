@@ -5,9 +5,9 @@
 namespace lorvane {
 
 inline constexpr char kSettingsKey[] = "Software\\music";
-inline constexpr char kBackgroundValue[] = "dz";    // path of the panel's background picture
-inline constexpr char kStartupValue[] = "kj";       // "1": start with Windows was set
-inline constexpr char kSpectrumOffValue[] = "pp";   // "1": the spectrum is hidden
+inline constexpr char kBackgroundValue[] = "dz";   // path of the panel's background picture
+inline constexpr char kStartupValue[] = "kj";      // "1": start with Windows was set
+inline constexpr char kSpectrumOffValue[] = "pp";  // "1": the spectrum is hidden
 
 // The text of a value; the empty text when it is missing or not text.
 std::string ReadSetting(const char* name);

@@ -32,8 +32,8 @@ void MarkInstanceWindow(HWND window, const char* name, std::uint32_t marker) {
 void ApplyRoundedRegion(HWND window, int ellipse) {
   RECT bounds;
   GetWindowRect(window, &bounds);
-  HRGN region = CreateRoundRectRgn(0, 0, bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, ellipse,
-                                   ellipse);
+  HRGN region =
+      CreateRoundRectRgn(0, 0, bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, ellipse, ellipse);
   // The window owns the region from here on.
   if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }

@@ -5,17 +5,15 @@
 namespace lorvane {
 
 bool TrayCommands::Run(TrayCommand command) {
-  switch (command) {
-    case TrayCommand::RandomMusic: SelectRandomMusic(menu_, randomMusic_); return true;
-    case TrayCommand::Mute: ToggleMute(menu_, keyPoll_); return true;
-    case TrayCommand::Exit: ExitProgram();
-    default: break;
+  if (command == TrayCommand::Exit) ExitProgram();
+  const auto item = SoundItemOf(command);
+  if (!item) return false;
+  switch (*item) {
+    case SoundItem::RandomMusic: SelectRandomMusic(menu_, randomMusic_); break;
+    case SoundItem::Mute: ToggleMute(menu_, keyPoll_); break;
+    default: SelectTheme(menu_, *item); break;
   }
-  if (const auto theme = SoundItemOf(command)) {
-    SelectTheme(menu_, *theme);
-    return true;
-  }
-  return false;
+  return true;
 }
 
 void TrayCommands::ExitProgram() {

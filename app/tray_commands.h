@@ -1,10 +1,10 @@
 // What the tray menu's items do: the sound choices, mute and exit.
 #pragma once
-#include "app/controls.h"
-#include "app/design.h"
-#include "app/sound_choices.h"
+#include "app/menu_design.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
+#include "keysound/sound_choices.h"
+#include "toolkit/timer.h"
 
 namespace lorvane {
 

@@ -30,11 +30,11 @@ void TrayIcon::Remove() {
   added_ = false;
 }
 
-int TrayEventKind(LPARAM lParam) {
+TrayEvent TrayEventOf(LPARAM lParam) {
   switch (LOWORD(lParam)) {
-    case WM_LBUTTONDBLCLK: return 2;
-    case WM_RBUTTONUP: return 3;
-    default: return 0;
+    case WM_LBUTTONDBLCLK: return TrayEvent::LeftDoubleClick;
+    case WM_RBUTTONUP: return TrayEvent::RightClick;
+    default: return TrayEvent::Other;
   }
 }
 

@@ -24,8 +24,8 @@ class TrayIcon {
   bool added_ = false;
 };
 
-// Which click a tray callback reports: 2 = left double-click, 3 = right click,
-// 0 = anything else.
-int TrayEventKind(LPARAM lParam);
+// The clicks on the icon the gadget answers.
+enum class TrayEvent { Other, LeftDoubleClick, RightClick };
+TrayEvent TrayEventOf(LPARAM lParam);
 
 }  // namespace lorvane

@@ -4,35 +4,6 @@
 
 namespace lorvane {
 
-namespace {
-
-struct SoundItemCommand {
-  SoundItem item;
-  TrayCommand command;
-};
-constexpr SoundItemCommand kSoundItemCommands[] = {
-    {SoundItem::Bird, TrayCommand::ThemeBird},       {SoundItem::IncrediMail, TrayCommand::ThemeIncrediMail},
-    {SoundItem::Kongfu, TrayCommand::ThemeKongfu},   {SoundItem::Machine, TrayCommand::ThemeMachine},
-    {SoundItem::Music, TrayCommand::ThemeMusic},     {SoundItem::Nature, TrayCommand::ThemeNature},
-    {SoundItem::Yahoo, TrayCommand::ThemeYahoo},     {SoundItem::QQ2, TrayCommand::ThemeQQ2},
-    {SoundItem::Apple, TrayCommand::ThemeApple},     {SoundItem::RandomMusic, TrayCommand::RandomMusic},
-    {SoundItem::Mute, TrayCommand::Mute},
-};
-
-}  // namespace
-
-TrayCommand CommandOf(SoundItem item) {
-  for (const auto& pair : kSoundItemCommands)
-    if (pair.item == item) return pair.command;
-  return TrayCommand::None;
-}
-
-std::optional<SoundItem> SoundItemOf(TrayCommand command) {
-  for (const auto& pair : kSoundItemCommands)
-    if (pair.command == command) return pair.item;
-  return std::nullopt;
-}
-
 bool TrayMenu::IsChecked(SoundItem item) const { return IsChecked(CommandOf(item)); }
 
 void TrayMenu::SetChecked(SoundItem item, bool checked) { SetChecked(CommandOf(item), checked); }
@@ -46,9 +17,7 @@ TrayMenu::TrayMenu() : root_(CreatePopupMenu()) {
         submenu = CreatePopupMenu();
         AppendMenuA(into, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), entry.caption);
         break;
-      case MenuEntryKind::Separator:
-        AppendMenuA(into, MF_SEPARATOR, 0, nullptr);
-        break;
+      case MenuEntryKind::Separator: AppendMenuA(into, MF_SEPARATOR, 0, nullptr); break;
       case MenuEntryKind::Item:
         AppendMenuA(into, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(entry.command),
                     entry.caption);

@@ -3,10 +3,8 @@
 #pragma once
 #include <windows.h>
 
-#include <optional>
-
-#include "app/design.h"
-#include "app/sound_choices.h"
+#include "app/menu_design.h"
+#include "keysound/sound_choices.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -32,9 +30,5 @@ class TrayMenu final : public MenuChecks {
  private:
   UniqueMenu root_;  // destroying the root destroys its submenus
 };
-
-// The menu item of a sound choice, and the sound choice of a menu item.
-TrayCommand CommandOf(SoundItem item);
-std::optional<SoundItem> SoundItemOf(TrayCommand command);
 
 }  // namespace lorvane

@@ -1,15 +1,5 @@
-# The control layer: controls, forms built from design tables, embedded files.
-add_library(lorvane_ui STATIC
-  controls.cpp
-  embedded.cpp
-  form.cpp
-  form_window.cpp
-)
-target_include_directories(lorvane_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(lorvane_ui PUBLIC lorvane_toolkit shell32 user32 gdi32)
-
-# Win32 side of the application shell, as a library so the Wine tests drive
-# the same code as the gadget.
+# Win32 side of the application shell, as a library so the Wine tests and the
+# benchmarks drive the same code as the gadget.
 add_library(lorvane_app_win STATIC
   background.cpp
   layouts.cpp
@@ -21,7 +11,7 @@ add_library(lorvane_app_win STATIC
   tray_menu.cpp
 )
 target_link_libraries(lorvane_app_win PUBLIC
-  lorvane_app_core lorvane_ui lorvane_keysound_win lorvane_spectrum_win advapi32)
+  lorvane_app_core lorvane_toolkit lorvane_keysound_win lorvane_spectrum_win advapi32)
 
 add_executable(Lorvane WIN32 main.cpp $<TARGET_OBJECTS:lorvane_resources>)
 target_link_libraries(Lorvane PRIVATE lorvane_app_win)

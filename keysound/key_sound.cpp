@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "keysound/sound_path.h"
-#include "keysound/themes.h"
 
 namespace lorvane {
 namespace {
@@ -22,9 +21,8 @@ std::string_view PickName(const NameList& list, RandomSource& random, char (&buf
 
 }  // namespace
 
-KeySound::KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks,
-                   const NameList& folders, const NameList& files, SoundPlayer& player,
-                   PatternStarter& patterns, RandomSource& random)
+KeySound::KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
+                   const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random)
     : programDir_(std::move(programDir)),
       keys_(keys),
       checks_(checks),
@@ -40,14 +38,13 @@ void KeySound::PlayKeySound() {
 
   const KeyCategory category = CategoryOf(name);
   PlayThemeSounds(category);
-  if (category == KeyCategory::Ordinary && checks_.IsChecked(SoundItem::RandomMusic))
-    PlayRandomMusic();
+  if (category == KeyCategory::Ordinary && checks_.IsChecked(SoundItem::RandomMusic)) PlayRandomMusic();
   if (patterns_.SpectrumActive()) patterns_.StartPattern(category);
 }
 
 void KeySound::PlayThemeSounds(KeyCategory category) {
-  for (const Theme& theme : kThemes)
-    if (checks_.IsChecked(theme.item)) PlayFile(theme.folder, SoundFileOf(category));
+  for (const SoundChoice* theme : ThemesInPlayOrder())
+    if (checks_.IsChecked(theme->item)) PlayFile(theme->folder, SoundFileOf(category));
 }
 
 void KeySound::PlayRandomMusic() {

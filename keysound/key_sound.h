@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/random.h"
-#include "app/sound_choices.h"
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
+#include "keysound/sound_choices.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 
@@ -38,9 +38,8 @@ struct PatternStarter {
 // menu's check marks ask for.
 class KeySound {
  public:
-  KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks,
-           const NameList& folders, const NameList& files, SoundPlayer& player,
-           PatternStarter& patterns, RandomSource& random);
+  KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
+           const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random);
 
   void PlayKeySound();
 

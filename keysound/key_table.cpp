@@ -3,6 +3,7 @@
 namespace lorvane {
 namespace {
 
+// clang-format off
 // Virtual-key codes of the keys that are not letters or main-row digits
 // (those two use their ASCII code).
 constexpr int kBack = 0x08, kTab = 0x09, kReturn = 0x0D, kShift = 0x10, kControl = 0x11,
@@ -42,6 +43,7 @@ constexpr std::array<int, kKeyCount> kKeyQueryOrder{
     kOemTilde, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
     kOemMinus, kOemPlus, kOemBackslash, kBack, kCapital,
 };
+// clang-format on
 
 namespace {
 

@@ -3,14 +3,11 @@
 #pragma once
 #include <string>
 
-#include "app/controls.h"
-#include "app/sound_choices.h"
 #include "keysound/key_sound.h"
+#include "keysound/sound_choices.h"
+#include "toolkit/list_box.h"
 
 namespace lorvane {
-
-// The folder of the running executable, without a trailing backslash.
-std::string ProgramDirectory();
 
 // A list box seen as a list of names.
 class ListBoxNames final : public NameList {

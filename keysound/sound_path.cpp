@@ -5,8 +5,7 @@
 
 namespace lorvane {
 
-bool BuildSoundPath(SoundPath& out, std::string_view programDir, std::string_view folder,
-                    std::string_view file) {
+bool BuildSoundPath(SoundPath& out, std::string_view programDir, std::string_view folder, std::string_view file) {
   const std::initializer_list<std::string_view> parts = {programDir, "\\sound\\", folder, "\\", file};
   std::size_t length = 0;
   for (std::string_view part : parts) length += part.size();

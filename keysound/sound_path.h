@@ -14,8 +14,7 @@ struct SoundPath {
 
 // out ← <programDir>\sound\<folder>\<file>. When it does not fit, out is left
 // empty and the result is false.
-bool BuildSoundPath(SoundPath& out, std::string_view programDir, std::string_view folder,
-                    std::string_view file);
+bool BuildSoundPath(SoundPath& out, std::string_view programDir, std::string_view folder, std::string_view file);
 
 // The text after the last backslash of a GBK path (the whole text when there
 // is none): the name a folder or file stands under in the random-music lists.

@@ -1,6 +1,7 @@
 #include "keysound/wave_player.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <mmsystem.h>
 
 namespace lorvane {

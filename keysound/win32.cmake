@@ -4,4 +4,4 @@ add_library(lorvane_keysound_win STATIC
   random_music_lists.cpp
   wave_player.cpp
 )
-target_link_libraries(lorvane_keysound_win PUBLIC lorvane_keysound_core lorvane_ui winmm)
+target_link_libraries(lorvane_keysound_win PUBLIC lorvane_keysound_core lorvane_toolkit winmm)

@@ -27,8 +27,7 @@ void CheckSpectrumTimers(WindowShowState state, SpectrumTimers& timers, BarTops&
       timers.SetCalmInterval(kCalmIntervalMs);
       timers.SetClampInterval(kClampIntervalMs);
       break;
-    case WindowShowState::Other:
-      break;
+    case WindowShowState::Other: break;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/random.h"
 #include "spectrum/bar_patterns.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 

@@ -21,6 +21,7 @@ constexpr Lift R(int most, int base = 0) { return {Lift::Random, most, base}; }
 constexpr int kPatternCount = 5;
 
 // One row per bar, one column per Pattern.
+// clang-format off
 constexpr Lift kLifts[kBarCount][kPatternCount] = {
     // Space    Enter   Backsp  Tab     Letter
     {R(20),     R(10),  F(2),   F(50),  R(10)},  // 1
@@ -53,6 +54,7 @@ constexpr Lift kLifts[kBarCount][kPatternCount] = {
 constexpr int kSpaceOrder[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 23};
 constexpr int kLeftToRight[kBarCount] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+// clang-format on
 
 std::span<const int> BarOrder(Pattern pattern) {
   if (pattern == Pattern::Space) return kSpaceOrder;
@@ -71,18 +73,6 @@ void ApplyLift(const Lift& lift, int bar, BarTops& bars, RandomSource& random) {
 void ApplyPattern(Pattern pattern, BarTops& bars, RandomSource& random) {
   const int column = static_cast<int>(pattern);
   for (int bar : BarOrder(pattern)) ApplyLift(kLifts[bar - 1][column], bar, bars, random);
-}
-
-std::optional<Pattern> PatternFor(KeyCategory category) {
-  switch (category) {
-    case KeyCategory::Space: return Pattern::Space;
-    case KeyCategory::Enter: return Pattern::Enter;
-    case KeyCategory::Backspace: return Pattern::Backspace;
-    case KeyCategory::Tab: return Pattern::Tab;
-    case KeyCategory::Ordinary: return Pattern::Letter;
-    case KeyCategory::None: break;
-  }
-  return std::nullopt;
 }
 
 }  // namespace lorvane

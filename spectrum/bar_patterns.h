@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
-#include "app/random.h"
-#include "keysound/key_category.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 
@@ -38,7 +36,13 @@ class BarModel final : public BarTops {
 // bounds: a bar may go above the ceiling until ClampBars.
 void ApplyPattern(Pattern pattern, BarTops& bars, RandomSource& random);
 
-// The pattern a key category starts; none for None.
-std::optional<Pattern> PatternFor(KeyCategory category);
+// Where a keystroke's pattern goes: the bars on the screen.
+struct PatternSink {
+  virtual ~PatternSink() = default;
+  // The spectrum is switched on and its window is not minimized.
+  virtual bool Active() const = 0;
+  // Starts the pattern and returns without waiting for it.
+  virtual void Start(Pattern pattern) = 0;
+};
 
 }  // namespace lorvane

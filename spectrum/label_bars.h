@@ -5,8 +5,8 @@
 #include <array>
 #include <bitset>
 
-#include "app/controls.h"
 #include "spectrum/bar_patterns.h"
+#include "toolkit/label.h"
 
 namespace lorvane {
 

@@ -1,6 +1,7 @@
 #include "toolkit/gdiplus_session.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <gdiplus.h>
 
 namespace lorvane {

@@ -66,7 +66,18 @@ struct CountedGdi : NullIsInvalid<H, CloseFn> {
   }
 };
 
+// Kernel handles whose failure value is INVALID_HANDLE_VALUE (CreateFile,
+// FindFirstFile, CreateToolhelp32Snapshot); null reads as empty too.
+template <typename H, auto CloseFn>
+struct InvalidValueIsInvalid : NullIsInvalid<H, CloseFn> {
+  static H Invalid() { return INVALID_HANDLE_VALUE; }
+  static bool IsValid(H h) { return h != INVALID_HANDLE_VALUE && h != nullptr; }
+};
+
 using UniqueKernelHandle = UniqueHandle<HANDLE, NullIsInvalid<HANDLE, &CloseHandle>>;
+using UniqueFileHandle = UniqueHandle<HANDLE, InvalidValueIsInvalid<HANDLE, &CloseHandle>>;
+using UniqueFindHandle = UniqueHandle<HANDLE, InvalidValueIsInvalid<HANDLE, &FindClose>>;
+using UniqueHook = UniqueHandle<HHOOK, NullIsInvalid<HHOOK, &UnhookWindowsHookEx>>;
 using UniqueBitmap = UniqueHandle<HBITMAP, CountedGdi<HBITMAP, &DeleteObject>>;
 using UniqueBrush = UniqueHandle<HBRUSH, CountedGdi<HBRUSH, &DeleteObject>>;
 using UniqueFont = UniqueHandle<HFONT, CountedGdi<HFONT, &DeleteObject>>;
@@ -76,6 +87,21 @@ using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, &DestroyMenu>>;
 using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, &DestroyIcon>>;
 using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, &DestroyWindow>>;
 using UniqueRegKey = UniqueHandle<HKEY, NullIsInvalid<HKEY, &RegCloseKey>>;
+
+// The clipboard, open for the lifetime of the scope when opened() says so.
+class OpenClipboardScope {
+ public:
+  explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  OpenClipboardScope(const OpenClipboardScope&) = delete;
+  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+  ~OpenClipboardScope() {
+    if (open_) CloseClipboard();
+  }
+  bool opened() const { return open_; }
+
+ private:
+  bool open_;
+};
 
 // A DC from GetDC, released to its window.
 class WindowDc {

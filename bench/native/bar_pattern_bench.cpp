@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/random.h"
 #include "spectrum/bar_motion.h"
 #include "spectrum/bar_patterns.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 namespace {

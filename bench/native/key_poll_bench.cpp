@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "alloc_counter.h"
-#include "app/sound_choices.h"
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
 #include "keysound/key_sound.h"
+#include "keysound/sound_choices.h"
 #include "keysound/sound_path.h"
 
 namespace lorvane {
@@ -52,8 +52,8 @@ struct NoRandom final : RandomSource {
 };
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/call"] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/call"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_DetectPressedKey_NoKey(benchmark::State& state) {

@@ -8,17 +8,16 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/random.h"
 #include "toolkit/gdiplus_session.h"
 #include "toolkit/win_handles.h"
 
@@ -81,37 +80,29 @@ class StampingPlayer final : public SoundPlayer {
   double stamp = 0, playDone = 0;
 };
 
+// The real gadget, wired as it starts, whose keystroke road reads keys and
+// plays through player. The bench drives the key poll itself.
 struct Gadget {
   MainWindow window;
   bool ok = false;
-  Gadget() {
+  Gadget(KeyStateSource& keys, SoundPlayer& player) : window(keys, player) {
     ok = window.Create(GetModuleHandleA(nullptr)) &&
          window.OnMainWindowCreated({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
+    window.ui().获取键盘代码时钟.SetInterval(0);
     window.Show();
     Pump();
   }
-  // The gadget's keystroke road, fed by keys and playing through player.
-  KeySound KeystrokeRoad(KeyStateSource& keys, SoundPlayer& player) {
-    MainControls& ui = window.ui();
-    ui.获取键盘代码时钟.SetInterval(0);  // the bench drives the poll itself
-    folders = std::make_unique<ListBoxNames>(ui.列表框1);
-    files = std::make_unique<ListBoxNames>(ui.列表框2);
-    return KeySound(ProgramDirectory(), keys, window.trayMenu(), *folders, *files, player, window.spectrum(),
-                    TheRandom());
-  }
-  std::unique_ptr<ListBoxNames> folders, files;
 };
 
 int Keystroke() {
-  Gadget gadget;
-  gadget.window.ui().选择框2.SetChecked(false);  // spectrum off
   KeyAPressed keys;
   StampingPlayer player;
-  KeySound sound = gadget.KeystrokeRoad(keys, player);
+  Gadget gadget(keys, player);
+  gadget.window.ui().选择框2.SetChecked(false);  // spectrum off
   std::vector<double> toRequest, playCall;
   for (int i = 0; i < 2000; ++i) {
     const double start = NowMicros();
-    sound.PlayKeySound();
+    gadget.window.PlayKeySound();
     toRequest.push_back(player.stamp - start);
     playCall.push_back(player.playDone - player.stamp);
     if (i % 50 == 0) Pump();
@@ -159,7 +150,9 @@ double BusyShare(int ms, const std::function<void()>& typeKey, int keyEveryMs) {
 }
 
 int Spectrum() {
-  Gadget gadget;
+  AsyncKeyStates keys;
+  WavePlayer player;
+  Gadget gadget(keys, player);
   SpectrumDisplay& spectrum = gadget.window.spectrum();
   MainControls& ui = gadget.window.ui();
   ui.获取键盘代码时钟.SetInterval(0);
@@ -236,11 +229,11 @@ int Spectrum() {
   }
   // The real loop with the spectrum's own timers running.
   std::printf("UI thread busy share, idle (timers only):       %5.1f %%\n", 100 * BusyShare(10000, nullptr, 0));
-  const KeyCategory categories[] = {KeyCategory::Ordinary, KeyCategory::Space, KeyCategory::Ordinary,
-                                    KeyCategory::Backspace, KeyCategory::Ordinary};
+  const Pattern typed[] = {Pattern::Letter, Pattern::Space, Pattern::Letter, Pattern::Backspace, Pattern::Letter};
   int n = 0;
   std::printf("UI thread busy share, typing 15 keys/s:          %5.1f %%\n",
-              100 * BusyShare(10000, [&] { spectrum.StartPattern(categories[n++ % 5]); }, 66));
+              100 * BusyShare(
+                        10000, [&] { spectrum.Start(typed[n++ % 5]); }, 66));
   return 0;
 }
 
@@ -256,11 +249,10 @@ void Print(const char* when) {
 // The whole keystroke road at about 15 keys per second: the poll finds a key,
 // the theme's file is played, the key's pattern moves the bars.
 int Soak(int minutes) {
-  Gadget gadget;
-  gadget.window.ui().隐藏时钟.SetInterval(0);
   KeyAPressed keys;
   WavePlayer player;
-  KeySound sound = gadget.KeystrokeRoad(keys, player);
+  Gadget gadget(keys, player);
+  gadget.window.ui().隐藏时钟.SetInterval(0);
   auto run = [](int ms, const std::function<void()>& everyTick) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < static_cast<DWORD>(ms)) {
@@ -276,7 +268,7 @@ int Soak(int minutes) {
   // A checkpoint each minute shows whether anything keeps growing, apart from
   // what the first sounds load once.
   for (int minute = 1; minute <= minutes; ++minute) {
-    run(60000, [&] { sound.PlayKeySound(); });
+    run(60000, [&] { gadget.window.PlayKeySound(); });
     const std::string label = "typing " + std::to_string(minute) + " min";
     Print(label.c_str());
   }

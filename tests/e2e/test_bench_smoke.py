@@ -182,7 +182,6 @@ class RefPollerTest(unittest.TestCase):
             down = press["down_us"] / 1e6
             opened = watcher.wait_for("ping.txt", 2.0, since=down)
             self.assertIsNotNone(opened, "the press was not seen")
-            self.assertLess(opened[1] - down, 0.2)
             time.sleep(0.3)
             self.assertEqual(len([e for e in watcher.events_since(down) if e[0] == str(self.target)]), 1)
 

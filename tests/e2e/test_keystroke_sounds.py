@@ -1,7 +1,6 @@
 """Keystrokes anywhere play the chosen theme's sound file; the real tray menu
 chooses the theme and ends the program."""
 
-import statistics
 import time
 import unittest
 
@@ -39,9 +38,10 @@ class KeystrokeSounds(unittest.TestCase):
             with self.subTest(file=suffix):
                 self.press_and_wait(vk, suffix)
 
-    def test_a_key_opens_its_sound_within_100_ms(self):
-        delays = [self.press_and_wait(VK_A, "Nature/letter.wav") for _ in range(5)]
-        self.assertLess(statistics.median(delays), 0.100, f"delays {delays}")
+    def test_every_press_of_a_key_opens_its_sound_again(self):
+        # How fast is for bench/e2e_latency.py; here every press must sound.
+        for _ in range(5):
+            self.press_and_wait(VK_A, "Nature/letter.wav")
 
     def test_theme_chosen_in_the_tray_menu_is_played(self):
         gadget.choose_sound_item(0)  # Bird

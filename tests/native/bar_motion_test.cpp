@@ -10,7 +10,7 @@
 namespace lorvane {
 namespace {
 
-using testing::ScriptedRandom;
+using fakes::ScriptedRandom;
 
 TEST(CalmBars, SinksLiftedBarsTowardsRestAndNeverPastIt) {
   struct Case {
@@ -19,12 +19,10 @@ TEST(CalmBars, SinksLiftedBarsTowardsRestAndNeverPastIt) {
     int draw, after;
   };
   const Case cases[] = {
-      {50, {"draw 1..5"}, 3, 53},
-      {-122, {"draw 1..5"}, 5, -117},
-      {117, {"draw 1..5"}, 5, 118},   // would pass rest
-      {119, {"draw 1..5"}, 1, 118},   // below rest goes straight to rest
-      {300, {"draw 1..5"}, 1, 118},
-      {118, {}, 0, 118},              // at rest: untouched, no draw
+      {50, {"draw 1..5"}, 3, 53},   {-122, {"draw 1..5"}, 5, -117},
+      {117, {"draw 1..5"}, 5, 118},                     // would pass rest
+      {119, {"draw 1..5"}, 1, 118},                     // below rest goes straight to rest
+      {300, {"draw 1..5"}, 1, 118}, {118, {}, 0, 118},  // at rest: untouched, no draw
   };
   for (const Case& c : cases) {
     BarModel bars;

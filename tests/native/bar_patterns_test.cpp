@@ -10,7 +10,7 @@
 namespace lorvane {
 namespace {
 
-using testing::ScriptedRandom;
+using fakes::ScriptedRandom;
 using Log = std::vector<std::string>;
 
 // Bar tops that log every read and write into the log the random source
@@ -81,9 +81,8 @@ TEST(ApplyPattern, FixedPatternsFromRest) {
     int bar, top;
   };
   const Spot spots[] = {
-      {Pattern::Backspace, 1, 116}, {Pattern::Backspace, 23, 38},
-      {Pattern::Tab, 1, 68},        {Pattern::Tab, 9, 108},
-      {Pattern::Tab, 10, 108},      {Pattern::Tab, 23, 43},
+      {Pattern::Backspace, 1, 116}, {Pattern::Backspace, 23, 38}, {Pattern::Tab, 1, 68},
+      {Pattern::Tab, 9, 108},       {Pattern::Tab, 10, 108},      {Pattern::Tab, 23, 43},
   };
   for (const Spot& spot : spots) {
     BarModel bars;
@@ -101,8 +100,7 @@ TEST(ApplyPattern, SpaceLiftsBarFifteenFromBarTwelveAndLeavesTheFlanksAlone) {
   ApplyPattern(Pattern::Space, bars, random);
   EXPECT_EQ(bars.Top(12), 68);
   EXPECT_EQ(bars.Top(15), 61);  // 68 - 7, not 118 - 7
-  for (int bar : {2, 3, 4, 5, 6, 16, 17, 18, 19, 20, 21, 22})
-    EXPECT_EQ(bars.Top(bar), kRestTop) << "bar " << bar;
+  for (int bar : {2, 3, 4, 5, 6, 16, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(bars.Top(bar), kRestTop) << "bar " << bar;
 }
 
 TEST(ApplyPattern, SpaceBarFifteenStaysWithinItsRange) {
@@ -135,27 +133,16 @@ TEST(ApplyPattern, RandomPatternShapesAtTheirLargestDraws) {
     int bar, top;
   };
   const Spot spots[] = {
-      {Pattern::Enter, 1, 108},  {Pattern::Enter, 6, 58},   {Pattern::Enter, 10, 58},
-      {Pattern::Enter, 11, 108}, {Pattern::Enter, 16, 68},  {Pattern::Enter, 23, 98},
-      {Pattern::Letter, 1, 108}, {Pattern::Letter, 12, 78}, {Pattern::Letter, 13, 88},
-      {Pattern::Letter, 16, 68}, {Pattern::Letter, 20, 88}, {Pattern::Letter, 23, 108},
+      {Pattern::Enter, 1, 108},  {Pattern::Enter, 6, 58},   {Pattern::Enter, 10, 58},  {Pattern::Enter, 11, 108},
+      {Pattern::Enter, 16, 68},  {Pattern::Enter, 23, 98},  {Pattern::Letter, 1, 108}, {Pattern::Letter, 12, 78},
+      {Pattern::Letter, 13, 88}, {Pattern::Letter, 16, 68}, {Pattern::Letter, 20, 88}, {Pattern::Letter, 23, 108},
   };
   for (const Spot& spot : spots) {
     BarModel bars;
     ScriptedRandom random(ScriptedRandom::Fallback::Highest);
     ApplyPattern(spot.pattern, bars, random);
-    EXPECT_EQ(bars.Top(spot.bar), spot.top)
-        << "pattern " << static_cast<int>(spot.pattern) << " bar " << spot.bar;
+    EXPECT_EQ(bars.Top(spot.bar), spot.top) << "pattern " << static_cast<int>(spot.pattern) << " bar " << spot.bar;
   }
-}
-
-TEST(PatternFor, EachNamedCategoryHasItsPatternAndNoKeyHasNone) {
-  EXPECT_EQ(PatternFor(KeyCategory::Space), Pattern::Space);
-  EXPECT_EQ(PatternFor(KeyCategory::Enter), Pattern::Enter);
-  EXPECT_EQ(PatternFor(KeyCategory::Backspace), Pattern::Backspace);
-  EXPECT_EQ(PatternFor(KeyCategory::Tab), Pattern::Tab);
-  EXPECT_EQ(PatternFor(KeyCategory::Ordinary), Pattern::Letter);
-  EXPECT_EQ(PatternFor(KeyCategory::None), std::nullopt);
 }
 
 }  // namespace

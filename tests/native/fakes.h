@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
-#include "app/sound_choices.h"
 #include "keysound/key_detector.h"
 #include "keysound/key_sound.h"
+#include "keysound/sound_choices.h"
+#include "toolkit/random.h"
 
-namespace lorvane::testing {
+namespace lorvane::fakes {
 
 // Key states as the system reports them: bit 15 = down now, bit 0 = pressed
 // since the previous query of that key; a query clears bit 0.
@@ -44,8 +44,7 @@ class SimulatedKeyboard final : public KeyStateSource {
 class ScriptedRandom final : public RandomSource {
  public:
   enum class Fallback { Lowest, Highest };
-  explicit ScriptedRandom(Fallback fallback = Fallback::Highest,
-                          std::vector<std::string>* sharedLog = nullptr)
+  explicit ScriptedRandom(Fallback fallback = Fallback::Highest, std::vector<std::string>* sharedLog = nullptr)
       : fallback_(fallback), sharedLog_(sharedLog) {}
 
   void Script(std::initializer_list<int> draws) { script_.insert(script_.end(), draws); }
@@ -87,9 +86,9 @@ class CheckMarks final : public MenuChecks {
   std::set<SoundItem> checked_;
 };
 
-class ListBox final : public NameList {
+class FakeNameList final : public NameList {
  public:
-  ListBox(std::initializer_list<std::string> items = {}) : items(items) {}
+  FakeNameList(std::initializer_list<std::string> items = {}) : items(items) {}
   int Count() const override { return static_cast<int>(items.size()); }
   std::size_t TextAt(int index, char* out, std::size_t capacity) const override {
     const std::string& item = items.at(static_cast<std::size_t>(index));
@@ -99,4 +98,4 @@ class ListBox final : public NameList {
   std::vector<std::string> items;
 };
 
-}  // namespace lorvane::testing
+}  // namespace lorvane::fakes

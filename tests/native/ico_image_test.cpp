@@ -62,11 +62,7 @@ TEST(DecodeIco32, LeavesEverythingElseToTheGeneralDecoder) {
   auto badCount = MakeIco(4, 4);
   badCount[4] = 200;
   const std::vector<std::vector<std::uint8_t>> cases = {
-      {},
-      {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0},
-      MakeIco(4, 4, 8),
-      truncated,
-      badCount,
+      {}, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}, MakeIco(4, 4, 8), truncated, badCount,
   };
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(DecodeIco32(cases[i])) << "case " << i;
 }

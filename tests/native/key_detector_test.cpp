@@ -11,7 +11,7 @@
 namespace lorvane {
 namespace {
 
-using testing::SimulatedKeyboard;
+using fakes::SimulatedKeyboard;
 
 struct Key {
   int vk;
@@ -21,14 +21,14 @@ struct Key {
 // The 65 keys and their names, written out independently of the key table.
 std::vector<Key> NamedKeys() {
   std::vector<Key> keys = {
-      {0x0D, "回车"}, {0x20, "空格"}, {0xC0, "~"}, {0xBB, "="}, {0xBD, "-"}, {0xDC, "\\"},
-      {0x08, "BackSpace"}, {0x09, "Tab"}, {0x10, "Shift"}, {0x11, "Ctrl"}, {0x12, "Alt"},
-      {0x14, "CapsLock"}, {0x5B, "Winddows"}, {0x6B, "+"}, {0x6D, "-"}, {0x6F, "\\"},
-      {0x6A, "*"}, {0x6C, "回车"}, {0x6E, "."},
+      {0x0D, "回车"}, {0x20, "空格"},      {0xC0, "~"},        {0xBB, "="},     {0xBD, "-"},
+      {0xDC, "\\"},   {0x08, "BackSpace"}, {0x09, "Tab"},      {0x10, "Shift"}, {0x11, "Ctrl"},
+      {0x12, "Alt"},  {0x14, "CapsLock"},  {0x5B, "Winddows"}, {0x6B, "+"},     {0x6D, "-"},
+      {0x6F, "\\"},   {0x6A, "*"},         {0x6C, "回车"},     {0x6E, "."},
   };
   for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({c, std::string(1, c)});
   for (char d = '0'; d <= '9'; ++d) {
-    keys.push_back({d, std::string(1, d)});              // main row
+    keys.push_back({d, std::string(1, d)});                 // main row
     keys.push_back({0x60 + (d - '0'), std::string(1, d)});  // keypad
   }
   return keys;
@@ -72,8 +72,8 @@ TEST(DetectPressedKey, FirstFreshKeyInTestOrderWinsAndTheOtherIsLost) {
     const char* named;
   };
   const Case cases[] = {
-      {0x0D, 'A', "回车"},  // Enter beats A
-      {'A', 0x10, "A"},     // a letter typed with Shift is the letter alone
+      {0x0D, 'A', "回车"},   // Enter beats A
+      {'A', 0x10, "A"},      // a letter typed with Shift is the letter alone
       {0x6C, 0x60, "回车"},  // keypad separator beats keypad 0
       {0x14, 0x5B, "CapsLock"},
   };
@@ -103,11 +103,11 @@ TEST(IsFreshPress, OnlyDownAndPressedSinceLastQuery) {
     bool fresh;
   };
   const Case cases[] = {
-      {-32767, true},                           // 0x8001 sign-extended
-      {0x8001, false},                          // the same bits, not sign-extended
-      {static_cast<short>(0x8000), false},      // held
-      {0x0001, false},                          // released again
-      {static_cast<short>(0x8003), false},      // a stray extra bit
+      {-32767, true},                       // 0x8001 sign-extended
+      {0x8001, false},                      // the same bits, not sign-extended
+      {static_cast<short>(0x8000), false},  // held
+      {0x0001, false},                      // released again
+      {static_cast<short>(0x8003), false},  // a stray extra bit
       {0, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsFreshPress(c.state), c.fresh) << c.state;

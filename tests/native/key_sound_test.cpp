@@ -11,15 +11,14 @@
 namespace lorvane {
 namespace {
 
-using testing::CheckMarks;
-using testing::ListBox;
-using testing::ScriptedRandom;
-using testing::SimulatedKeyboard;
+using fakes::CheckMarks;
+using fakes::FakeNameList;
+using fakes::ScriptedRandom;
+using fakes::SimulatedKeyboard;
 using Paths = std::vector<std::string>;
 using Categories = std::vector<KeyCategory>;
 
-constexpr int kEnter = 0x0D, kSpace = 0x20, kBack = 0x08, kTab = 0x09, kSeparator = 0x6C,
-              kLeftWin = 0x5B;
+constexpr int kEnter = 0x0D, kSpace = 0x20, kBack = 0x08, kTab = 0x09, kSeparator = 0x6C, kLeftWin = 0x5B;
 const std::string kDir = "D:\\工具\\Lorvane";
 
 struct RecordingPlayer final : SoundPlayer {
@@ -42,7 +41,7 @@ class KeySoundTick : public ::testing::Test {
   }
   SimulatedKeyboard keyboard;
   CheckMarks checks;
-  ListBox folders, files;
+  FakeNameList folders, files;
   RecordingPlayer player;
   RecordingPatterns patterns;
   ScriptedRandom random;

@@ -1,4 +1,4 @@
-#include "app/random.h"
+#include "toolkit/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-#include "app/sound_choices.h"
+#include "keysound/sound_choices.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "fakes.h"
@@ -9,7 +11,7 @@
 namespace lorvane {
 namespace {
 
-using testing::CheckMarks;
+using fakes::CheckMarks;
 using Items = std::vector<SoundItem>;
 
 struct FakePoll final : PollTimer {
@@ -23,18 +25,17 @@ struct CountingLoader final : RandomMusicLoader {
   int calls = 0;
 };
 
+// The menu as the gadget starts: the start-up theme checked, the fast poll.
 class SoundMenu : public ::testing::Test {
  protected:
-  SoundMenu() { ApplyStartupSoundChoices(checks, poll); }
+  SoundMenu() {
+    SelectTheme(checks, kStartupTheme);
+    poll.SetInterval(kStartupPollMs);
+  }
   CheckMarks checks;
   FakePoll poll;
   CountingLoader loader;
 };
-
-TEST_F(SoundMenu, StartsWithNatureAndTheFastPoll) {
-  EXPECT_EQ(checks.Checked(), Items{SoundItem::Nature});
-  EXPECT_EQ(poll.interval, 10);
-}
 
 TEST_F(SoundMenu, ChoosingTheCheckedThemeAgainKeepsIt) {
   SelectTheme(checks, SoundItem::Bird);
@@ -83,15 +84,38 @@ TEST_F(SoundMenu, ThemeChosenWhileMutedStaysSilentUntilMuteToggledTwice) {
 TEST_F(SoundMenu, AnyCommandSequenceLeavesAtMostOneMark) {
   ProcessRandom random(2024);
   for (int step = 0; step < 500; ++step) {
-    const int command = random.Uniform(0, 10);
-    if (command <= 8)
-      SelectTheme(checks, static_cast<SoundItem>(command));
-    else if (command == 9)
+    const SoundChoice& choice = SoundChoices()[static_cast<std::size_t>(random.Uniform(0, 10))];
+    if (choice.folder)
+      SelectTheme(checks, choice.item);
+    else if (choice.item == SoundItem::RandomMusic)
       SelectRandomMusic(checks, loader);
     else
       ToggleMute(checks, poll);
     ASSERT_EQ(checks.Checked().size(), 1u) << "after step " << step;
   }
+}
+
+// The menu lists QQ2 before Yahoo, while a key tries Yahoo first: one
+// table holds both orders.
+TEST(SoundChoiceTable, MenuAndPlayOrdersDifferOnlyWhereTheyShould) {
+  std::vector<std::string> menu, played;
+  for (const SoundChoice& choice : SoundChoices()) menu.push_back(choice.caption);
+  for (const SoundChoice* theme : ThemesInPlayOrder()) played.push_back(theme->folder);
+  EXPECT_EQ(menu, (std::vector<std::string>{"Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "QQ2",
+                                            "Yahoo", "Apple", "随机音乐", "键盘静音"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "Yahoo",
+                                              "QQ2", "apple"}));
+}
+
+TEST(SoundChoiceTable, EveryCommandLeadsBackToItsItem) {
+  std::set<unsigned> commands;
+  for (const SoundChoice& choice : SoundChoices()) {
+    EXPECT_EQ(SoundItemOfCommand(choice.command), choice.item) << choice.caption;
+    EXPECT_EQ(&ChoiceOf(choice.item), &choice);
+    commands.insert(choice.command);
+  }
+  EXPECT_EQ(commands.size(), SoundChoices().size());
+  EXPECT_EQ(SoundItemOfCommand(0), std::nullopt);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(LastPathComponent, TakesTheTextAfterTheLastBackslash) {
       {"C:\\app\\sound\\Nature\\letter.wav", "letter.wav"},
       {"letter.wav", "letter.wav"},
       {"C:\\app\\sound\\", ""},
-      {"C:\\app\\sound\\運動", "運動"},   // 運 ends in byte 0x5C, which is not a backslash here
+      {"C:\\app\\sound\\運動", "運動"},  // 運 ends in byte 0x5C, which is not a backslash here
       {"C:\\sound\\運\\bell.wav", "bell.wav"},
   };
   for (const Case& c : cases) EXPECT_EQ(LastPathComponent(c.path), c.last) << c.path;

@@ -3,8 +3,8 @@
 // and minimizing the window puts them to rest.
 #include <gtest/gtest.h>
 
-#include "app/random.h"
 #include "tests/wine/test_support.h"
+#include "toolkit/random.h"
 
 namespace lorvane {
 namespace {
@@ -44,7 +44,7 @@ class SpectrumDisplayTest : public ::testing::Test {
 };
 
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
-  spectrum().StartPattern(KeyCategory::Backspace);
+  spectrum().Start(Pattern::Backspace);
   EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
   LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(1)), 116);
@@ -53,7 +53,7 @@ TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
 }
 
 TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
-  for (int i = 0; i < 3; ++i) spectrum().StartPattern(KeyCategory::Backspace);
+  for (int i = 0; i < 3; ++i) spectrum().Start(Pattern::Backspace);
   LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(23)), 118 - 3 * 80);
   spectrum().ClampStep();
@@ -61,7 +61,7 @@ TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
 }
 
 TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
-  spectrum().StartPattern(KeyCategory::Tab);
+  spectrum().Start(Pattern::Tab);
   LetQueuedPatternsApply();
   ASSERT_EQ(BarTop(Bar(9)), 108);
   for (int step = 0; step < 200; ++step) spectrum().StartCalmStep();
@@ -69,10 +69,10 @@ TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
 }
 
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
-  spectrum().StartPattern(KeyCategory::Enter);
+  spectrum().Start(Pattern::Enter);
   LetQueuedPatternsApply();
   ShowWindow(started_.window().Handle(), SW_MINIMIZE);
-  EXPECT_FALSE(spectrum().SpectrumActive());
+  EXPECT_FALSE(spectrum().Active());
   spectrum().CheckTimers();
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 0);
@@ -82,18 +82,18 @@ TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   spectrum().CheckTimers();
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 100);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 200);
-  EXPECT_TRUE(spectrum().SpectrumActive());
+  EXPECT_TRUE(spectrum().Active());
 }
 
 TEST_F(SpectrumDisplayTest, UncheckedBoxSwitchesTheSpectrumOff) {
-  EXPECT_TRUE(spectrum().SpectrumActive());
+  EXPECT_TRUE(spectrum().Active());
   started_.ui().选择框2.SetChecked(false);
-  EXPECT_FALSE(spectrum().SpectrumActive());
+  EXPECT_FALSE(spectrum().Active());
 }
 
 TEST_F(SpectrumDisplayTest, TimersDriveTheirHandlers) {
-  spectrum().StartPattern(KeyCategory::Backspace);
-  spectrum().StartPattern(KeyCategory::Backspace);
+  spectrum().Start(Pattern::Backspace);
+  spectrum().Start(Pattern::Backspace);
   LetQueuedPatternsApply();
   ASSERT_LT(BarTop(Bar(23)), 15);
   started_.ui().平静时钟.SetInterval(100);

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/form_window.h"
 #include "app/layouts.h"
 #include "app/tray_menu.h"
+#include "spectrum/bar_patterns.h"
+#include "toolkit/form_window.h"
 
 namespace lorvane {
 namespace {
@@ -77,8 +78,8 @@ TEST(MainWindowDesign, PlacesBarsPanelsAndAboutViewAsDesigned) {
   FormWindow window(MainWindowDesign());
   ASSERT_TRUE(window.Create(GetModuleHandleA(nullptr)));
   const Form& form = window.form();
-  for (int k = 1; k <= kSpectrumBarCount; ++k) {
-    auto& bar = form.Get<Label>(("频谱" + std::to_string(k)).c_str());
+  for (int k = 1; k <= kBarCount; ++k) {
+    auto& bar = form.Get<Label>(SpectrumBarName(k));
     const POINT at = PositionInParent(bar.Handle());
     EXPECT_EQ(at.x, 10 * k);
     EXPECT_EQ(at.y, 118);
@@ -158,8 +159,8 @@ TEST(TrayMenuDesign, BuildsEveryEntryInOrderWithNatureChecked) {
     EXPECT_EQ(built[i].caption, design[i].caption);
     EXPECT_EQ(built[i].checked, design[i].checked);
   }
-  EXPECT_TRUE(menu.IsChecked(TrayCommand::ThemeNature));
-  EXPECT_FALSE(menu.IsChecked(TrayCommand::ThemeBird));
+  EXPECT_TRUE(menu.IsChecked(SoundItem::Nature));
+  EXPECT_FALSE(menu.IsChecked(SoundItem::Bird));
 }
 
 }  // namespace

@@ -61,10 +61,9 @@ TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
 TEST_F(MainWindowStartup, MarksItsWindowForLaterInstances) {
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
-  int marked = 0;
-  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-    if (w == started.window().Handle()) marked++;
-  EXPECT_EQ(marked, 1);
+  // A later instance finds the window by this property and its value.
+  const HANDLE mark = GetPropA(started.window().Handle(), started.guard().c_str());
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(mark), StartedMainWindow::kMarker);
 }
 
 TEST_F(MainWindowStartup, TaskbarRestartAddsTheTrayIconAgain) {
@@ -126,11 +125,8 @@ TEST_F(SettingsRestore, FlagsCountOnlyWhenExactlyOne) {
     bool spectrumShown;
   };
   const Case cases[] = {
-      {nullptr, nullptr, false, true},
-      {"1", "1", true, false},
-      {"1 ", "0", false, true},
-      {"yes", "true", false, true},
-      {"", "", false, true},
+      {nullptr, nullptr, false, true}, {"1", "1", true, false}, {"1 ", "0", false, true},
+      {"yes", "true", false, true},    {"", "", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("kj=") + (c.kj ? c.kj : "(none)") + " pp=" + (c.pp ? c.pp : "(none)"));

@@ -60,7 +60,7 @@ std::string TempDir::Write(const std::string& name, const std::vector<std::uint8
 }
 
 StartedMainWindow::StartedMainWindow() : guard_(UniqueGuardName()) {
-  if (window_.Create(GetModuleHandleA(nullptr))) setUp_ = window_.OnMainWindowCreated({guard_.c_str(), 0x1234u});
+  if (window_.Create(GetModuleHandleA(nullptr))) setUp_ = window_.OnMainWindowCreated({guard_.c_str(), kMarker});
 }
 
 void PumpPending() {

@@ -38,6 +38,8 @@ class StartedMainWindow {
   MainWindow& window() { return window_; }
   MainControls& ui() { return window_.ui(); }
   bool setUp() const { return setUp_; }
+  const std::string& guard() const { return guard_; }
+  static constexpr std::uint32_t kMarker = 0x1234u;
 
  private:
   std::string guard_;

@@ -3,6 +3,7 @@
 // the key-poll timer and the random-music lists.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,80 +14,61 @@ namespace lorvane {
 namespace {
 
 using testing_support::StartedMainWindow;
+using Items = std::vector<SoundItem>;
+using S = SoundItem;
 
-constexpr TrayCommand kSoundItems[] = {
-    TrayCommand::ThemeBird,  TrayCommand::ThemeIncrediMail, TrayCommand::ThemeKongfu, TrayCommand::ThemeMachine,
-    TrayCommand::ThemeMusic, TrayCommand::ThemeNature,      TrayCommand::ThemeQQ2,    TrayCommand::ThemeYahoo,
-    TrayCommand::ThemeApple, TrayCommand::RandomMusic,      TrayCommand::Mute,
-};
+void Choose(StartedMainWindow& started, SoundItem item) {
+  SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(item)), 0);
+}
 
-class TrayCommandsTest : public ::testing::Test {
- protected:
-  void Choose(TrayCommand command) {
-    SendMessageA(started_.window().Handle(), WM_COMMAND, static_cast<WPARAM>(command), 0);
+Items Checked(StartedMainWindow& started) {
+  Items checked;
+  for (const SoundChoice& choice : SoundChoices())
+    if (started.window().trayMenu().IsChecked(CommandOf(choice.item))) checked.push_back(choice.item);
+  return checked;
+}
+
+TEST(TrayCommands, SoundCommandsSetTheMarksAndThePoll) {
+  struct Case {
+    const char* what;
+    std::initializer_list<SoundItem> chosen;
+    Items checked;
+    int pollMs;
+  };
+  const Case cases[] = {
+      {"at start", {}, {S::Nature}, 10},
+      {"a theme chosen twice stays checked", {S::Bird, S::Bird}, {S::Bird}, 10},
+      {"mute stops the poll", {S::Apple, S::Mute}, {S::Mute}, 0},
+      {"unmuting comes back to Nature, polled slower", {S::Apple, S::Mute, S::Mute}, {S::Nature}, 50},
+      {"a theme chosen while muted stays silent", {S::Mute, S::Music}, {S::Music}, 0},
+      {"... until mute is toggled twice", {S::Mute, S::Music, S::Mute, S::Mute}, {S::Nature}, 50},
+      {"random music", {S::Yahoo, S::RandomMusic}, {S::RandomMusic}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartedMainWindow started;
+    for (SoundItem item : c.chosen) Choose(started, item);
+    EXPECT_EQ(Checked(started), c.checked);
+    EXPECT_EQ(started.ui().获取键盘代码时钟.Interval(), c.pollMs);
   }
-  std::vector<TrayCommand> Checked() {
-    std::vector<TrayCommand> checked;
-    for (TrayCommand item : kSoundItems)
-      if (started_.window().trayMenu().IsChecked(item)) checked.push_back(item);
-    return checked;
-  }
-  int PollInterval() { return started_.ui().获取键盘代码时钟.Interval(); }
-
-  StartedMainWindow started_;
-};
-
-using Marks = std::vector<TrayCommand>;
-
-TEST_F(TrayCommandsTest, StartsWithNatureAndATenMillisecondPoll) {
-  EXPECT_EQ(Checked(), Marks{TrayCommand::ThemeNature});
-  EXPECT_EQ(PollInterval(), 10);
 }
 
-TEST_F(TrayCommandsTest, ChoosingAThemeTwiceKeepsItChecked) {
-  Choose(TrayCommand::ThemeBird);
-  Choose(TrayCommand::ThemeBird);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::ThemeBird});
-  EXPECT_EQ(PollInterval(), 10);
-}
-
-TEST_F(TrayCommandsTest, UnmutingComesBackToNatureAtFiftyMilliseconds) {
-  Choose(TrayCommand::ThemeApple);
-  Choose(TrayCommand::Mute);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::Mute});
-  EXPECT_EQ(PollInterval(), 0);
-  Choose(TrayCommand::Mute);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::ThemeNature});
-  EXPECT_EQ(PollInterval(), 50);
-}
-
-TEST_F(TrayCommandsTest, AThemeChosenWhileMutedStaysSilentUntilMuteIsToggledTwice) {
-  Choose(TrayCommand::Mute);
-  Choose(TrayCommand::ThemeMusic);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::ThemeMusic});
-  EXPECT_EQ(PollInterval(), 0);
-  Choose(TrayCommand::Mute);
-  EXPECT_EQ(PollInterval(), 0);
-  Choose(TrayCommand::Mute);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::ThemeNature});
-  EXPECT_EQ(PollInterval(), 50);
-}
-
-TEST_F(TrayCommandsTest, RandomMusicTwiceListsEveryNameTwice) {
-  Choose(TrayCommand::RandomMusic);
-  Choose(TrayCommand::RandomMusic);
-  EXPECT_EQ(Checked(), Marks{TrayCommand::RandomMusic});
+TEST(TrayCommands, RandomMusicTwiceListsEveryNameTwice) {
+  StartedMainWindow started;
+  Choose(started, S::RandomMusic);
+  Choose(started, S::RandomMusic);
+  EXPECT_EQ(Checked(started), Items{S::RandomMusic});
 
   auto counts = [](const ListBox& list) {
     std::map<std::string, int> seen;
     for (int i = 0; i < list.Count(); ++i) seen[list.ItemText(i)]++;
     return seen;
   };
-  const auto folders = counts(started_.ui().列表框1);
-  const auto files = counts(started_.ui().列表框2);
-  const std::map<std::string, int> expectedFolders = {{"Bird", 2},  {"IncrediMail", 2}, {"Kongfu", 2},
-                                                      {"Machine", 2}, {"Music", 2},     {"Nature", 2},
-                                                      {"QQ2", 2},   {"Yahoo", 2},       {"apple", 2}};
+  const auto folders = counts(started.ui().列表框1);
+  const auto files = counts(started.ui().列表框2);
+  const std::map<std::string, int> expectedFolders = {{"Bird", 2},    {"IncrediMail", 2}, {"Kongfu", 2},
+                                                      {"Machine", 2}, {"Music", 2},       {"Nature", 2},
+                                                      {"QQ2", 2},     {"Yahoo", 2},       {"apple", 2}};
   EXPECT_EQ(folders, expectedFolders);
   const std::map<std::string, int> expectedFiles = {
       {"backspace.wav", 18}, {"bell.wav", 18}, {"enter.wav", 18}, {"letter.wav", 18}, {"space.wav", 18}};

@@ -15,163 +15,166 @@ namespace {
 
 // Wall-clock time as Unix epoch microseconds, comparable with Linux timestamps.
 long long EpochMicros() {
-    using PreciseTime = VOID(WINAPI*)(LPFILETIME);
-    static auto precise = reinterpret_cast<PreciseTime>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
-    FILETIME ft{};
-    if (precise) precise(&ft); else GetSystemTimeAsFileTime(&ft);
-    ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
-    return (long long)((t.QuadPart - 116444736000000000ULL) / 10);
+  using PreciseTime = VOID(WINAPI*)(LPFILETIME);
+  static auto precise = reinterpret_cast<PreciseTime>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+  FILETIME ft{};
+  if (precise)
+    precise(&ft);
+  else
+    GetSystemTimeAsFileTime(&ft);
+  ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
+  return (long long)((t.QuadPart - 116444736000000000ULL) / 10);
 }
 
 // MapVirtualKey loads the keyboard layout on first use (~55 ms under Wine), so
 // inputs are built before any timestamp is taken.
 INPUT KeyInput(WORD vk, bool up) {
-    static const std::set<WORD> extended = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT,
-                                            VK_DOWN, VK_INSERT, VK_DELETE, VK_DIVIDE, VK_NUMLOCK,
-                                            VK_RCONTROL, VK_RMENU, VK_LWIN, VK_RWIN, VK_APPS};
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended.count(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
-    return in;
+  static const std::set<WORD> extended = {VK_PRIOR,    VK_NEXT,  VK_END,    VK_HOME,   VK_LEFT,   VK_UP,
+                                          VK_RIGHT,    VK_DOWN,  VK_INSERT, VK_DELETE, VK_DIVIDE, VK_NUMLOCK,
+                                          VK_RCONTROL, VK_RMENU, VK_LWIN,   VK_RWIN,   VK_APPS};
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+  in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended.count(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+  return in;
 }
 
 void Send(INPUT in) {
-    if (SendInput(1, &in, sizeof in) != 1) Fail("SendInput failed, error " + std::to_string(GetLastError()));
+  if (SendInput(1, &in, sizeof in) != 1) Fail("SendInput failed, error " + std::to_string(GetLastError()));
 }
 
 // Held long enough that a 10 ms GetAsyncKeyState poll under Wine sees the press.
 std::string PressKey(WORD vk, DWORD hold_ms) {
-    INPUT down = KeyInput(vk, false), up = KeyInput(vk, true);
-    long long down_us = EpochMicros();
-    Send(down);
-    Sleep(hold_ms);
-    long long up_us = EpochMicros();
-    Send(up);
-    return JsonObject().Int("vk", vk).Int("down_us", down_us).Int("up_us", up_us).Str();
+  INPUT down = KeyInput(vk, false), up = KeyInput(vk, true);
+  long long down_us = EpochMicros();
+  Send(down);
+  Sleep(hold_ms);
+  long long up_us = EpochMicros();
+  Send(up);
+  return JsonObject().Int("vk", vk).Int("down_us", down_us).Int("up_us", up_us).Str();
 }
 
 }  // namespace
 
 void CmdKey(const Args& args) {
-    args.Need(1, "key VK [--hold MS]");
-    Print(PressKey(ParseVk(args.words[0]), (DWORD)args.Int("--hold", 100)));
+  args.Need(1, "key VK [--hold MS]");
+  Print(PressKey(ParseVk(args.words[0]), (DWORD)args.Int("--hold", 100)));
 }
 
 void CmdKeys(const Args& args) {
-    args.Need(1, "keys VK1,VK2,... [--hold MS] [--gap MS]");
-    std::vector<WORD> vks;
-    std::string list = args.words[0];
-    for (size_t start = 0; start <= list.size();) {
-        size_t comma = list.find(',', start);
-        if (comma == std::string::npos) comma = list.size();
-        vks.push_back(ParseVk(list.substr(start, comma - start)));
-        start = comma + 1;
-    }
-    DWORD hold = (DWORD)args.Int("--hold", 100), gap = (DWORD)args.Int("--gap", 100);
-    std::vector<std::string> presses;
-    for (size_t i = 0; i < vks.size(); ++i) {
-        if (i) Sleep(gap);
-        presses.push_back(PressKey(vks[i], hold));
-    }
-    Print(JsonArray(presses));
+  args.Need(1, "keys VK1,VK2,... [--hold MS] [--gap MS]");
+  std::vector<WORD> vks;
+  std::string list = args.words[0];
+  for (size_t start = 0; start <= list.size();) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    vks.push_back(ParseVk(list.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  DWORD hold = (DWORD)args.Int("--hold", 100), gap = (DWORD)args.Int("--gap", 100);
+  std::vector<std::string> presses;
+  for (size_t i = 0; i < vks.size(); ++i) {
+    if (i) Sleep(gap);
+    presses.push_back(PressKey(vks[i], hold));
+  }
+  Print(JsonArray(presses));
 }
 
 namespace {
 
 // Every mouse input carries its absolute position, so buttons land where asked.
 void SendMouse(DWORD flags, int x, int y) {
-    // 0..65535 across the virtual screen, rounded up so that dx * width / 65536 lands on x.
-    int vx = GetSystemMetrics(SM_XVIRTUALSCREEN), vy = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    int vw = GetSystemMetrics(SM_CXVIRTUALSCREEN), vh = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = (LONG)(((long long)(x - vx) * 65536 + vw - 1) / vw);
-    in.mi.dy = (LONG)(((long long)(y - vy) * 65536 + vh - 1) / vh);
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    Send(in);
+  // 0..65535 across the virtual screen, rounded up so that dx * width / 65536 lands on x.
+  int vx = GetSystemMetrics(SM_XVIRTUALSCREEN), vy = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  int vw = GetSystemMetrics(SM_CXVIRTUALSCREEN), vh = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = (LONG)(((long long)(x - vx) * 65536 + vw - 1) / vw);
+  in.mi.dy = (LONG)(((long long)(y - vy) * 65536 + vh - 1) / vh);
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+  Send(in);
 }
 
 bool CursorAt(int x, int y) {
-    POINT p{};
-    GetCursorPos(&p);
-    return p.x == x && p.y == y;
+  POINT p{};
+  GetCursorPos(&p);
+  return p.x == x && p.y == y;
 }
 
 // Under Wine the X server's report of an earlier pointer warp (made by a probe
 // that has already ended) can arrive after a new move and pull the cursor
 // back, so the move is repeated until the cursor stays at the target.
 void MoveTo(int x, int y) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        SendMouse(0, x, y);
-        Sleep(10);
-        if (CursorAt(x, y)) {
-            Sleep(20);
-            if (CursorAt(x, y)) return;
-        }
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    SendMouse(0, x, y);
+    Sleep(10);
+    if (CursorAt(x, y)) {
+      Sleep(20);
+      if (CursorAt(x, y)) return;
     }
+  }
 }
 
 std::string JsonCursor() {
-    POINT p{};
-    GetCursorPos(&p);
-    return JsonObject().Raw("cursor", JsonObject().Int("x", p.x).Int("y", p.y).Str()).Str();
+  POINT p{};
+  GetCursorPos(&p);
+  return JsonObject().Raw("cursor", JsonObject().Int("x", p.x).Int("y", p.y).Str()).Str();
 }
 
 struct Button {
-    DWORD down, up;
+  DWORD down, up;
 };
 
 Button ParseButton(const Args& args) {
-    std::string name = args.Get("--button", "left");
-    if (name == "left") return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    if (name == "right") return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
-    Usage("--button is left or right, not " + name);
+  std::string name = args.Get("--button", "left");
+  if (name == "left") return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  if (name == "right") return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+  Usage("--button is left or right, not " + name);
 }
 
 }  // namespace
 
 void CmdMove(const Args& args) {
-    args.Need(2, "move X Y");
-    MoveTo((int)ParseInt(args.words[0], "x"), (int)ParseInt(args.words[1], "y"));
-    Print(JsonCursor());
+  args.Need(2, "move X Y");
+  MoveTo((int)ParseInt(args.words[0], "x"), (int)ParseInt(args.words[1], "y"));
+  Print(JsonCursor());
 }
 
 void CmdClick(const Args& args) {
-    args.Need(2, "click X Y [--button left|right] [--double] [--hold MS]");
-    Button button = ParseButton(args);
-    DWORD hold = (DWORD)args.Int("--hold", 30);
-    int x = (int)ParseInt(args.words[0], "x"), y = (int)ParseInt(args.words[1], "y");
-    MoveTo(x, y);
-    int clicks = args.Has("--double") ? 2 : 1;
-    for (int i = 0; i < clicks; ++i) {
-        if (i) Sleep(60);
-        SendMouse(button.down, x, y);
-        Sleep(hold);
-        SendMouse(button.up, x, y);
-    }
-    Print(JsonCursor());
+  args.Need(2, "click X Y [--button left|right] [--double] [--hold MS]");
+  Button button = ParseButton(args);
+  DWORD hold = (DWORD)args.Int("--hold", 30);
+  int x = (int)ParseInt(args.words[0], "x"), y = (int)ParseInt(args.words[1], "y");
+  MoveTo(x, y);
+  int clicks = args.Has("--double") ? 2 : 1;
+  for (int i = 0; i < clicks; ++i) {
+    if (i) Sleep(60);
+    SendMouse(button.down, x, y);
+    Sleep(hold);
+    SendMouse(button.up, x, y);
+  }
+  Print(JsonCursor());
 }
 
 void CmdDrag(const Args& args) {
-    args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS]");
-    Button button = ParseButton(args);
-    int x1 = (int)ParseInt(args.words[0], "x1"), y1 = (int)ParseInt(args.words[1], "y1");
-    int x2 = (int)ParseInt(args.words[2], "x2"), y2 = (int)ParseInt(args.words[3], "y2");
-    int steps = (int)args.Int("--steps", 10);
-    DWORD step_ms = (DWORD)args.Int("--step-ms", 15);
-    if (steps < 1) Usage("--steps must be at least 1");
-    MoveTo(x1, y1);
-    SendMouse(button.down, x1, y1);
-    for (int i = 1; i <= steps; ++i) {
-        Sleep(step_ms);
-        SendMouse(0, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-    }
-    MoveTo(x2, y2);
-    SendMouse(button.up, x2, y2);
-    Print(JsonCursor());
+  args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS]");
+  Button button = ParseButton(args);
+  int x1 = (int)ParseInt(args.words[0], "x1"), y1 = (int)ParseInt(args.words[1], "y1");
+  int x2 = (int)ParseInt(args.words[2], "x2"), y2 = (int)ParseInt(args.words[3], "y2");
+  int steps = (int)args.Int("--steps", 10);
+  DWORD step_ms = (DWORD)args.Int("--step-ms", 15);
+  if (steps < 1) Usage("--steps must be at least 1");
+  MoveTo(x1, y1);
+  SendMouse(button.down, x1, y1);
+  for (int i = 1; i <= steps; ++i) {
+    Sleep(step_ms);
+    SendMouse(0, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  }
+  MoveTo(x2, y2);
+  SendMouse(button.up, x2, y2);
+  Print(JsonCursor());
 }
 
 }  // namespace lvprobe

@@ -64,308 +64,338 @@ namespace {
 // WM_GETTEXT, which also reaches edit controls of other processes; a hung
 // window falls back to the caption the system keeps.
 std::string WindowText(HWND hwnd) {
-    DWORD_PTR len = 0;
-    if (!SendMessageTimeoutA(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &len)) {
-        char buf[1024] = "";
-        GetWindowTextA(hwnd, buf, sizeof buf);
-        return buf;
-    }
-    std::string text(len + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(hwnd, WM_GETTEXT, len + 1, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &copied);
-    text.resize(std::strlen(text.c_str()));
-    return text;
+  DWORD_PTR len = 0;
+  if (!SendMessageTimeoutA(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &len)) {
+    char buf[1024] = "";
+    GetWindowTextA(hwnd, buf, sizeof buf);
+    return buf;
+  }
+  std::string text(len + 1, '\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(hwnd, WM_GETTEXT, len + 1, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &copied);
+  text.resize(std::strlen(text.c_str()));
+  return text;
 }
 
 std::string ClassName(HWND hwnd) {
-    char buf[256] = "";
-    GetClassNameA(hwnd, buf, sizeof buf);
-    return buf;
+  char buf[256] = "";
+  GetClassNameA(hwnd, buf, sizeof buf);
+  return buf;
 }
 
 struct RegionDeleter {
-    void operator()(HRGN__* rgn) const { DeleteObject(rgn); }
+  void operator()(HRGN__* rgn) const { DeleteObject(rgn); }
 };
 using Region = std::unique_ptr<HRGN__, RegionDeleter>;
 
 std::string JsonRegion(HWND hwnd) {
-    Region rgn(CreateRectRgn(0, 0, 0, 0));
-    int type = GetWindowRgn(hwnd, rgn.get());
-    if (type == ERROR) return "null";
-    RECT box{};
-    GetRgnBox(rgn.get(), &box);
-    return JsonObject().Int("type", type).Raw("box", JsonRect(box)).Str();
+  Region rgn(CreateRectRgn(0, 0, 0, 0));
+  int type = GetWindowRgn(hwnd, rgn.get());
+  if (type == ERROR) return "null";
+  RECT box{};
+  GetRgnBox(rgn.get(), &box);
+  return JsonObject().Int("type", type).Raw("box", JsonRect(box)).Str();
 }
 
 std::string JsonAlpha(HWND hwnd) {
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    if ((GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) &&
-        GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA))
-        return std::to_string(alpha);
-    return "null";
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if ((GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+      GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA))
+    return std::to_string(alpha);
+  return "null";
 }
 
 // The parent window, or 0 for a top-level window (whose parent is the desktop).
 HWND TopLevelParent(HWND hwnd) {
-    HWND parent = GetAncestor(hwnd, GA_PARENT);
-    return parent == GetDesktopWindow() ? nullptr : parent;
+  HWND parent = GetAncestor(hwnd, GA_PARENT);
+  return parent == GetDesktopWindow() ? nullptr : parent;
 }
 
 void NeedWindow(HWND hwnd) {
-    if (!IsWindow(hwnd)) Fail("not a window: " + std::to_string(HwndId(hwnd)));
+  if (!IsWindow(hwnd)) Fail("not a window: " + std::to_string(HwndId(hwnd)));
 }
 
 // ---- commands -----------------------------------------------------------------------
 
 struct FindSpec {
-    std::string prop, cls, title;
-    bool any_value = true, has_title = false, visible_only = false;
-    INT_PTR value = 0;
+  std::string prop, cls, title;
+  bool any_value = true, has_title = false, visible_only = false;
+  INT_PTR value = 0;
 
-    explicit FindSpec(const Args& args) {
-        prop = args.Get("--prop");
-        cls = args.Get("--class");
-        if (prop.empty() == cls.empty()) Usage("give exactly one of --prop NAME or --class C");
-        if (args.Has("--value")) any_value = false, value = (INT_PTR)args.Int("--value", 0);
-        if (args.Has("--title")) has_title = true, title = args.Get("--title");
-        visible_only = args.Has("--visible");
+  explicit FindSpec(const Args& args) {
+    prop = args.Get("--prop");
+    cls = args.Get("--class");
+    if (prop.empty() == cls.empty()) Usage("give exactly one of --prop NAME or --class C");
+    if (args.Has("--value")) any_value = false, value = (INT_PTR)args.Int("--value", 0);
+    if (args.Has("--title")) has_title = true, title = args.Get("--title");
+    visible_only = args.Has("--visible");
+  }
+  bool Matches(HWND hwnd) const {
+    if (visible_only && !IsWindowVisible(hwnd)) return false;
+    if (!prop.empty()) {
+      INT_PTR v = (INT_PTR)GetPropA(hwnd, prop.c_str());
+      return any_value ? v != 0 : v == value;
     }
-    bool Matches(HWND hwnd) const {
-        if (visible_only && !IsWindowVisible(hwnd)) return false;
-        if (!prop.empty()) {
-            INT_PTR v = (INT_PTR)GetPropA(hwnd, prop.c_str());
-            return any_value ? v != 0 : v == value;
-        }
-        if (lstrcmpiA(ClassName(hwnd).c_str(), cls.c_str()) != 0) return false;
-        return !has_title || WindowText(hwnd) == title;
-    }
+    if (lstrcmpiA(ClassName(hwnd).c_str(), cls.c_str()) != 0) return false;
+    return !has_title || WindowText(hwnd) == title;
+  }
 };
 
 std::vector<HWND> FindTopLevel(const FindSpec& spec) {
-    struct Walk {
-        const FindSpec* spec;
-        std::vector<HWND> hits;
-    } walk{&spec, {}};
-    EnumWindows([](HWND hwnd, LPARAM lp) -> BOOL {
+  struct Walk {
+    const FindSpec* spec;
+    std::vector<HWND> hits;
+  } walk{&spec, {}};
+  EnumWindows(
+      [](HWND hwnd, LPARAM lp) -> BOOL {
         auto* w = reinterpret_cast<Walk*>(lp);
         if (w->spec->Matches(hwnd)) w->hits.push_back(hwnd);
         return TRUE;
-    }, (LPARAM)&walk);
-    return walk.hits;
+      },
+      (LPARAM)&walk);
+  return walk.hits;
 }
 
 const std::set<std::string> kFindFlags = {"--visible"};
 
 void CmdFind(const Args& args) {
-    args.Need(0, "find (--prop NAME [--value V] | --class C [--title T]) [--visible]");
-    std::vector<std::string> ids;
-    for (HWND hwnd : FindTopLevel(FindSpec(args))) ids.push_back(std::to_string(HwndId(hwnd)));
-    Print(JsonArray(ids));
+  args.Need(0, "find (--prop NAME [--value V] | --class C [--title T]) [--visible]");
+  std::vector<std::string> ids;
+  for (HWND hwnd : FindTopLevel(FindSpec(args))) ids.push_back(std::to_string(HwndId(hwnd)));
+  Print(JsonArray(ids));
 }
 
 void CmdWaitWindow(const Args& args) {
-    args.Need(0, "wait-window (--prop NAME [--value V] | --class C [--title T]) [--visible] [--timeout MS]");
-    FindSpec spec(args);
-    DWORD deadline = GetTickCount() + (DWORD)args.Int("--timeout", 10000);
-    for (;;) {
-        auto hits = FindTopLevel(spec);
-        if (!hits.empty()) return Print(JsonObject().Int("hwnd", HwndId(hits.front())).Str());
-        if ((LONG)(GetTickCount() - deadline) >= 0) Fail("no such window before the time-out");
-        Sleep(20);
-    }
+  args.Need(0, "wait-window (--prop NAME [--value V] | --class C [--title T]) [--visible] [--timeout MS]");
+  FindSpec spec(args);
+  DWORD deadline = GetTickCount() + (DWORD)args.Int("--timeout", 10000);
+  for (;;) {
+    auto hits = FindTopLevel(spec);
+    if (!hits.empty()) return Print(JsonObject().Int("hwnd", HwndId(hits.front())).Str());
+    if ((LONG)(GetTickCount() - deadline) >= 0) Fail("no such window before the time-out");
+    Sleep(20);
+  }
 }
 
 void CmdInfo(const Args& args) {
-    args.Need(1, "info HWND");
-    HWND hwnd = ParseHwnd(args.words[0]);
-    NeedWindow(hwnd);
-    RECT rect{}, client{};
-    GetWindowRect(hwnd, &rect);
-    GetClientRect(hwnd, &client);
-    POINT origin{0, 0};
-    ClientToScreen(hwnd, &origin);
-    DWORD pid = 0, tid = GetWindowThreadProcessId(hwnd, &pid);
-    LONG exstyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
-    Print(JsonObject()
-              .Int("hwnd", HwndId(hwnd)).Text("class", ClassName(hwnd)).Text("text", WindowText(hwnd))
-              .Int("pid", pid).Int("tid", tid)
-              .Int("parent", HwndId(TopLevelParent(hwnd)))
-              .Int("owner", HwndId(GetWindow(hwnd, GW_OWNER)))
-              .Raw("rect", JsonRect(rect))
-              .Raw("client", JsonObject().Int("left", origin.x).Int("top", origin.y)
-                                 .Int("width", client.right).Int("height", client.bottom).Str())
-              .Bool("visible", IsWindowVisible(hwnd)).Bool("iconic", IsIconic(hwnd))
-              .Bool("enabled", IsWindowEnabled(hwnd)).Bool("foreground", GetForegroundWindow() == hwnd)
-              .Bool("topmost", exstyle & WS_EX_TOPMOST)
-              .Int("style", (DWORD)GetWindowLongA(hwnd, GWL_STYLE)).Int("exstyle", (DWORD)exstyle)
-              .Raw("alpha", JsonAlpha(hwnd)).Raw("region", JsonRegion(hwnd))
-              .Str());
+  args.Need(1, "info HWND");
+  HWND hwnd = ParseHwnd(args.words[0]);
+  NeedWindow(hwnd);
+  RECT rect{}, client{};
+  GetWindowRect(hwnd, &rect);
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  DWORD pid = 0, tid = GetWindowThreadProcessId(hwnd, &pid);
+  LONG exstyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+  Print(JsonObject()
+            .Int("hwnd", HwndId(hwnd))
+            .Text("class", ClassName(hwnd))
+            .Text("text", WindowText(hwnd))
+            .Int("pid", pid)
+            .Int("tid", tid)
+            .Int("parent", HwndId(TopLevelParent(hwnd)))
+            .Int("owner", HwndId(GetWindow(hwnd, GW_OWNER)))
+            .Raw("rect", JsonRect(rect))
+            .Raw("client", JsonObject()
+                               .Int("left", origin.x)
+                               .Int("top", origin.y)
+                               .Int("width", client.right)
+                               .Int("height", client.bottom)
+                               .Str())
+            .Bool("visible", IsWindowVisible(hwnd))
+            .Bool("iconic", IsIconic(hwnd))
+            .Bool("enabled", IsWindowEnabled(hwnd))
+            .Bool("foreground", GetForegroundWindow() == hwnd)
+            .Bool("topmost", exstyle & WS_EX_TOPMOST)
+            .Int("style", (DWORD)GetWindowLongA(hwnd, GWL_STYLE))
+            .Int("exstyle", (DWORD)exstyle)
+            .Raw("alpha", JsonAlpha(hwnd))
+            .Raw("region", JsonRegion(hwnd))
+            .Str());
 }
 
 // Rect of `hwnd` in the client coordinates of `base`, as {left,top,width,height}.
 std::string RectIn(HWND hwnd, HWND base) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, base, reinterpret_cast<POINT*>(&r), 2);
-    return JsonObject().Int("left", r.left).Int("top", r.top)
-        .Int("width", r.right - r.left).Int("height", r.bottom - r.top).Str();
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(HWND_DESKTOP, base, reinterpret_cast<POINT*>(&r), 2);
+  return JsonObject()
+      .Int("left", r.left)
+      .Int("top", r.top)
+      .Int("width", r.right - r.left)
+      .Int("height", r.bottom - r.top)
+      .Str();
 }
 
 // Item texts of a list or combo box. Asked in UTF-16: Wine hands another
 // process's LB_GETTEXT / CB_GETLBTEXT back in UTF-16 even to an ANSI sender.
 std::string ListItems(HWND hwnd, UINT len_msg, UINT text_msg, LRESULT count) {
-    std::vector<std::string> items;
-    for (LRESULT i = 0; i < count; ++i) {
-        DWORD_PTR len = 0;
-        if (!SendMessageTimeoutW(hwnd, len_msg, i, 0, SMTO_ABORTIFHUNG, 2000, &len) || (LRESULT)len < 0) break;
-        std::wstring text(len + 1, L'\0');
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(hwnd, text_msg, i, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &ignored);
-        text.resize(wcslen(text.c_str()));
-        items.push_back(JsonString(Utf8FromWide(text)));
-    }
-    return JsonArray(items);
+  std::vector<std::string> items;
+  for (LRESULT i = 0; i < count; ++i) {
+    DWORD_PTR len = 0;
+    if (!SendMessageTimeoutW(hwnd, len_msg, i, 0, SMTO_ABORTIFHUNG, 2000, &len) || (LRESULT)len < 0) break;
+    std::wstring text(len + 1, L'\0');
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(hwnd, text_msg, i, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &ignored);
+    text.resize(wcslen(text.c_str()));
+    items.push_back(JsonString(Utf8FromWide(text)));
+  }
+  return JsonArray(items);
 }
 
 LRESULT Ask(HWND hwnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 2000, &result);
-    return (LRESULT)result;
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, 2000, &result);
+  return (LRESULT)result;
 }
 
 std::string DescribeChild(HWND child, HWND top) {
-    HWND parent = GetAncestor(child, GA_PARENT);
-    std::string cls = ClassName(child);
-    LONG style = GetWindowLongA(child, GWL_STYLE);
-    JsonObject o;
-    o.Int("hwnd", HwndId(child)).Int("parent", HwndId(parent)).Text("class", cls).Text("text", WindowText(child))
-        .Int("id", GetDlgCtrlID(child)).Raw("rect", RectIn(child, parent)).Raw("rect_in_top", RectIn(child, top))
-        .Bool("visible", IsWindowVisible(child)).Bool("style_visible", style & WS_VISIBLE)
-        .Bool("enabled", IsWindowEnabled(child)).Int("style", (DWORD)style)
-        .Int("exstyle", (DWORD)GetWindowLongA(child, GWL_EXSTYLE));
-    if (!lstrcmpiA(cls.c_str(), "Button")) {
-        o.Int("check", Ask(child, BM_GETCHECK));
-    } else if (!lstrcmpiA(cls.c_str(), "ListBox")) {
-        LRESULT count = Ask(child, LB_GETCOUNT);
-        o.Int("count", count).Int("selection", Ask(child, LB_GETCURSEL));
-        if (style & LBS_HASSTRINGS) o.Raw("items", ListItems(child, LB_GETTEXTLEN, LB_GETTEXT, count));
-    } else if (!lstrcmpiA(cls.c_str(), "ComboBox")) {
-        LRESULT count = Ask(child, CB_GETCOUNT);
-        o.Int("count", count).Int("selection", Ask(child, CB_GETCURSEL))
-            .Raw("items", ListItems(child, CB_GETLBTEXTLEN, CB_GETLBTEXT, count));
-    }
-    return o.Str();
+  HWND parent = GetAncestor(child, GA_PARENT);
+  std::string cls = ClassName(child);
+  LONG style = GetWindowLongA(child, GWL_STYLE);
+  JsonObject o;
+  o.Int("hwnd", HwndId(child))
+      .Int("parent", HwndId(parent))
+      .Text("class", cls)
+      .Text("text", WindowText(child))
+      .Int("id", GetDlgCtrlID(child))
+      .Raw("rect", RectIn(child, parent))
+      .Raw("rect_in_top", RectIn(child, top))
+      .Bool("visible", IsWindowVisible(child))
+      .Bool("style_visible", style & WS_VISIBLE)
+      .Bool("enabled", IsWindowEnabled(child))
+      .Int("style", (DWORD)style)
+      .Int("exstyle", (DWORD)GetWindowLongA(child, GWL_EXSTYLE));
+  if (!lstrcmpiA(cls.c_str(), "Button")) {
+    o.Int("check", Ask(child, BM_GETCHECK));
+  } else if (!lstrcmpiA(cls.c_str(), "ListBox")) {
+    LRESULT count = Ask(child, LB_GETCOUNT);
+    o.Int("count", count).Int("selection", Ask(child, LB_GETCURSEL));
+    if (style & LBS_HASSTRINGS) o.Raw("items", ListItems(child, LB_GETTEXTLEN, LB_GETTEXT, count));
+  } else if (!lstrcmpiA(cls.c_str(), "ComboBox")) {
+    LRESULT count = Ask(child, CB_GETCOUNT);
+    o.Int("count", count)
+        .Int("selection", Ask(child, CB_GETCURSEL))
+        .Raw("items", ListItems(child, CB_GETLBTEXTLEN, CB_GETLBTEXT, count));
+  }
+  return o.Str();
 }
 
 void CmdChildren(const Args& args) {
-    args.Need(1, "children HWND");
-    HWND top = ParseHwnd(args.words[0]);
-    NeedWindow(top);
-    std::vector<HWND> kids;
-    EnumChildWindows(top, [](HWND hwnd, LPARAM lp) -> BOOL {
+  args.Need(1, "children HWND");
+  HWND top = ParseHwnd(args.words[0]);
+  NeedWindow(top);
+  std::vector<HWND> kids;
+  EnumChildWindows(
+      top,
+      [](HWND hwnd, LPARAM lp) -> BOOL {
         reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
         return TRUE;
-    }, (LPARAM)&kids);
-    std::vector<std::string> items;
-    for (HWND child : kids) items.push_back(DescribeChild(child, top));
-    Print(JsonArray(items));
+      },
+      (LPARAM)&kids);
+  std::vector<std::string> items;
+  for (HWND child : kids) items.push_back(DescribeChild(child, top));
+  Print(JsonArray(items));
 }
 
 void CmdPostOrSend(const Args& args, bool send) {
-    args.Need(4, send ? "send HWND MSG WPARAM LPARAM [--timeout MS]" : "post HWND MSG WPARAM LPARAM");
-    HWND hwnd = ParseHwnd(args.words[0]);
-    NeedWindow(hwnd);
-    UINT msg = (UINT)ParseInt(args.words[1], "message");
-    WPARAM wp = (WPARAM)ParseInt(args.words[2], "wparam");
-    LPARAM lp = (LPARAM)ParseInt(args.words[3], "lparam");
-    if (!send) {
-        if (!PostMessageA(hwnd, msg, wp, lp)) Fail("PostMessage failed, error " + std::to_string(GetLastError()));
-        return Print(JsonObject().Bool("posted", true).Str());
-    }
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, (UINT)args.Int("--timeout", 5000), &result))
-        Fail("SendMessage timed out or failed, error " + std::to_string(GetLastError()));
-    Print(JsonObject().Int("result", (long long)(LRESULT)result).Str());
+  args.Need(4, send ? "send HWND MSG WPARAM LPARAM [--timeout MS]" : "post HWND MSG WPARAM LPARAM");
+  HWND hwnd = ParseHwnd(args.words[0]);
+  NeedWindow(hwnd);
+  UINT msg = (UINT)ParseInt(args.words[1], "message");
+  WPARAM wp = (WPARAM)ParseInt(args.words[2], "wparam");
+  LPARAM lp = (LPARAM)ParseInt(args.words[3], "lparam");
+  if (!send) {
+    if (!PostMessageA(hwnd, msg, wp, lp)) Fail("PostMessage failed, error " + std::to_string(GetLastError()));
+    return Print(JsonObject().Bool("posted", true).Str());
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(hwnd, msg, wp, lp, SMTO_ABORTIFHUNG, (UINT)args.Int("--timeout", 5000), &result))
+    Fail("SendMessage timed out or failed, error " + std::to_string(GetLastError()));
+  Print(JsonObject().Int("result", (long long)(LRESULT)result).Str());
 }
 
 struct HandleCloser {
-    void operator()(void* h) const { CloseHandle(h); }
+  void operator()(void* h) const { CloseHandle(h); }
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
 // A drop made in this process is garbage to the receiver, so the DROPFILES
 // block is written into the target's memory; the receiver's DragFinish owns it.
 void CmdDrop(const Args& args) {
-    if (args.words.size() < 4) Usage("usage: lvprobe drop HWND X Y FILE...");
-    HWND hwnd = ParseHwnd(args.words[0]);
-    NeedWindow(hwnd);
-    DROPFILES header{};
-    header.pFiles = sizeof header;
-    header.pt = {(LONG)ParseInt(args.words[1], "x"), (LONG)ParseInt(args.words[2], "y")};
-    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
-    for (size_t i = 3; i < args.words.size(); ++i) block += args.words[i] + '\0';
-    block += '\0';
+  if (args.words.size() < 4) Usage("usage: lvprobe drop HWND X Y FILE...");
+  HWND hwnd = ParseHwnd(args.words[0]);
+  NeedWindow(hwnd);
+  DROPFILES header{};
+  header.pFiles = sizeof header;
+  header.pt = {(LONG)ParseInt(args.words[1], "x"), (LONG)ParseInt(args.words[2], "y")};
+  std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+  for (size_t i = 3; i < args.words.size(); ++i) block += args.words[i] + '\0';
+  block += '\0';
 
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid));
-    if (!process) Fail("cannot open process " + std::to_string(pid));
-    void* remote = VirtualAllocEx(process.get(), nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (!remote || !WriteProcessMemory(process.get(), remote, block.data(), block.size(), nullptr))
-        Fail("cannot write the file list into process " + std::to_string(pid));
-    if (!PostMessageA(hwnd, WM_DROPFILES, (WPARAM)remote, 0)) Fail("PostMessage(WM_DROPFILES) failed");
-    Print(JsonObject().Bool("posted", true).Str());
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid));
+  if (!process) Fail("cannot open process " + std::to_string(pid));
+  void* remote = VirtualAllocEx(process.get(), nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote || !WriteProcessMemory(process.get(), remote, block.data(), block.size(), nullptr))
+    Fail("cannot write the file list into process " + std::to_string(pid));
+  if (!PostMessageA(hwnd, WM_DROPFILES, (WPARAM)remote, 0)) Fail("PostMessage(WM_DROPFILES) failed");
+  Print(JsonObject().Bool("posted", true).Str());
 }
 
 void CmdForeground(const Args& args) {
-    args.Need(0, "foreground");
-    HWND hwnd = GetForegroundWindow();
-    Print(JsonObject().Int("hwnd", HwndId(hwnd)).Text("class", hwnd ? ClassName(hwnd) : "")
-              .Text("text", hwnd ? WindowText(hwnd) : "").Str());
+  args.Need(0, "foreground");
+  HWND hwnd = GetForegroundWindow();
+  Print(JsonObject()
+            .Int("hwnd", HwndId(hwnd))
+            .Text("class", hwnd ? ClassName(hwnd) : "")
+            .Text("text", hwnd ? WindowText(hwnd) : "")
+            .Str());
 }
 
 void CmdScreen(const Args& args) {
-    args.Need(0, "screen");
-    RECT work{};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    Print(JsonObject().Int("width", GetSystemMetrics(SM_CXSCREEN)).Int("height", GetSystemMetrics(SM_CYSCREEN))
-              .Raw("work", JsonRect(work)).Str());
+  args.Need(0, "screen");
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  Print(JsonObject()
+            .Int("width", GetSystemMetrics(SM_CXSCREEN))
+            .Int("height", GetSystemMetrics(SM_CYSCREEN))
+            .Raw("work", JsonRect(work))
+            .Str());
 }
 
 LRESULT CALLBACK IdleProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
+  switch (msg) {
     case WM_TIMER:
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
 void CmdIdle(const Args& args) {
-    args.Need(0, "idle [--seconds S]");
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = IdleProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "LorvaneProbeIdle";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, "", WS_POPUP,
-                                0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
-    if (!hwnd) Fail("CreateWindow failed");
-    if (args.Has("--seconds")) SetTimer(hwnd, 1, (UINT)(args.Int("--seconds", 0) * 1000), nullptr);
-    Print(JsonObject().Int("hwnd", HwndId(hwnd)).Int("pid", GetCurrentProcessId()).Str());
-    MSG m;
-    while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+  args.Need(0, "idle [--seconds S]");
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = IdleProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "LorvaneProbeIdle";
+  RegisterClassA(&wc);
+  HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+  if (!hwnd) Fail("CreateWindow failed");
+  if (args.Has("--seconds")) SetTimer(hwnd, 1, (UINT)(args.Int("--seconds", 0) * 1000), nullptr);
+  Print(JsonObject().Int("hwnd", HwndId(hwnd)).Int("pid", GetCurrentProcessId()).Str());
+  MSG m;
+  while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
 }
 
 struct Command {
-    const char* name;
-    void (*run)(const Args&);
-    std::set<std::string> flags;
+  const char* name;
+  void (*run)(const Args&);
+  std::set<std::string> flags;
 };
 
 const Command kCommands[] = {
@@ -389,18 +419,18 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    _setmode(_fileno(stdout), _O_BINARY);
-    try {
-        if (argc < 2) Usage("usage: lvprobe COMMAND ... (see the top of lvprobe.cpp)");
-        for (const Command& c : kCommands) {
-            if (std::strcmp(argv[1], c.name) == 0) {
-                c.run(Args(argc, argv, 2, c.flags));
-                return 0;
-            }
-        }
-        Usage(std::string("unknown command: ") + argv[1]);
-    } catch (const Failure& f) {
-        std::fprintf(stderr, "lvprobe: %s\n", f.message.c_str());
-        return f.exit_code;
+  _setmode(_fileno(stdout), _O_BINARY);
+  try {
+    if (argc < 2) Usage("usage: lvprobe COMMAND ... (see the top of lvprobe.cpp)");
+    for (const Command& c : kCommands) {
+      if (std::strcmp(argv[1], c.name) == 0) {
+        c.run(Args(argc, argv, 2, c.flags));
+        return 0;
+      }
     }
+    Usage(std::string("unknown command: ") + argv[1]);
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "lvprobe: %s\n", f.message.c_str());
+    return f.exit_code;
+  }
 }

@@ -22,72 +22,68 @@ constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT_PTR kEndTimer = 2;
 
 struct Poller {
-    int vk = 0;
-    std::string file;
+  int vk = 0;
+  std::string file;
 };
 
 // Opening is the observable event (an inotify IN_OPEN on the Linux side).
 void TouchFile(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
 }
 
 LRESULT CALLBACK PollerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* poller = reinterpret_cast<Poller*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    switch (msg) {
+  auto* poller = reinterpret_cast<Poller*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  switch (msg) {
     case WM_TIMER:
-        if (wp == kEndTimer) {
-            DestroyWindow(hwnd);
-        } else if (poller && GetAsyncKeyState(poller->vk) == -32767) {  // 0x8001: down, newly pressed
-            TouchFile(poller->file);
-        }
-        return 0;
-    case WM_CLOSE:
+      if (wp == kEndTimer) {
         DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(hwnd, msg, wp, lp);
+      } else if (poller && GetAsyncKeyState(poller->vk) == -32767) {  // 0x8001: down, newly pressed
+        TouchFile(poller->file);
+      }
+      return 0;
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
 bool ParseArgs(int argc, char** argv, Poller& poller, long& seconds) {
-    if (argc != 3 && argc != 5) return false;
-    char* end = nullptr;
-    poller.vk = (int)std::strtol(argv[1], &end, 0);
-    if (*end || poller.vk < 1 || poller.vk > 254) return false;
-    poller.file = argv[2];
-    if (argc == 5) {
-        if (std::strcmp(argv[3], "--seconds") != 0) return false;
-        seconds = std::strtol(argv[4], &end, 0);
-        if (*end || seconds < 1) return false;
-    }
-    return true;
+  if (argc != 3 && argc != 5) return false;
+  char* end = nullptr;
+  poller.vk = (int)std::strtol(argv[1], &end, 0);
+  if (*end || poller.vk < 1 || poller.vk > 254) return false;
+  poller.file = argv[2];
+  if (argc == 5) {
+    if (std::strcmp(argv[3], "--seconds") != 0) return false;
+    seconds = std::strtol(argv[4], &end, 0);
+    if (*end || seconds < 1) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    Poller poller;
-    long seconds = 0;
-    if (!ParseArgs(__argc, __argv, poller, seconds)) return 2;
+  Poller poller;
+  long seconds = 0;
+  if (!ParseArgs(__argc, __argv, poller, seconds)) return 2;
 
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = PollerProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = "LorvaneRefPoller";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "refpoller", WS_POPUP, 0, 0, 1, 1,
-                                nullptr, nullptr, instance, nullptr);
-    if (!hwnd) return 1;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)&poller);
-    GetAsyncKeyState(poller.vk);  // forget any press from before the start
-    SetTimer(hwnd, kPollTimer, 10, nullptr);
-    if (seconds) SetTimer(hwnd, kEndTimer, (UINT)(seconds * 1000), nullptr);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PollerProc;
+  wc.hInstance = instance;
+  wc.lpszClassName = "LorvaneRefPoller";
+  RegisterClassA(&wc);
+  HWND hwnd =
+      CreateWindowExA(0, wc.lpszClassName, "refpoller", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr);
+  if (!hwnd) return 1;
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)&poller);
+  GetAsyncKeyState(poller.vk);  // forget any press from before the start
+  SetTimer(hwnd, kPollTimer, 10, nullptr);
+  if (seconds) SetTimer(hwnd, kEndTimer, (UINT)(seconds * 1000), nullptr);
 
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
-    return 0;
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
 }

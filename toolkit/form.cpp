@@ -1,10 +1,10 @@
-#include "app/form.h"
+#include "toolkit/form.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "app/embedded.h"
+#include "toolkit/embedded.h"
 
 namespace lorvane {
 

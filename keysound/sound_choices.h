@@ -1,10 +1,30 @@
+// The sound submenu of the tray menu and what its check marks mean. The
+// marks are the only record of the sound settings.
 #pragma once
+
+#include <optional>
+#include <span>
 
 namespace lorvane {
 
-// The items of the tray menu's sound submenu. Their check marks are the only
-// record of the sound settings.
-enum class SoundItem { Bird, IncrediMail, Kongfu, Machine, Music, Nature, Yahoo, QQ2, Apple, RandomMusic, Mute };
+// The submenu's items, in menu order.
+enum class SoundItem { Bird, IncrediMail, Kongfu, Machine, Music, Nature, QQ2, Yahoo, Apple, RandomMusic, Mute };
+
+// One row of the submenu.
+struct SoundChoice {
+  SoundItem item;
+  unsigned command;     // the menu item's command id
+  const char* caption;  // the menu item's text
+  const char* folder;   // a theme's folder under <program dir>\sound; nullptr for random music and mute
+  int playOrder;        // a theme's place when a key plays the checked themes; 0 for the others
+};
+
+// Every row, in menu order.
+std::span<const SoundChoice> SoundChoices();
+const SoundChoice& ChoiceOf(SoundItem item);
+std::optional<SoundItem> SoundItemOfCommand(unsigned command);
+// The nine themes, in the order a key plays them.
+std::span<const SoundChoice* const> ThemesInPlayOrder();
 
 inline constexpr SoundItem kStartupTheme = SoundItem::Nature;
 inline constexpr SoundItem kUnmutedTheme = SoundItem::Nature;  // the choice before muting is not restored
@@ -30,9 +50,6 @@ struct RandomMusicLoader {
   virtual ~RandomMusicLoader() = default;
   virtual void LoadRandomMusicLists() = 0;
 };
-
-// The state the menu starts in: the start-up theme checked, the poll at its start-up rate.
-void ApplyStartupSoundChoices(MenuChecks& checks, PollTimer& poll);
 
 // Unchecks every sound item; leaves the poll alone.
 void ClearSoundChoices(MenuChecks& checks);

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/design.h"
-#include "app/form.h"
+#include "toolkit/design.h"
+#include "toolkit/form.h"
 
 namespace lorvane {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/controls.h"
-#include "app/design.h"
+#include "toolkit/controls.h"
+#include "toolkit/design.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {

@@ -1,4 +1,4 @@
-#include "app/form_window.h"
+#include "toolkit/form_window.h"
 
 namespace lorvane {
 
@@ -20,19 +20,19 @@ bool FormWindow::Create(HINSTANCE instance) {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     if (design_.icon) {
       // Shared icons belong to the system: nothing to free.
-      wc.hIcon = static_cast<HICON>(
-          LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, LR_SHARED));
-      wc.hIconSm = static_cast<HICON>(
-          LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, LR_SHARED));
+      wc.hIcon =
+          static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, LR_SHARED));
+      wc.hIconSm =
+          static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, LR_SHARED));
     }
     wc.lpszClassName = design_.className;
     RegisterClassExA(&wc);
   }
   // No caption, no border; a tool window keeps the gadget off the taskbar,
   // and topmost keeps its strip reachable when tucked behind a screen edge.
-  window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, design_.className, design_.title,
-                            WS_POPUP | WS_CLIPCHILDREN, design_.x, design_.y, design_.width, design_.height, nullptr,
-                            nullptr, instance, this);
+  window_ =
+      CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, design_.className, design_.title, WS_POPUP | WS_CLIPCHILDREN,
+                      design_.x, design_.y, design_.width, design_.height, nullptr, nullptr, instance, this);
   if (!window_) return false;
   form_ = std::make_unique<Form>(window_, instance, design_);
   return true;

@@ -7,17 +7,17 @@
 namespace lorvane {
 
 enum class ControlKind {
-  PictureBox,   // static child that shows a picture and parents other controls
-  Label,        // caption drawn over the parent's background, no background of its own
+  PictureBox,  // static child that shows a picture and parents other controls
+  Label,       // caption drawn over the parent's background, no background of its own
   CheckBox,
   RadioButton,
   PushButton,
   ImageButton,  // a face painted from a small icon or bitmap
   ListBox,
   EditBox,
-  ComboBox,     // drop-down list
-  Timer,        // no window; fires every interval ms, 0 = stopped
-  DropTarget,   // makes its parent control accept files dragged from the shell
+  ComboBox,    // drop-down list
+  Timer,       // no window; fires every interval ms, 0 = stopped
+  DropTarget,  // makes its parent control accept files dragged from the shell
 };
 
 struct FontDesign {
@@ -58,37 +58,6 @@ struct WindowDesign {
   int x, y, width, height;
   int icon;  // resource id of the window icon, 0 = none
   std::span<const ControlDesign> controls;
-};
-
-// The tray menu: level 1 entries belong to the popup, level 2 to the submenu
-// opened by the level-1 entry above them.
-enum class MenuEntryKind { Submenu, Item, Separator };
-
-enum class TrayCommand : unsigned {
-  None = 0,
-  OrganizeDesktop = 100,
-  Translate,
-  Snow,
-  ThemeBird,
-  ThemeIncrediMail,
-  ThemeKongfu,
-  ThemeMachine,
-  ThemeMusic,
-  ThemeNature,
-  ThemeQQ2,
-  ThemeYahoo,
-  ThemeApple,
-  RandomMusic,
-  Mute,
-  Exit,
-};
-
-struct MenuEntryDesign {
-  int level;
-  MenuEntryKind kind;
-  const char* caption = "";
-  bool checked = false;
-  TrayCommand command = TrayCommand::None;
 };
 
 }  // namespace lorvane

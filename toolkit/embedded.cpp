@@ -1,4 +1,4 @@
-#include "app/embedded.h"
+#include "toolkit/embedded.h"
 
 #include <windows.h>
 

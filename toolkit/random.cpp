@@ -1,4 +1,4 @@
-#include "app/random.h"
+#include "toolkit/random.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,8 +22,7 @@ std::uint32_t ClockSeed() {
   // so a call counter keeps equal readings apart.
   static std::atomic<std::uint64_t> calls{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const auto ns = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  const auto ns = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   const std::uint64_t mixed = Mix(ns ^ Mix(calls.fetch_add(1, std::memory_order_relaxed)));
   return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
 }

@@ -1,0 +1,20 @@
+// A drop-down list.
+#pragma once
+#include <windows.h>
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace lorvane {
+
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+  void AddItem(const std::string& text);
+  int Count() const;
+  int Selected() const;
+  void Select(int index);
+  void OnCommand(int notification) override;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,98 @@
+#include "toolkit/control.h"
+
+#include "toolkit/picture_box.h"
+
+namespace lorvane {
+
+namespace {
+
+constexpr char kControlProp[] = "Lorvane.Control";
+
+// Controls draw what lies behind them, so pixels copied from the old spot
+// would be wrong at the new one: a moved control always repaints.
+constexpr UINT kMoveFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+
+}  // namespace
+
+Control* Control::FromHandle(HWND window) {
+  return window ? static_cast<Control*>(GetPropA(window, kControlProp)) : nullptr;
+}
+
+void Control::Detach() {
+  if (window_ && IsWindow(window_)) RemovePropA(window_, kControlProp);
+}
+
+void Control::Attach(HWND window) {
+  window_ = window;
+  if (window_) SetPropA(window_, kControlProp, this);
+}
+
+void Control::Move(int x, int y) {
+  const RECT before = Bounds();
+  left_ = x;
+  top_ = y;
+  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  Moved(before);
+}
+
+HDWP Control::DeferMove(HDWP batch, int x, int y) {
+  const RECT before = Bounds();
+  left_ = x;
+  top_ = y;
+  if (window_ && batch)
+    batch = DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  Moved(before);
+  return batch;
+}
+
+void Control::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (window_) SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Control::Visible() const { return window_ && (GetWindowLongPtrA(window_, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Control::SetVisible(bool visible) {
+  if (window_) ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::Enabled() const { return window_ && IsWindowEnabled(window_); }
+
+void Control::SetEnabled(bool enabled) {
+  if (window_) EnableWindow(window_, enabled);
+}
+
+void Control::PaintParentBehind(HDC dc, const RECT& area) const {
+  if (PictureBox* box = AsPictureBox(parent_)) {
+    box->PaintAppearance(dc, POINT{-left_, -top_}, area);
+  } else {
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  }
+}
+
+bool RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (Control* child = Control::FromHandle(reinterpret_cast<HWND>(lParam))) {
+        child->OnCommand(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (Control* child = Control::FromHandle(reinterpret_cast<HWND>(lParam))) {
+        if (HBRUSH brush = child->OnCtlColor(reinterpret_cast<HDC>(wParam))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace lorvane

@@ -1,0 +1,77 @@
+#include "toolkit/label.h"
+
+#include "toolkit/picture_box.h"
+
+namespace lorvane {
+
+void Label::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (!window_) return;
+  SetWindowTextA(window_, caption_.c_str());
+  if (paintedByParent_)
+    InvalidateOnParent(Bounds());
+  else
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void Label::LetParentPaint() {
+  auto* box = AsPictureBox(parent_);
+  if (!box || !window_ || paintedByParent_) return;
+  paintedByParent_ = true;
+  redrawOnMove_ = false;
+  box->AdoptLabel(this);
+  // An empty region: the window neither paints nor hides the panel under it.
+  SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
+  InvalidateOnParent(Bounds());
+}
+
+void Label::SetVisible(bool visible) {
+  Control::SetVisible(visible);
+  if (paintedByParent_) InvalidateOnParent(Bounds());
+}
+
+void Label::Moved(const RECT& before) {
+  if (!paintedByParent_) return;
+  // One invalidation covering both spots: each one is a server call under
+  // Wine, while repainting the strip between them is a cheap copy.
+  RECT covered;
+  const RECT after = Bounds();
+  UnionRect(&covered, &before, &after);
+  InvalidateOnParent(covered);
+}
+
+void Label::InvalidateOnParent(const RECT& rect) const {
+  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &rect, FALSE);
+}
+
+void Label::Paint(HDC dc, const RECT& area) const {
+  PaintParentBehind(dc, area);
+  DrawCaption(dc, POINT{0, 0});
+}
+
+void Label::DrawCaption(HDC dc, POINT origin) const {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, design_.textColor != kNoColor ? ToColorRef(design_.textColor) : RGB(0, 0, 0));
+  HGDIOBJ previous = font_ ? SelectObject(dc, font_) : nullptr;
+  RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
+  UINT format = DT_NOPREFIX | (design_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  if (design_.align == TextAlign::Center) format |= DT_CENTER;
+  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, format);
+  if (previous) SelectObject(dc, previous);
+}
+
+LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* label = static_cast<Label*>(Control::FromHandle(window));
+  if (label) {
+    const auto painted = SelfPaintMessage(window, message, static_cast<bool>(label->events.leftButtonDown),
+                                          [label](HDC dc, const RECT& area) { label->Paint(dc, area); });
+    if (painted) return *painted;
+    if (message == WM_LBUTTONDOWN) {
+      if (label->events.leftButtonDown) label->events.leftButtonDown();
+      return 0;
+    }
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace lorvane

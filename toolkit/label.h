@@ -1,0 +1,43 @@
+// A caption drawn over its parent's look.
+#pragma once
+#include <windows.h>
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace lorvane {
+
+// Caption drawn over the parent's look; no background of its own.
+class Label : public Control {
+ public:
+  using Control::Control;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  void Paint(HDC dc, const RECT& area) const;
+  // Draws the caption alone, with the label's top-left corner at origin.
+  void DrawCaption(HDC dc, POINT origin) const;
+  void SetFont(HFONT font) { font_ = font; }
+
+  // From now on the parent picture box draws this label's caption while it
+  // paints itself, and the label's own window (kept, with its position and
+  // visibility) paints nothing. Many labels that move together, like the
+  // spectrum bars, then cost one repaint of the panel instead of one each.
+  void LetParentPaint();
+  bool paintedByParent() const { return paintedByParent_; }
+  void SetVisible(bool visible) override;
+
+ protected:
+  void Moved(const RECT& before) override;
+
+ private:
+  void InvalidateOnParent(const RECT& rect) const;
+
+  std::string caption_;
+  HFONT font_ = nullptr;
+  bool paintedByParent_ = false;
+  friend class Form;
+};
+
+LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace lorvane

@@ -1,0 +1,146 @@
+#include "toolkit/picture_box.h"
+
+#include <shellapi.h>
+
+#include "toolkit/drop_target.h"
+#include "toolkit/label.h"
+
+namespace lorvane {
+
+PictureBox* AsPictureBox(Control* control) { return dynamic_cast<PictureBox*>(control); }
+
+bool PictureBox::SetPicture(std::span<const std::uint8_t> imageFile) {
+  Picture decoded = Picture::FromBytes(imageFile);
+  if (decoded.empty()) return false;
+  picture_ = std::move(decoded);
+  InvalidateLook();
+  return true;
+}
+
+void PictureBox::ClearPicture() {
+  picture_ = Picture();
+  InvalidateLook();
+}
+
+void PictureBox::Resize(int width, int height) {
+  Control::Resize(width, height);
+  InvalidateLook();
+}
+
+BOOL CALLBACK PictureBox::ForgetNestedLook(HWND child, LPARAM) {
+  if (auto* box = dynamic_cast<PictureBox*>(Control::FromHandle(child))) {
+    box->ForgetLook();
+    box->backgroundBrush_.reset();
+  }
+  return TRUE;
+}
+
+void PictureBox::ForgetLook() const {
+  lookDc_.reset();  // before the bitmap selected into it
+  look_.reset();
+}
+
+void PictureBox::InvalidateLook() {
+  ForgetLook();
+  backgroundBrush_.reset();
+  if (!window_) return;
+  EnumChildWindows(window_, ForgetNestedLook, 0);
+  // Children paint this box's look behind themselves, so they repaint too.
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+HDC PictureBox::LookDc() const {
+  if (!lookDc_ && width_ > 0 && height_ > 0) {
+    WindowDc screen(nullptr);
+    UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    UniqueBitmap look(CreateCompatibleBitmap(screen.get(), width_, height_));
+    if (!memory || !look) return nullptr;
+    SelectObject(memory.get(), look.get());  // stays selected for the DC's life
+    ComposeLook(memory.get());
+    look_ = std::move(look);
+    lookDc_ = std::move(memory);
+  }
+  return lookDc_.get();
+}
+
+void PictureBox::ComposeLook(HDC dc) const {
+  RECT area{0, 0, width_, height_};
+  if (PictureBox* box = AsPictureBox(parent_)) {
+    box->PaintAppearance(dc, POINT{-left_, -top_}, area);
+  } else {
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  }
+  if (design_.backColor != kNoColor) {
+    UniqueBrush fill(CreateSolidBrush(ToColorRef(design_.backColor)));
+    FillRect(dc, &area, fill.get());
+  }
+  picture_.Draw(dc, 0, 0);
+}
+
+void PictureBox::PaintAppearance(HDC dc, POINT origin, const RECT& area) const {
+  HDC look = LookDc();
+  if (!look) return;
+  // Only the part of the box that falls inside area is copied.
+  RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
+  RECT part;
+  if (!IntersectRect(&part, &box, &area)) return;
+  BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, look, part.left - origin.x,
+         part.top - origin.y, SRCCOPY);
+}
+
+void PictureBox::PaintAdoptedLabels(HDC dc, const RECT& area) const {
+  for (const Label* label : adoptedLabels_) {
+    const RECT bounds = label->Bounds();
+    RECT overlap;
+    if (label->Visible() && IntersectRect(&overlap, &bounds, &area))
+      label->DrawCaption(dc, POINT{bounds.left, bounds.top});
+  }
+}
+
+HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
+  if (!backgroundBrush_) {
+    if (!LookDc()) return nullptr;
+    // The brush keeps its own copy of the pattern.
+    backgroundBrush_.reset(CreatePatternBrush(look_.get()));
+  }
+  SetBrushOrgEx(childDc, -childX, -childY, nullptr);
+  return backgroundBrush_.get();
+}
+
+LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = static_cast<PictureBox*>(Control::FromHandle(window));
+  LRESULT routed = 0;
+  if (RouteChildMessage(message, wParam, lParam, routed)) return routed;
+  if (box) {
+    switch (message) {
+      case WM_ERASEBKGND: return 1;
+      case WM_PAINT: {
+        // The look is already composed: one copy, nothing to flicker.
+        PaintScope scope(window);
+        box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
+        box->PaintAdoptedLabels(scope.dc(), scope.area());
+        return 0;
+      }
+      case WM_LBUTTONDOWN:
+        if (box->events.leftButtonDown) box->events.leftButtonDown();
+        return 0;
+      case WM_LBUTTONDBLCLK:
+        if (box->events.doubleClick) box->events.doubleClick();
+        return 0;
+      case WM_DROPFILES: {
+        auto drop = reinterpret_cast<HDROP>(wParam);
+        auto* target = DropTarget::Over(window);
+        char path[MAX_PATH * 2] = {};
+        // One path per drop: the first file dragged.
+        if (target && target->events.fileDropped && DragQueryFileA(drop, 0, path, sizeof(path)) > 0)
+          target->events.fileDropped(path);
+        DragFinish(drop);
+        return 0;
+      }
+      default: break;
+    }
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace lorvane

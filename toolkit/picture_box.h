@@ -1,0 +1,67 @@
+// A static child that shows a picture and parents other controls; the
+// panels of the gadget are picture boxes.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "toolkit/control.h"
+#include "toolkit/picture.h"
+#include "toolkit/win_handles.h"
+
+namespace lorvane {
+
+class Label;
+
+// A static child that shows a picture at its natural size (or its own
+// background colour) and parents other controls.
+class PictureBox : public Control {
+ public:
+  using Control::Control;
+  // Shows the picture decoded from an image file's bytes. False, with the old
+  // picture kept, when the bytes do not decode.
+  bool SetPicture(std::span<const std::uint8_t> imageFile);
+  void ClearPicture();
+  bool HasPicture() const { return !picture_.empty(); }
+  const Picture& picture() const { return picture_; }
+
+  void Resize(int width, int height) override;
+
+  // Paints what this box looks like into the area of dc, with the box's
+  // top-left corner at origin in dc.
+  void PaintAppearance(HDC dc, POINT origin, const RECT& area) const;
+  // A brush that paints this box's look for a child at (x, y), used so that
+  // standard check boxes look transparent over the picture.
+  HBRUSH BackgroundBrushFor(HDC childDc, int childX, int childY);
+
+  // A child label whose caption this box draws (see Label::LetParentPaint).
+  void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
+  void PaintAdoptedLabels(HDC dc, const RECT& area) const;
+
+ protected:
+  // Forgets the cached look of this box and of the boxes inside it, and
+  // repaints them with their children.
+  void InvalidateLook();
+  // The box's look (what is behind it, its colour, its picture) is composed
+  // once into a bitmap kept selected in a memory DC; painting the box, or a
+  // child over it, is then a single BitBlt.
+  HDC LookDc() const;
+  void ComposeLook(HDC dc) const;
+  void ForgetLook() const;
+  static BOOL CALLBACK ForgetNestedLook(HWND child, LPARAM);
+
+  Picture picture_;
+  mutable UniqueBitmap look_;
+  mutable UniqueMemoryDc lookDc_;
+  std::vector<const Label*> adoptedLabels_;
+  UniqueBrush backgroundBrush_;
+  friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// The picture box behind a control, or nullptr when it has another kind of parent.
+PictureBox* AsPictureBox(Control* control);
+
+LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace lorvane

@@ -1,0 +1,30 @@
+// A timer of a window, seen as a control of its design.
+#pragma once
+#include <windows.h>
+
+#include "toolkit/control.h"
+
+namespace lorvane {
+
+// A timer of the window: interval 0 means stopped.
+class Timer : public Control {
+ public:
+  Timer(const ControlDesign& design, Control* parent, HWND owner, UINT_PTR id)
+      : Control(design, parent), owner_(owner), id_(id) {}
+  ~Timer() override;
+  int Interval() const { return interval_; }
+  void SetInterval(int milliseconds);
+  UINT_PTR id() const { return id_; }
+  void Fire() {
+    if (events.tick) events.tick();
+  }
+  bool Visible() const override { return false; }
+  void SetVisible(bool) override {}
+
+ private:
+  HWND owner_;
+  UINT_PTR id_;
+  int interval_ = 0;
+};
+
+}  // namespace lorvane
