@@ -11,6 +11,7 @@
 #   LORVANE_BENCH_DIR           run dir to create (absent or empty); default: mktemp -d /tmp/lorvane-bench.XXXX
 #   LORVANE_BENCH_PREFIX_CACHE  folder holding a ready prefix; copied instead of booting, filled when empty
 #   LORVANE_KEEP_BENCH=1        bench_down keeps the run dir (prefix, logs, screenshots)
+#   LORVANE_BENCH_WOW64=1       a prefix that also runs 32-bit exes (see bench_wineboot); slow to boot
 #
 # Run dir layout: prefix/ (WINEPREFIX), home/ (HOME), tmp/ (scratch for tests),
 # bench.env (exports + Xvfb pid, read by bench_down from any shell),
@@ -26,7 +27,7 @@ LORVANE_BENCH_FONT=${LORVANE_BENCH_FONT:-/usr/share/fonts/truetype/wqy/wqy-micro
 # shell that sourced this file.
 _BENCH_VARS=(DISPLAY WINEPREFIX HOME WINEDEBUG LANG LC_ALL WINEDLLOVERRIDES WINEARCH
              XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
-             LORVANE_BENCH_DIR LORVANE_WINE LORVANE_WINESERVER)
+             LORVANE_BENCH_DIR LORVANE_WINE LORVANE_WINESERVER LORVANE_BENCH_WOW64 QEMU_RESERVED_VA)
 _BENCH_MARKER=.lorvane-bench
 _BENCH_CACHE_READY=.lorvane-prefix-ready
 
@@ -74,7 +75,7 @@ _bench_write_env() {
     local run=$1 display=$2 xpid=$3 v
     {
         for v in "${_BENCH_VARS[@]}"; do
-            printf 'export %s=%q\n' "$v" "${!v}"
+            [[ -v $v ]] && printf 'export %s=%q\n' "$v" "${!v}"
         done
         printf 'LORVANE_XVFB_PID=%q\n' "$xpid"
         printf 'LORVANE_XVFB_DISPLAY=%q\n' "$display"
@@ -93,6 +94,11 @@ _bench_export() {
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$run/xdg-runtime"
     export LORVANE_BENCH_DIR="$run" LORVANE_WINE LORVANE_WINESERVER
+    if [[ ${LORVANE_BENCH_WOW64:-} == 1 ]]; then
+        # qemu-i386 must leave the 32-bit loader its whole address space, or
+        # Wine cannot map the shared user data.
+        export LORVANE_BENCH_WOW64 QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0xffff0000}
+    fi
 }
 
 # Starts Xvfb on a display it picks itself; prints "DISPLAY_NUMBER PID".
@@ -168,10 +174,26 @@ _bench_configure_prefix() {
     _bench_unlink_user_folders
 }
 
+# bench_wineboot: creates or updates $WINEPREFIX (output to stdout/stderr).
+# With wine32 installed, wineboot in a 64-bit prefix also sets up the 32-bit
+# side (syswow64, the 32-bit registrations). Where 32-bit code runs only under
+# emulation (qemu-user through binfmt_misc) that takes minutes, so only a bench
+# for 32-bit exes asks for it (LORVANE_BENCH_WOW64=1; iexplore's registration,
+# useless with mshtml disabled, is skipped there). Any other boot gives the
+# emulator a CPU model it does not know: the 32-bit helpers fail at once and
+# the prefix is the one a machine without wine32 makes.
+bench_wineboot() {
+    if [[ ${LORVANE_BENCH_WOW64:-} == 1 ]]; then
+        WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}iexplore.exe=d" "$LORVANE_WINE" wineboot -i </dev/null
+    else
+        QEMU_CPU=no-32-bit-side "$LORVANE_WINE" wineboot -i </dev/null
+    fi
+}
+
 _bench_boot_prefix() {
     local run=$1
     mkdir -p "$WINEPREFIX"
-    "$LORVANE_WINE" wineboot -i </dev/null >>"$run/wine.log" 2>&1 || { _bench_log "wineboot failed (see $run/wine.log)"; return 1; }
+    bench_wineboot >>"$run/wine.log" 2>&1 || { _bench_log "wineboot failed (see $run/wine.log)"; return 1; }
     _bench_configure_prefix "$run" || return 1
     # The registry reaches disk when the server ends.
     "$LORVANE_WINESERVER" -k >/dev/null 2>&1
@@ -190,16 +212,23 @@ _bench_provide_prefix() {
     mkdir -p -- "$cache" || return 1
     exec {lock}<"$cache"
     flock -w 600 "$lock" || { exec {lock}<&-; _bench_log "cannot lock $cache"; return 1; }
-    if [[ -e $cache/$_BENCH_CACHE_READY ]]; then
+    # The ready marker names the kind of prefix (with or without the 32-bit side).
+    local kind=win64 cached=""
+    [[ ${LORVANE_BENCH_WOW64:-} == 1 ]] && kind=wow64
+    [[ -e $cache/$_BENCH_CACHE_READY ]] && cached=$(cat -- "$cache/$_BENCH_CACHE_READY") && cached=${cached:-win64}
+    if [[ $cached == "$kind" ]]; then
         mkdir -p "$WINEPREFIX" && cp -a -- "$cache/." "$WINEPREFIX/" && rm -f -- "$WINEPREFIX/$_BENCH_CACHE_READY" || status=1
         _bench_unlink_user_folders || status=1
         [[ $status == 0 ]] && _bench_log "prefix copied from $cache"
+    elif [[ -n $cached ]]; then
+        _bench_log "$cache holds a $cached prefix, not $kind: booting one without the cache"
+        _bench_boot_prefix "$run" || status=1
     else
         _bench_boot_prefix "$run" || status=1
         if [[ $status == 0 ]]; then
             find "$cache" -mindepth 1 -delete &&
                 cp -a -- "$WINEPREFIX/." "$cache/" &&
-                touch -- "$cache/$_BENCH_CACHE_READY" || status=1
+                printf '%s\n' "$kind" >"$cache/$_BENCH_CACHE_READY" || status=1
             [[ $status == 0 ]] && _bench_log "prefix stored in $cache"
         fi
     fi

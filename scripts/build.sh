@@ -2,7 +2,7 @@
 # Builds the three trees and the Windows release zip:
 #   build/native  portable logic + native tests (ASan/UBSan)
 #   build/win64   x86_64 gadget, Wine tests, probes (run under wine64)
-#   build/win32   i686 gadget, the release (never run here)
+#   build/win32   i686 gadget, the release (run by scripts/tier32.sh under emulation)
 #   dist/         Lorvane-<version>-win32.zip: Lorvane.exe with sound/ beside it
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, only what is missing.
-# Needs root (or sudo). 32-bit Wine is not needed: only wine64 runs here.
+# Needs root (or sudo). The 32-bit release tier also wants the i386 Wine loader
+# and the user-mode emulator that runs it (scripts/tier32.sh registers that
+# emulator); when they cannot be installed, only that tier is skipped.
 set -euo pipefail
 
 packages=(
@@ -29,4 +31,22 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   as_root sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen >/dev/null
+fi
+
+# The 32-bit release runs under wine32:i386, emulated by qemu-i386. A failure
+# here leaves the other tiers alone: scripts/tier32.sh reports the tier skipped.
+packages32=(qemu-user-static wine32:i386)
+missing32=()
+for p in "${packages32[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing32+=("$p")
+done
+if [ ${#missing32[@]} -gt 0 ]; then
+  echo "deps: installing ${missing32[*]}" >&2
+  if ! {
+    { dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386; } &&
+      as_root apt-get update -q &&
+      DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${missing32[@]}"
+  }; then
+    echo "deps: could not install ${missing32[*]}; the 32-bit release tier will be skipped" >&2
+  fi
 fi

@@ -35,7 +35,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   export WINEPREFIX=$root/build/run/prefix LORVANE_BENCH_DIR=$root/build/run
   if [ ! -e "$WINEPREFIX/.lorvane-ready" ]; then
     echo "run: preparing the Wine prefix in $WINEPREFIX" >&2
-    "$LORVANE_WINE" wineboot -i </dev/null >"$root/build/run/wine.log" 2>&1
+    bench_wineboot >"$root/build/run/wine.log" 2>&1
     cp -- "$LORVANE_BENCH_FONT" "$WINEPREFIX/drive_c/windows/Fonts/"
     lines=('[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]')
     for face in 宋体 SimSun 微软雅黑 "Microsoft YaHei"; do lines+=("\"$face\"=\"WenQuanYi Micro Hei\""); done

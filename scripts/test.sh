@@ -3,6 +3,8 @@
 #   1. native GoogleTest on the portable logic (ASan/UBSan) and the sound check
 #   2. the GoogleTest exe on real Win32 behaviour, under wine64
 #   3. end to end: the real gadget under wine64 on a private Xvfb
+#   4. the 32-bit release zip under emulated 32-bit Wine (scripts/tier32.sh;
+#      skipped, and said so, where no 32-bit code can run)
 # Prints each runner's summary and exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -39,6 +41,16 @@ else
 fi
 
 cd "$root"
+echo "=== Tier 4 (32-bit release) ==="
+log=$(mktemp)
+scripts/tier32.sh 2>&1 | tee "$log"
+case ${PIPESTATUS[0]} in
+  0 | 77) ;;
+  *) status=1 ;;
+esac
+summaries+=("Tier 4 (32-bit release): $(grep '^tier32: ' "$log" | tail -n 1 | sed 's/^tier32: //')")
+rm -f "$log"
+
 echo
 echo "=== Summary ==="
 printf '%s\n' "${summaries[@]}"

@@ -13,7 +13,8 @@
 //        -> {"hwnd": N}
 //   info HWND        -> {"hwnd","class","text","pid","tid","parent","owner","rect","client",
 //                        "visible","iconic","enabled","foreground","topmost","style","exstyle",
-//                        "alpha" (null unless layered with LWA_ALPHA),"region" (null or box)}
+//                        "alpha" (null unless layered with LWA_ALPHA),"region" (null or box),
+//                        "wow64" (the owning process is 32-bit on 64-bit Windows; null if unknown)}
 //   children HWND    -> [{"hwnd","parent","class","text","id","rect","rect_in_top","visible",
 //                         "style_visible","enabled","style","exstyle",
 //                         Button: "check"; ListBox/ComboBox: "count","selection","items"}]
@@ -104,6 +105,16 @@ std::string JsonAlpha(HWND hwnd) {
       GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA))
     return std::to_string(alpha);
   return "null";
+}
+
+// Whether the process owning a window runs as 32-bit code on 64-bit Windows.
+std::string JsonWow64(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) return "null";
+  BOOL wow64 = FALSE;
+  BOOL known = IsWow64Process(process, &wow64);
+  CloseHandle(process);
+  return known ? (wow64 ? "true" : "false") : "null";
 }
 
 // The parent window, or 0 for a top-level window (whose parent is the desktop).
@@ -213,6 +224,7 @@ void CmdInfo(const Args& args) {
             .Int("exstyle", (DWORD)exstyle)
             .Raw("alpha", JsonAlpha(hwnd))
             .Raw("region", JsonRegion(hwnd))
+            .Raw("wow64", JsonWow64(pid))
             .Str());
 }
 
