@@ -6,10 +6,13 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "resources/resource_ids.h"
+#include "toolkit/embedded.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/random.h"
 
 namespace lorvane {
+
+PngControl PngButton;
 
 namespace {
 
@@ -75,6 +78,7 @@ void MainWindow::BindHandlers() {
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
+  ui.按钮2.events.click = [this] { CloseToTray(); };
 }
 
 bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
@@ -90,6 +94,7 @@ bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Handle(), 0, kMainAlpha, LWA_ALPHA);
   PlaceInCorner();
+  SkinCloseButton();
 
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
   // Shared icons are owned by the system: nothing to free.
@@ -99,6 +104,14 @@ bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
   ui_->拖放对象1.RegisterOver(ui_->背景图片);
   RestoreSettings();
   return true;
+}
+
+void MainWindow::SkinCloseButton() {
+  PngButton.MakeImageButton(ui_->按钮2.Handle());
+  PngButton.SetImagesFromBytes({.normal = EmbeddedFile(IDR_CLOSE_NORMAL),
+                                .hover = EmbeddedFile(IDR_CLOSE_HOVER),
+                                .pressed = EmbeddedFile(IDR_CLOSE_PRESSED),
+                                .disabled = std::nullopt});
 }
 
 void MainWindow::RestoreSettings() {
@@ -119,6 +132,8 @@ void MainWindow::PlaceInCorner() {
   SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kRightInset,
                GetSystemMetrics(SM_CYSCREEN) - kBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void MainWindow::CloseToTray() { ShowWindow(Handle(), SW_HIDE); }
 
 void MainWindow::OnTrayIconEvent(TrayEvent event) {
   if (event == TrayEvent::RightClick) {

@@ -19,6 +19,7 @@
 #include "spectrum/bar_display.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
+#include "toolkit/png_control.h"
 #include "toolkit/ui_tasks.h"
 
 namespace lorvane {
@@ -56,6 +57,9 @@ struct MainControls {
   std::array<Label*, kBarCount> spectrumBars;  // 频谱1 … 频谱23
 };
 
+// The image-button object of the process: it skins the close button 按钮2.
+extern PngControl PngButton;
+
 class MainWindow : public FormWindow {
  public:
   // Keys come from the system's key states and sounds go to the sound device.
@@ -73,6 +77,8 @@ class MainWindow : public FormWindow {
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
   void PlaceInCorner();
+  // Hides the window; a double-click on the tray icon brings it back.
+  void CloseToTray();
 
   TrayMenu& trayMenu() { return trayMenu_; }
   TrayIcon& trayIcon() { return trayIcon_; }
@@ -89,6 +95,7 @@ class MainWindow : public FormWindow {
 
  private:
   void RestoreSettings();
+  void SkinCloseButton();
   // The one place the gadget's parts are built and bound to the controls.
   void BindHandlers();
 

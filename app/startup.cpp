@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/main_window.h"
-#include "toolkit/gdiplus_session.h"
+#include "toolkit/load_dialog.h"
 
 namespace lorvane {
 
@@ -56,7 +56,7 @@ void WaitPumping(int milliseconds) {
 }
 
 int RunLorvane(HINSTANCE instance) {
-  StartGdiplus();
+  InitLoadDialogModule();
 
   MainWindow mainWindow;
   if (!mainWindow.Create(instance)) return 1;

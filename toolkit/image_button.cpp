@@ -1,5 +1,6 @@
 #include "toolkit/image_button.h"
 
+#include "toolkit/face_composer.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -12,10 +13,14 @@ bool ImageButton::SetPicture(std::span<const std::uint8_t> imageFile) {
   return true;
 }
 
-void ImageButton::Paint(HDC dc, const RECT& area) const {
-  PaintParentBehind(dc, area);
-  const int shift = pressed_ ? 1 : 0;
-  picture_.Draw(dc, (width_ - picture_.width()) / 2 + shift, (height_ - picture_.height()) / 2 + shift);
+void ImageButton::Paint(HDC dc, const RECT& /*area*/) const {
+  // The whole face, composed off-screen like every image button's.
+  ComposeOffscreen(dc, width_, height_, [this](HDC face) {
+    const RECT whole{0, 0, width_, height_};
+    PaintParentBehind(face, whole);
+    const int shift = pressed_ ? 1 : 0;
+    picture_.Draw(face, (width_ - picture_.width()) / 2 + shift, (height_ - picture_.height()) / 2 + shift);
+  });
 }
 
 LRESULT CALLBACK ImageButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

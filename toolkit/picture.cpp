@@ -1,60 +1,18 @@
 #include "toolkit/picture.h"
 
 #include <gdiplus.h>
-#include <objidl.h>
 
 #include <cstring>
 
 #include "toolkit/ico_image.h"
+#include "toolkit/gdiplus_owners.h"
+#include "toolkit/memory_stream.h"
 
 namespace lorvane {
 
 namespace {
 
 using namespace Gdiplus::DllExports;
-
-// Releases a COM stream; GDI+ objects get their own small owners below.
-struct StreamRelease {
-  IStream* stream = nullptr;
-  ~StreamRelease() {
-    if (stream) stream->Release();
-  }
-};
-struct ImageDispose {
-  Gdiplus::GpImage* image = nullptr;
-  ~ImageDispose() {
-    if (image) GdipDisposeImage(image);
-  }
-};
-struct GraphicsDelete {
-  Gdiplus::GpGraphics* graphics = nullptr;
-  ~GraphicsDelete() {
-    if (graphics) GdipDeleteGraphics(graphics);
-  }
-};
-
-// The stream takes ownership of the block (fDeleteOnRelease), so one Release
-// frees both.
-IStream* StreamOverCopy(std::span<const std::uint8_t> bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  if (!block) return nullptr;
-  void* data = GlobalLock(block);
-  if (!data) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  std::memcpy(data, bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  return stream;
-}
-
-// GDI+'s FrameDimensionTime: the first frame of an animated image is shown.
-constexpr GUID kFrameDimensionTime = {0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 
 // A top-down 32-bit DIB section and its pixel memory.
 UniqueBitmap CreateDib(int width, int height, void** bits) {
@@ -85,15 +43,13 @@ Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
     picture.height_ = icon->height;
     return picture;
   }
-  StreamRelease stream{StreamOverCopy(bytes)};
-  if (!stream.stream) return picture;
-  ImageDispose image;
-  if (GdipLoadImageFromStream(stream.stream, &image.image) != Gdiplus::Ok || !image.image) return picture;
-  GdipImageSelectActiveFrame(image.image, &kFrameDimensionTime, 0);
+  // The decoded image needs its stream only until its pixels are copied below.
+  const LoadedImage image = LoadImageFromBytes(bytes);
+  if (!image) return picture;
 
   UINT width = 0, height = 0;
-  GdipGetImageWidth(image.image, &width);
-  GdipGetImageHeight(image.image, &height);
+  GdipGetImageWidth(image.get(), &width);
+  GdipGetImageHeight(image.get(), &height);
   if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return picture;
 
   void* bits = nullptr;
@@ -107,13 +63,15 @@ Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
   if (GdipCreateBitmapFromScan0(static_cast<INT>(width), static_cast<INT>(height), static_cast<INT>(width * 4),
                                 PixelFormat32bppPARGB, static_cast<BYTE*>(bits), &target) != Gdiplus::Ok)
     return picture;
-  ImageDispose targetOwner{target};
-  GraphicsDelete graphics;
-  if (GdipGetImageGraphicsContext(target, &graphics.graphics) != Gdiplus::Ok) return picture;
-  if (GdipDrawImageRectI(graphics.graphics, image.image, 0, 0, static_cast<INT>(width), static_cast<INT>(height)) !=
+  GpImageOwner targetOwner(target);
+  Gdiplus::GpGraphics* rawGraphics = nullptr;
+  GdipGetImageGraphicsContext(target, &rawGraphics);
+  GpGraphicsOwner graphics(rawGraphics);
+  if (!graphics) return picture;
+  if (GdipDrawImageRectI(graphics.get(), image.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) !=
       Gdiplus::Ok)
     return picture;
-  GdipFlush(graphics.graphics, Gdiplus::FlushIntentionSync);
+  GdipFlush(graphics.get(), Gdiplus::FlushIntentionSync);
 
   picture.bitmap_ = std::move(dib);
   picture.width_ = static_cast<int>(width);

@@ -107,6 +107,21 @@ HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
   return backgroundBrush_.get();
 }
 
+void PictureBox::ExcludeOpaqueChildren(HDC dc) const {
+  // With WS_CLIPCHILDREN the system does this; a skinned control on the box
+  // takes that style away, because it needs the box painted under it.
+  if (GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN) return;
+  for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT box;
+    const bool transparent = (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+    // Labels this box draws have an empty region: their spot is the box's.
+    if (!IsWindowVisible(child) || transparent || GetWindowRgnBox(child, &box) == NULLREGION) continue;
+    GetWindowRect(child, &box);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+    ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+  }
+}
+
 LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* box = static_cast<PictureBox*>(Control::FromHandle(window));
   LRESULT routed = 0;
@@ -117,6 +132,8 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
       case WM_PAINT: {
         // The look is already composed: one copy, nothing to flicker.
         PaintScope scope(window);
+        // Children that paint their own face are not painted over first.
+        box->ExcludeOpaqueChildren(scope.dc());
         box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
         box->PaintAdoptedLabels(scope.dc(), scope.area());
         return 0;

@@ -38,6 +38,8 @@ class PictureBox : public Control {
   // A child label whose caption this box draws (see Label::LetParentPaint).
   void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
   void PaintAdoptedLabels(HDC dc, const RECT& area) const;
+  // Leaves the children that paint themselves opaquely out of dc's clip.
+  void ExcludeOpaqueChildren(HDC dc) const;
 
  protected:
   // Forgets the cached look of this box and of the boxes inside it, and

@@ -103,13 +103,14 @@ class OpenClipboardScope {
   bool open_;
 };
 
-// A DC from GetDC, released to its window.
-class WindowDc {
+// A DC from GetDC or GetWindowDC, released to its window.
+template <HDC(WINAPI* Acquire)(HWND)>
+class ReleasedDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  ~WindowDc() {
+  explicit ReleasedDc(HWND window) : window_(window), dc_(Acquire(window)) {}
+  ReleasedDc(const ReleasedDc&) = delete;
+  ReleasedDc& operator=(const ReleasedDc&) = delete;
+  ~ReleasedDc() {
     if (dc_) ReleaseDC(window_, dc_);
   }
   HDC get() const { return dc_; }
@@ -118,6 +119,8 @@ class WindowDc {
   HWND window_;
   HDC dc_;
 };
+using WindowDc = ReleasedDc<&GetDC>;             // the client area
+using WholeWindowDc = ReleasedDc<&GetWindowDC>;  // the whole window
 
 // Selects an object into a DC for the lifetime of the scope.
 class SelectedObject {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "toolkit/gdiplus_session.h"
+#include "toolkit/load_dialog.h"
 #include "toolkit/win_handles.h"
 
 using namespace lorvane;
@@ -280,7 +280,7 @@ int Soak(int minutes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartGdiplus();
+  InitLoadDialogModule();
   const std::string mode = argc > 1 ? argv[1] : "keystroke";
   if (mode == "keystroke") return Keystroke();
   if (mode == "spectrum") return Spectrum();

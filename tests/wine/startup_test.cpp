@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "tests/wine/test_support.h"
+#include "toolkit/png_control.h"
 
 namespace lorvane {
 namespace {
@@ -205,6 +206,36 @@ TEST(WaitPumping, ZeroStillPumpsOnce) {
   WaitPumping(0);
   KillTimer(nullptr, timer);
   EXPECT_TRUE(delivered);
+}
+
+}  // namespace
+}  // namespace lorvane
+
+namespace lorvane {
+namespace {
+
+COLORREF PanelPixel(HWND panel, POINT at) {
+  WindowDc dc(panel);
+  return GetPixel(dc.get(), at.x, at.y);
+}
+
+// The skinned close button takes WS_CLIPCHILDREN from the main panel; the
+// panel's own paint must still leave the children that paint themselves.
+TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildren) {
+  testing_support::StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  HWND panel = started.ui().背景图片.Handle();
+  EXPECT_EQ(GetPropValue(started.ui().按钮2.Handle(), kTypeProp), kTypeImageButton);
+  EXPECT_NE(GetPropValue(started.ui().按钮2.Handle(), kNormalImageProp), 0);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(panel, GWLP_WNDPROC)), &ContainerProc);
+  started.window().Show();
+  testing_support::PumpPending();
+
+  const RECT logo = started.window().form().Get<ImageButton>("图形按钮4").Bounds();
+  const POINT centre{(logo.left + logo.right) / 2, (logo.top + logo.bottom) / 2};
+  const COLORREF before = PanelPixel(panel, centre);
+  RedrawWindow(panel, &logo, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+  EXPECT_EQ(PanelPixel(panel, centre), before);
 }
 
 }  // namespace

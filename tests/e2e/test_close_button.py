@@ -1,0 +1,63 @@
+"""The close button seen from outside: it wears its image faces, turns to
+its hover face under the pointer, and a click closes the gadget to the tray,
+from where a double-click on the tray icon brings it back."""
+
+import time
+import unittest
+
+import gadget
+from harness import winebench as wb
+
+# The button's top-left corner on the screen: the window sits at (1670, 880)
+# and the button at (221, 2) in the main panel.
+BUTTON = (1670 + 221, 880 + 2)
+CROSS = (BUTTON[0] + 14, BUTTON[1] + 10)  # where the two strokes of the cross meet
+PILL = (BUTTON[0] + 4, BUTTON[1] + 10)    # inside the rounded pill, left of the cross
+AWAY = (1500, 600)
+
+
+def setUpModule():
+    wb.ensure_bench()
+
+
+def close_to(colour, expected, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+class CloseButton(unittest.TestCase):
+    def setUp(self):
+        self.process, self.hwnd = gadget.start()
+
+    def tearDown(self):
+        wb.stop_all()
+
+    def test_shows_its_face_and_the_hover_face_under_the_pointer(self):
+        wb.move(*AWAY)
+        time.sleep(0.3)
+        shot = wb.screenshot()
+        cross = wb.pixel(shot, *CROSS)[:3]
+        self.assertTrue(close_to(cross, (0x4F, 0x7D, 0xB3)), f"normal face's cross: {cross}")
+
+        wb.move(*PILL)
+        pill = wb.wait_until(
+            lambda: (lambda p: p if p[0] > 180 and p[1] < 120 else None)(wb.pixel(wb.screenshot(), *PILL)[:3]),
+            3, "the hover face's red pill")
+        self.assertLess(pill[2], 120)
+        self.assertTrue(close_to(wb.pixel(wb.screenshot(), *CROSS)[:3], (255, 255, 255), 60))
+
+        wb.move(*AWAY)
+        wb.wait_until(lambda: close_to(wb.pixel(wb.screenshot(), *CROSS)[:3], (0x4F, 0x7D, 0xB3)), 3,
+                      "back to the normal face")
+
+    def test_click_closes_to_the_tray_and_the_tray_icon_brings_it_back(self):
+        wb.click(*PILL)
+        wb.wait_until(lambda: not wb.window_info(self.hwnd)["visible"], 5, "window hidden")
+        self.assertIsNone(self.process.poll(), "the gadget ended instead of going to the tray")
+        wb.click(*gadget.TRAY_ICON, double=True)
+        info = wb.wait_until(lambda: (lambda i: i if i["visible"] else None)(wb.window_info(self.hwnd)), 5,
+                             "window back from the tray")
+        self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))
+
+
+if __name__ == "__main__":
+    unittest.main()

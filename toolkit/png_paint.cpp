@@ -1,0 +1,149 @@
+#include "toolkit/png_paint.h"
+
+#include <optional>
+
+#include "toolkit/button_face.h"
+#include "toolkit/face_composer.h"
+#include "toolkit/gdiplus_owners.h"
+#include "toolkit/image_store.h"
+#include "toolkit/png_control.h"
+
+namespace lorvane {
+
+namespace {
+
+using namespace Gdiplus::DllExports;
+
+ButtonMessage Classify(UINT message) {
+  switch (message) {
+    case WM_PAINT: return ButtonMessage::Paint;
+    case WM_ERASEBKGND: return ButtonMessage::EraseBackground;
+    case WM_NCPAINT: return ButtonMessage::NcPaint;
+    case WM_MOUSEMOVE: return ButtonMessage::MouseMove;
+    case WM_MOUSELEAVE: return ButtonMessage::MouseLeave;
+    case WM_LBUTTONDOWN: return ButtonMessage::LeftButtonDown;
+    case WM_LBUTTONUP: return ButtonMessage::LeftButtonUp;
+    case BM_SETSTATE: return ButtonMessage::SetState;
+    case WM_SETFOCUS: return ButtonMessage::SetFocus;
+    case WM_KILLFOCUS: return ButtonMessage::KillFocus;
+    case WM_ENABLE: return ButtonMessage::Enable;
+    default: return ButtonMessage::Other;
+  }
+}
+
+ButtonStatus ReadStatus(HWND window) {
+  return {static_cast<int>(GetPropValue(window, kDrawStateProp)), GetPropValue(window, kFocusProp) != 0};
+}
+
+StateImages ReadImages(HWND window) {
+  auto read = [window](const char* name) { return static_cast<std::uintptr_t>(GetPropValue(window, name)); };
+  return {read(kNormalImageProp), read(kHoverImageProp), read(kPressedImageProp), read(kDisabledImageProp)};
+}
+
+SIZE WindowSize(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Takes the cache bitmap out of the window's property, to be deleted by its owner.
+UniqueBitmap TakeCache(HWND window) {
+  return UniqueBitmap(static_cast<HBITMAP>(RemovePropA(window, kCacheBitmapProp)));
+}
+
+// The window is going: everything the toolkit kept for it goes too.
+void ForgetControl(HWND window) {
+  TakeCache(window).reset();
+  ReleaseImagesHeldBy(window);
+  for (const char* name :
+       {kTypeProp, kWndProcProp, kNormalImageProp, kHoverImageProp, kPressedImageProp, kDisabledImageProp,
+        kBackTypeProp, kDrawStateProp, kFocusProp, kTextColorProp, kToolTipsProp})
+    RemovePropA(window, name);
+}
+
+void DrawFace(HDC memory, HWND window, HBITMAP cache, SIZE size) {
+  Gdiplus::GpGraphics* rawGraphics = nullptr;
+  GdipCreateFromHDC(memory, &rawGraphics);
+  GpGraphicsOwner graphics(rawGraphics);
+  if (!graphics) return;
+  Gdiplus::GpBitmap* rawBackground = nullptr;
+  GdipCreateBitmapFromHBITMAP(cache, nullptr, &rawBackground);
+  GpImageOwner background(rawBackground);
+  const auto width = static_cast<Gdiplus::REAL>(size.cx), height = static_cast<Gdiplus::REAL>(size.cy);
+  if (background) GdipDrawImageRect(graphics.get(), background.get(), 0, 0, width, height);
+
+  const auto state = static_cast<int>(GetPropValue(window, kDrawStateProp));
+  auto* image = reinterpret_cast<Gdiplus::GpImage*>(StateImage(ReadImages(window), state));
+  if (!image) return;
+  Gdiplus::REAL imageWidth = 0, imageHeight = 0;
+  GdipGetImageDimension(image, &imageWidth, &imageHeight);
+  const PlacedImage placed =
+      PlaceImage(static_cast<int>(GetPropValue(window, kBackTypeProp)), imageWidth, imageHeight, size.cx, size.cy);
+  GdipDrawImageRect(graphics.get(), image, placed.x, placed.y, placed.width, placed.height);
+}
+
+}  // namespace
+
+void SetDrawState(HWND window, int state, bool force) {
+  const bool changed = GetPropValue(window, kDrawStateProp) != state;
+  if (changed) SetPropValue(window, kDrawStateProp, state);
+  if (changed || force) ComposeButton(window);
+}
+
+void CaptureBackground(HWND window, HDC dc) {
+  const SIZE size = WindowSize(window);
+  TakeCache(window).reset();
+  UniqueMemoryDc memory(CreateCompatibleDC(dc));
+  UniqueBitmap cache(CreateCompatibleBitmap(dc, size.cx, size.cy));
+  if (!memory || !cache) return;
+  {
+    SelectedObject selected(memory.get(), cache.get());
+    BitBlt(memory.get(), 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+  }
+  // From here the property owns the bitmap, until the next capture or the
+  // window's destruction.
+  if (SetPropA(window, kCacheBitmapProp, cache.get())) cache.release();
+}
+
+void ComposeButton(HWND window, HDC dc) {
+  auto cache = static_cast<HBITMAP>(GetPropA(window, kCacheBitmapProp));
+  if (!cache) return;
+  const SIZE size = WindowSize(window);
+  std::optional<WholeWindowDc> own;
+  if (!dc) dc = own.emplace(window).get();
+  ComposeOffscreen(dc, size.cx, size.cy, [&](HDC memory) { DrawFace(memory, window, cache, size); });
+}
+
+LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = CallSavedProc(window, message, wParam, lParam);
+    ForgetControl(window);
+    return result;
+  }
+  const ButtonMessage kind = Classify(message);
+  if (kind == ButtonMessage::Other) return CallSavedProc(window, message, wParam, lParam);
+
+  // The saved procedure may change the state itself (a push button sends
+  // itself BM_SETSTATE), so the status is read after it ran.
+  LRESULT result = 0;
+  if (DrawStateMachine::SavedProcFirst(kind)) result = CallSavedProc(window, message, wParam, lParam);
+  DrawStateMachine machine(ReadStatus(window));
+  const DrawStep step = machine.Feed(kind, static_cast<std::uintptr_t>(wParam));
+  if (!step.savedFirst) result = step.result;
+
+  if (step.paint) {
+    PaintScope paint(window);
+    CaptureBackground(window, paint.dc());
+    ComposeButton(window, paint.dc());
+  }
+  if (step.storeFocus) SetPropValue(window, kFocusProp, machine.status().focused ? 1 : 0);
+  if (step.trackLeave) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+  }
+  if (step.storeState) SetPropValue(window, kDrawStateProp, machine.status().state);
+  if (step.repaint) ComposeButton(window);
+  return result;
+}
+
+}  // namespace lorvane
