@@ -38,6 +38,8 @@ MainControls::MainControls(const Form& form)
       超出时钟(form.Get<Timer>("超出时钟")),
       平静时钟(form.Get<Timer>("平静时钟")),
       隐藏时钟(form.Get<Timer>("隐藏时钟")),
+      画雪花(form.Get<Timer>("画雪花")),
+      调整速度(form.Get<Timer>("调整速度")),
       spectrumBars(FindBars(form)) {}
 
 MainWindow::MainWindow()
@@ -72,13 +74,16 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_);
+  snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_);
 
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
   ui.按钮2.events.click = [this] { CloseToTray(); };
+  // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
+  // flakes and changes the wind, so their ticks have nothing to do.
 }
 
 bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {

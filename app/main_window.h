@@ -16,6 +16,7 @@
 #include "keysound/key_sound.h"
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
+#include "snow/snow_overlay.h"
 #include "spectrum/bar_display.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
@@ -54,6 +55,8 @@ struct MainControls {
   Timer& 超出时钟;                             // clamps the bars below their ceiling
   Timer& 平静时钟;                             // lets the bars sink
   Timer& 隐藏时钟;                             // auto-hide at the screen edges
+  Timer& 画雪花;                               // the snow's step: 10 ms while it snows
+  Timer& 调整速度;                             // the snow's wind: 2000 ms while it snows
   std::array<Label*, kBarCount> spectrumBars;  // 频谱1 … 频谱23
 };
 
@@ -84,6 +87,7 @@ class MainWindow : public FormWindow {
   TrayIcon& trayIcon() { return trayIcon_; }
   TrayCommands& commands() { return *commands_; }
   SpectrumDisplay& spectrum() { return *spectrum_; }
+  SnowOverlay& snow() { return *snow_; }
   RandomMusicLists& randomMusic() { return *randomMusic_; }
   UiTasks& tasks() { return *tasks_; }
 
@@ -114,6 +118,7 @@ class MainWindow : public FormWindow {
   std::unique_ptr<SpectrumDisplay> spectrum_;
   std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
   std::unique_ptr<KeySound> keySound_;
+  std::unique_ptr<SnowOverlay> snow_;
   std::unique_ptr<TrayCommands> commands_;
   UINT taskbarCreatedMessage_;
 };

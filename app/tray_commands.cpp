@@ -6,6 +6,10 @@ namespace lorvane {
 
 bool TrayCommands::Run(TrayCommand command) {
   if (command == TrayCommand::Exit) ExitProgram();
+  if (command == TrayCommand::Snow) {
+    ToggleSnow();
+    return true;
+  }
   const auto item = SoundItemOf(command);
   if (!item) return false;
   switch (*item) {
@@ -16,7 +20,18 @@ bool TrayCommands::Run(TrayCommand command) {
   return true;
 }
 
+void TrayCommands::ToggleSnow() {
+  if (menu_.IsChecked(TrayCommand::Snow)) {
+    menu_.SetChecked(TrayCommand::Snow, false);
+    snow_.StopSnow();
+  } else {
+    menu_.SetChecked(TrayCommand::Snow, true);
+    snow_.StartSnow();
+  }
+}
+
 void TrayCommands::ExitProgram() {
+  if (snow_.Snowing()) snow_.StopSnow();
   trayIcon_.Remove();
   // exit() rather than ExitProcess: the process's exit hooks still run.
   std::exit(0);

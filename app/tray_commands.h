@@ -1,9 +1,10 @@
-// What the tray menu's items do: the sound choices, mute and exit.
+// What the tray menu's items do: the sound choices, mute, snow and exit.
 #pragma once
 #include "app/menu_design.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "keysound/sound_choices.h"
+#include "snow/snow_overlay.h"
 #include "toolkit/timer.h"
 
 namespace lorvane {
@@ -21,13 +22,17 @@ class TimerPoll final : public PollTimer {
 
 class TrayCommands {
  public:
-  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon)
-      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon) {}
+  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon, SnowOverlay& snow)
+      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon), snow_(snow) {}
 
   // Runs the command of a chosen item; false when it is not one of ours.
   bool Run(TrayCommand command);
 
-  // Removes the tray icon and ends the process with exit code 0.
+  // "下雪(C)": its check mark is the snow's on/off state.
+  void ToggleSnow();
+
+  // Removes the tray icon and ends the process with exit code 0; snow still
+  // falling is stopped and wiped first, so none stays behind on the screen.
   [[noreturn]] void ExitProgram();
 
  private:
@@ -35,6 +40,7 @@ class TrayCommands {
   TimerPoll keyPoll_;
   RandomMusicLoader& randomMusic_;
   TrayIcon& trayIcon_;
+  SnowOverlay& snow_;
 };
 
 }  // namespace lorvane

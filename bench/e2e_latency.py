@@ -6,7 +6,7 @@ states up to ~50 ms old and sets the floor.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
-        python3 bench/e2e_latency.py [presses per block] [pairs] [--spectrum-off]
+        python3 bench/e2e_latency.py [presses per block] [pairs] [--spectrum-off] [--snow]
     scripts/bench.sh down
 """
 
@@ -56,6 +56,9 @@ def main():
     target.write_bytes(b"RIFF")
     for pair in range(pairs):
         process, _ = gadget.start()
+        # --snow: the gadget's presses are timed while "下雪(C)" is on.
+        if "--snow" in sys.argv:
+            gadget.choose_snow()
         with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
             time.sleep(0.5)
             ours, ours_missed = delays(watcher, "Nature/letter.wav", presses)

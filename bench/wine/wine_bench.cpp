@@ -3,6 +3,8 @@
 //   spectrum    one keystroke's bar moves applied and painted on the real
 //               controls, a sinking step, and the UI thread's busy share at
 //               15 keys per second
+//   snow        one DrawSnowTick of 300 flakes on the real screen DC, over
+//               1000 steps (median, p99, worst)
 //   soak M      M minutes idle, then M minutes of synthetic typing, with the
 //               thread, handle and GDI object counts before and after
 #include <windows.h>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "snow/screen_dc.h"
+#include "snow/snow_field.h"
 #include "toolkit/load_dialog.h"
 #include "toolkit/win_handles.h"
 
@@ -237,6 +241,28 @@ int Spectrum() {
   return 0;
 }
 
+// The snow's step on the real screen, as the snow thread runs it: every
+// GetPixel is a round trip to the display.
+int SnowSteps() {
+  std::vector<double> steps;
+  {
+    ScreenDc screen;
+    ProcessRandom random(ClockSeed());
+    SnowField field;
+    field.StartSnow(screen, random);
+    for (int i = 1; i <= 1000; ++i) {
+      if (i % 200 == 0) field.ChangeSnowWind();
+      const double start = NowMicros();
+      field.DrawSnowTick();
+      steps.push_back(NowMicros() - start);
+    }
+  }
+  InvalidateRect(nullptr, nullptr, FALSE);
+  Report("one DrawSnowTick, 300 flakes on the screen DC", Summarize(steps));
+  std::printf("%-52s worst  %8.2f us\n", "", *std::max_element(steps.begin(), steps.end()));
+  return 0;
+}
+
 // Under Wine, GetProcessHandleCount, GetProcessMemoryInfo and thread
 // snapshots read zeros, and a file opened through drive Z: is opened by the
 // server: threads, descriptors and memory are read from outside by
@@ -284,7 +310,8 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "keystroke";
   if (mode == "keystroke") return Keystroke();
   if (mode == "spectrum") return Spectrum();
+  if (mode == "snow") return SnowSteps();
   if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 10);
-  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|soak [minutes]\n");
+  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|snow|soak [minutes]\n");
   return 2;
 }

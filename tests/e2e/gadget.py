@@ -38,6 +38,14 @@ def open_tray_menu():
     time.sleep(0.4)
 
 
+def choose_snow():
+    """Chooses "下雪(C)", the third selectable entry of the tray menu."""
+    open_tray_menu()
+    for _ in range(3):
+        wb.key(VK_DOWN)
+    wb.key(VK_RETURN)
+
+
 def choose_sound_item(position):
     """Opens 声音(A), the fourth selectable entry, and chooses its item at
     position (0 = "Bird", 8 = "Apple", 9 = "随机音乐", 10 = "键盘静音")."""

@@ -14,6 +14,7 @@
 #include "keysound/key_detector.h"
 #include "keysound/key_sound.h"
 #include "keysound/sound_choices.h"
+#include "memory_screen.h"
 #include "toolkit/random.h"
 
 namespace lorvane::fakes {

@@ -75,5 +75,25 @@ TEST(TrayCommands, RandomMusicTwiceListsEveryNameTwice) {
   EXPECT_EQ(files, expectedFiles);
 }
 
+TEST(TrayCommands, SnowItsCheckMarkAndItsTimersFollowEachChoice) {
+  StartedMainWindow started;
+  struct State {
+    bool checked, snowing;
+    int drawMs, windMs;
+    bool operator==(const State&) const = default;
+  };
+  auto state = [&] {
+    return State{started.window().trayMenu().IsChecked(TrayCommand::Snow), started.window().snow().Snowing(),
+                 started.ui().画雪花.Interval(), started.ui().调整速度.Interval()};
+  };
+  const State off{false, false, 0, 0};
+  const State on{true, true, 10, 2000};
+  EXPECT_EQ(state(), off);
+  for (const State& expected : {on, off, on, off}) {
+    SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+    EXPECT_EQ(state(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace lorvane

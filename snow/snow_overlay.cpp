@@ -1,0 +1,31 @@
+#include "snow/snow_overlay.h"
+
+#include <windows.h>
+
+#include "snow/screen_dc.h"
+#include "snow/snow_schedule.h"
+
+namespace lorvane {
+
+SnowOverlay::SnowOverlay(Timer& drawTimer, Timer& windTimer, RandomSource& sharedRandom)
+    : drawTimer_(drawTimer),
+      windTimer_(windTimer),
+      sharedRandom_(sharedRandom),
+      runner_([] { return std::make_unique<ScreenDc>(); }) {}
+
+void SnowOverlay::StartSnow() {
+  sharedRandom_.Reseed();
+  runner_.Start();
+  drawTimer_.SetInterval(kSnowStepMs);
+  windTimer_.SetInterval(kSnowWindMs);
+}
+
+void SnowOverlay::StopSnow() {
+  runner_.Stop();
+  // No window, no rectangle, no erase: every window and the desktop repaint.
+  InvalidateRect(nullptr, nullptr, FALSE);
+  drawTimer_.SetInterval(0);
+  windTimer_.SetInterval(0);
+}
+
+}  // namespace lorvane

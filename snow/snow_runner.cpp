@@ -1,0 +1,51 @@
+#include "snow/snow_runner.h"
+
+#include "snow/snow_schedule.h"
+#include "toolkit/random.h"
+
+namespace lorvane {
+
+void SnowRunner::Start() {
+  if (thread_.running()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = false;
+  }
+  thread_ = JoinableThread([this] { Run(); });
+}
+
+void SnowRunner::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+  }
+  wake_.notify_all();
+  thread_.Join();
+}
+
+bool SnowRunner::WaitUntil(std::chrono::steady_clock::time_point due) {
+  std::unique_lock lock(mutex_);
+  return !wake_.wait_until(lock, due, [this] { return stopRequested_; });
+}
+
+void SnowRunner::Run() {
+  // The process's shared generator is drawn on by other threads; the snow has
+  // one of its own.
+  ProcessRandom random(ClockSeed());
+  const std::unique_ptr<SnowScreen> screen = makeScreen_();
+  field_.StartSnow(*screen, random);
+  SnowSchedule schedule(SnowSchedule::Clock::now());
+  while (WaitUntil(schedule.NextDue())) {
+    const auto now = SnowSchedule::Clock::now();
+    if (schedule.WindDue(now)) {
+      field_.ChangeSnowWind();
+      schedule.WindDone(now);
+    }
+    if (schedule.StepDue(now)) {
+      field_.DrawSnowTick();
+      schedule.StepDone(SnowSchedule::Clock::now());
+    }
+  }
+}
+
+}  // namespace lorvane

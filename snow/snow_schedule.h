@@ -1,0 +1,39 @@
+// When the snow's steps and wind changes are due: a step every 10 ms and a
+// new wind every 2000 ms, as the timers 画雪花 and 调整速度 would deliver
+// them. A step that runs long is not caught up: the next one simply starts
+// late.
+#pragma once
+#include <algorithm>
+#include <chrono>
+
+namespace lorvane {
+
+inline constexpr int kSnowStepMs = 10;    // 画雪花
+inline constexpr int kSnowWindMs = 2000;  // 调整速度
+
+class SnowSchedule {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit SnowSchedule(Clock::time_point start)
+      : nextStep_(start + std::chrono::milliseconds(kSnowStepMs)),
+        nextWind_(start + std::chrono::milliseconds(kSnowWindMs)) {}
+
+  Clock::time_point NextDue() const { return std::min(nextStep_, nextWind_); }
+  bool WindDue(Clock::time_point now) const { return now >= nextWind_; }
+  bool StepDue(Clock::time_point now) const { return now >= nextStep_; }
+
+  void WindDone(Clock::time_point now) { nextWind_ = Next(nextWind_, kSnowWindMs, now); }
+  // now: the end of the step.
+  void StepDone(Clock::time_point now) { nextStep_ = Next(nextStep_, kSnowStepMs, now); }
+
+ private:
+  static Clock::time_point Next(Clock::time_point due, int intervalMs, Clock::time_point now) {
+    return std::max(due + std::chrono::milliseconds(intervalMs), now);
+  }
+
+  Clock::time_point nextStep_;
+  Clock::time_point nextWind_;
+};
+
+}  // namespace lorvane

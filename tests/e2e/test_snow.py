@@ -1,0 +1,90 @@
+""""下雪(C)" in the real tray menu lets flakes fall on the screen; choosing it
+again repaints the windows, which wipes every flake and heap from them."""
+
+import re
+import subprocess
+import time
+import unittest
+
+import gadget
+from harness import winebench as wb
+
+FLAKE = bytes((254, 255, 254))
+HEAP = bytes((221, 221, 255))
+DUMMY = {"cls": "LorvaneDummyWin"}
+
+
+def setUpModule():
+    wb.ensure_bench()
+
+
+def rgb(shot):
+    """The screenshot's pixels as RGB bytes, row after row."""
+    return subprocess.run(["convert", str(shot), "rgb:-"], capture_output=True, check=True, timeout=60).stdout
+
+
+def positions(pixels, color, boxes=None):
+    """(x, y) of every pixel of the color, only inside boxes (left, top, right, bottom) when given."""
+    found = set()
+    for match in re.finditer(re.escape(color), pixels):
+        if match.start() % 3:
+            continue
+        y, x = divmod(match.start() // 3, gadget.SCREEN_W)
+        if boxes is None or any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes):
+            found.add((x, y))
+    return found
+
+
+class Snow(unittest.TestCase):
+    def setUp(self):
+        self.process, self.hwnd = gadget.start()
+        self.dummy_process = wb.start(wb.fixture_exe("dummywin"))
+        self.dummy = wb.wait_window(**DUMMY, visible=True, timeout=20)
+        time.sleep(0.5)
+
+    def tearDown(self):
+        wb.stop_all()
+
+    def window_boxes(self):
+        boxes = []
+        for hwnd in (self.hwnd, self.dummy):
+            r = wb.window_info(hwnd)["rect"]
+            boxes.append((r["left"], r["top"], r["left"] + r["width"], r["top"] + r["height"]))
+        return boxes
+
+    def test_flakes_fall_and_the_repaint_wipes_them_from_the_windows(self):
+        boxes = self.window_boxes()
+        before = rgb(wb.screenshot())
+        gadget.choose_snow()
+        chosen = time.monotonic()
+        time.sleep(0.5)
+        self.assertLess(time.monotonic() - chosen, 1.0, "the screenshot would come too late")
+        during = rgb(wb.screenshot())
+        self.assertGreater(len(positions(during, FLAKE)), 20, "no flakes on the screen")
+        on_windows = positions(during, FLAKE, boxes) | positions(during, HEAP, boxes)
+        self.assertTrue(on_windows, "no flake crossed the windows: nothing to wipe")
+
+        time.sleep(1.0)
+        gadget.choose_snow()
+        time.sleep(0.8)
+        after = rgb(wb.screenshot())
+        for name, color in (("flake", FLAKE), ("heap", HEAP)):
+            left = positions(after, color, boxes) - positions(before, color, boxes)
+            self.assertEqual(sorted(left)[:10], [], f"{name} pixels left on the repainted windows")
+
+    def test_exit_while_snowing_wipes_the_windows(self):
+        boxes = self.window_boxes()
+        before = rgb(wb.screenshot())
+        gadget.choose_snow()
+        time.sleep(1.5)
+        self.assertEqual(gadget.exit_through_menu(self.process), 0)
+        time.sleep(0.8)
+        after = rgb(wb.screenshot())
+        dummy_box = boxes[1:]
+        for color in (FLAKE, HEAP):
+            left = positions(after, color, dummy_box) - positions(before, color, dummy_box)
+            self.assertEqual(sorted(left)[:10], [])
+
+
+if __name__ == "__main__":
+    unittest.main()

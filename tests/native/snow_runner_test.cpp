@@ -1,0 +1,100 @@
+#include "snow/snow_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "fakes.h"
+#include "snow/snow_schedule.h"
+
+namespace lorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = SnowSchedule::Clock;
+
+TEST(SnowSchedule, ALongStepDelaysTheNextOneWithoutCatchingUp) {
+  const Clock::time_point t0{};
+  SnowSchedule schedule(t0);
+  EXPECT_FALSE(schedule.StepDue(t0 + 9ms));
+  EXPECT_TRUE(schedule.StepDue(t0 + 10ms));
+  schedule.StepDone(t0 + 45ms);  // a 35 ms step
+  EXPECT_EQ(schedule.NextDue(), t0 + 45ms) << "starts late, at once";
+  schedule.StepDone(t0 + 47ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 55ms) << "then back to a 10 ms beat";
+
+  EXPECT_FALSE(schedule.WindDue(t0 + 1999ms));
+  EXPECT_TRUE(schedule.WindDue(t0 + 2000ms));
+  schedule.WindDone(t0 + 2000ms);
+  EXPECT_FALSE(schedule.WindDue(t0 + 3999ms));
+  EXPECT_TRUE(schedule.WindDue(t0 + 4000ms));
+}
+
+// A screen lent to the snow thread for one run; counts the screens alive at
+// once and the writes made through them.
+struct SharedScreen {
+  std::atomic<int> alive{0}, mostAlive{0}, writes{0};
+};
+
+class LentScreen final : public SnowScreen {
+ public:
+  explicit LentScreen(SharedScreen& shared) : shared_(shared) {
+    const int now = ++shared_.alive;
+    int most = shared_.mostAlive.load();
+    while (now > most && !shared_.mostAlive.compare_exchange_weak(most, now)) {
+    }
+  }
+  ~LentScreen() override { --shared_.alive; }
+  int Width() const override { return 64; }
+  int Height() const override { return 48; }
+  ColorRef GetPixel(int x, int y) override { return screen_.GetPixel(x, y); }
+  void SetPixel(int x, int y, ColorRef color) override {
+    ++shared_.writes;
+    screen_.SetPixel(x, y, color);
+  }
+
+ private:
+  SharedScreen& shared_;
+  fakes::MemoryScreen screen_{64, 48, 0};
+};
+
+class SnowThread : public testing::Test {
+ protected:
+  void WaitForWrites() {
+    const auto deadline = Clock::now() + 10s;
+    while (shared.writes.load() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_GT(shared.writes.load(), 0) << "the snow never painted";
+  }
+  SharedScreen shared;
+  SnowRunner runner{[this] { return std::make_unique<LentScreen>(shared); }};
+};
+
+TEST_F(SnowThread, StopWaitsForTheStepAndReleasesTheScreenBeforeReturning) {
+  runner.Start();
+  WaitForWrites();
+  runner.Stop();
+  EXPECT_FALSE(runner.Running());
+  EXPECT_EQ(shared.alive.load(), 0) << "screen still held after the stop";
+  const int writes = shared.writes.load();
+  std::this_thread::sleep_for(30ms);
+  EXPECT_EQ(shared.writes.load(), writes) << "painted after the stop";
+}
+
+TEST_F(SnowThread, AQuickOffOnNeverRunsTwoSnowThreads) {
+  for (int round = 0; round < 5; ++round) {
+    runner.Start();
+    runner.Start();
+    runner.Stop();
+    runner.Stop();
+    runner.Start();
+  }
+  WaitForWrites();
+  runner.Stop();
+  EXPECT_EQ(shared.mostAlive.load(), 1);
+  EXPECT_EQ(shared.alive.load(), 0);
+}
+
+}  // namespace
+}  // namespace lorvane
