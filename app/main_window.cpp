@@ -5,6 +5,7 @@
 #include "app/background.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "organizer/desktop_file_system.h"
 #include "resources/resource_ids.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/random.h"
@@ -69,7 +70,8 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_);
+  organizer_ = MakeDesktopOrganizer(Handle());
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *organizer_);
 
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };

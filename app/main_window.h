@@ -16,6 +16,7 @@
 #include "keysound/key_sound.h"
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
+#include "organizer/desktop_organizer.h"
 #include "spectrum/bar_display.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
@@ -79,6 +80,7 @@ class MainWindow : public FormWindow {
   TrayCommands& commands() { return *commands_; }
   SpectrumDisplay& spectrum() { return *spectrum_; }
   RandomMusicLists& randomMusic() { return *randomMusic_; }
+  DesktopOrganizer& organizer() { return *organizer_; }
   UiTasks& tasks() { return *tasks_; }
 
   // The handler of the key-poll timer.
@@ -107,6 +109,7 @@ class MainWindow : public FormWindow {
   std::unique_ptr<SpectrumDisplay> spectrum_;
   std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
   std::unique_ptr<KeySound> keySound_;
+  std::unique_ptr<DesktopOrganizer> organizer_;
   std::unique_ptr<TrayCommands> commands_;
   UINT taskbarCreatedMessage_;
 };

@@ -1,9 +1,10 @@
-// What the tray menu's items do: the sound choices, mute and exit.
+// What the tray menu's items do: the organizer, the sound choices, mute and exit.
 #pragma once
 #include "app/menu_design.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "keysound/sound_choices.h"
+#include "organizer/desktop_organizer.h"
 #include "toolkit/timer.h"
 
 namespace lorvane {
@@ -21,8 +22,9 @@ class TimerPoll final : public PollTimer {
 
 class TrayCommands {
  public:
-  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon)
-      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon) {}
+  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon,
+               DesktopOrganizer& organizer)
+      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon), organizer_(organizer) {}
 
   // Runs the command of a chosen item; false when it is not one of ours.
   bool Run(TrayCommand command);
@@ -35,6 +37,7 @@ class TrayCommands {
   TimerPoll keyPoll_;
   RandomMusicLoader& randomMusic_;
   TrayIcon& trayIcon_;
+  DesktopOrganizer& organizer_;
 };
 
 }  // namespace lorvane
