@@ -5,6 +5,7 @@
 #include "app/background.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "organizer/desktop_file_system.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
 #include "toolkit/program_dir.h"
@@ -75,7 +76,8 @@ void MainWindow::BindHandlers() {
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_);
+  organizer_ = MakeDesktopOrganizer(Handle());
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_, *organizer_);
 
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };

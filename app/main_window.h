@@ -17,6 +17,7 @@
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
 #include "snow/snow_overlay.h"
+#include "organizer/desktop_organizer.h"
 #include "spectrum/bar_display.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
@@ -89,6 +90,7 @@ class MainWindow : public FormWindow {
   SpectrumDisplay& spectrum() { return *spectrum_; }
   SnowOverlay& snow() { return *snow_; }
   RandomMusicLists& randomMusic() { return *randomMusic_; }
+  DesktopOrganizer& organizer() { return *organizer_; }
   UiTasks& tasks() { return *tasks_; }
 
   // The handler of the key-poll timer.
@@ -119,6 +121,7 @@ class MainWindow : public FormWindow {
   std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
   std::unique_ptr<KeySound> keySound_;
   std::unique_ptr<SnowOverlay> snow_;
+  std::unique_ptr<DesktopOrganizer> organizer_;
   std::unique_ptr<TrayCommands> commands_;
   UINT taskbarCreatedMessage_;
 };

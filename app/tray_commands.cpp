@@ -6,6 +6,10 @@ namespace lorvane {
 
 bool TrayCommands::Run(TrayCommand command) {
   if (command == TrayCommand::Exit) ExitProgram();
+  if (command == TrayCommand::OrganizeDesktop) {
+    organizer_.ConfirmOrganizeDesktop();
+    return true;
+  }
   if (command == TrayCommand::Snow) {
     ToggleSnow();
     return true;

@@ -1,10 +1,11 @@
-// What the tray menu's items do: the sound choices, mute, snow and exit.
+// What the tray menu's items do: the organizer, the sound choices, mute, snow and exit.
 #pragma once
 #include "app/menu_design.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "keysound/sound_choices.h"
 #include "snow/snow_overlay.h"
+#include "organizer/desktop_organizer.h"
 #include "toolkit/timer.h"
 
 namespace lorvane {
@@ -22,8 +23,14 @@ class TimerPoll final : public PollTimer {
 
 class TrayCommands {
  public:
-  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon, SnowOverlay& snow)
-      : menu_(menu), keyPoll_(keyPoll), randomMusic_(randomMusic), trayIcon_(trayIcon), snow_(snow) {}
+  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon, SnowOverlay& snow,
+               DesktopOrganizer& organizer)
+      : menu_(menu),
+        keyPoll_(keyPoll),
+        randomMusic_(randomMusic),
+        trayIcon_(trayIcon),
+        snow_(snow),
+        organizer_(organizer) {}
 
   // Runs the command of a chosen item; false when it is not one of ours.
   bool Run(TrayCommand command);
@@ -41,6 +48,7 @@ class TrayCommands {
   RandomMusicLoader& randomMusic_;
   TrayIcon& trayIcon_;
   SnowOverlay& snow_;
+  DesktopOrganizer& organizer_;
 };
 
 }  // namespace lorvane
