@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "toolkit/win_handles.h"
+#include "translate/service_address.h"
 
 namespace lorvane {
 
@@ -45,5 +46,7 @@ bool DeleteSetting(const char* name) {
   UniqueRegKey key(raw);
   return RegDeleteValueA(key.get(), name) == ERROR_SUCCESS;
 }
+
+std::string TranslationServiceAddress() { return ServiceAddressFrom(ReadSetting(kTranslateServiceValue)); }
 
 }  // namespace lorvane

@@ -5,14 +5,18 @@
 namespace lorvane {
 
 inline constexpr char kSettingsKey[] = "Software\\music";
-inline constexpr char kBackgroundValue[] = "dz";   // path of the panel's background picture
-inline constexpr char kStartupValue[] = "kj";      // "1": start with Windows was set
-inline constexpr char kSpectrumOffValue[] = "pp";  // "1": the spectrum is hidden
+inline constexpr char kBackgroundValue[] = "dz";        // path of the panel's background picture
+inline constexpr char kStartupValue[] = "kj";           // "1": start with Windows was set
+inline constexpr char kSpectrumOffValue[] = "pp";       // "1": the spectrum is hidden
+inline constexpr char kTranslateServiceValue[] = "fy";  // host[:port] of another translation service
 
 // The text of a value; the empty text when it is missing or not text.
 std::string ReadSetting(const char* name);
 bool WriteSetting(const char* name, const std::string& value);
 bool DeleteSetting(const char* name);
+
+// The translation service to ask: the stored "fy" text, or the built-in default.
+std::string TranslationServiceAddress();
 
 // Only the exact text "1" switches a flag on.
 inline bool IsFlagSet(const std::string& value) { return value == "1"; }

@@ -21,7 +21,8 @@ using testing_support::UniqueGuardName;
 class CleanSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue}) DeleteSetting(name);
+    for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue, kTranslateServiceValue})
+      DeleteSetting(name);
   }
   void TearDown() override { SetUp(); }
 };
@@ -169,6 +170,13 @@ TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
     ASSERT_TRUE(started.ui().背景图片.HasPicture());
     EXPECT_EQ(started.ui().背景图片.picture().width(), c.expectedWidth);
   }
+}
+
+TEST_F(SettingsRestore, TranslationServiceIsTheStoredTextOrTheBuiltInDefault) {
+  EXPECT_EQ(TranslationServiceAddress(), LORVANE_TRANSLATE_SERVICE);
+  ASSERT_TRUE(WriteSetting(kTranslateServiceValue, "127.0.0.1:9001"));
+  EXPECT_EQ(TranslationServiceAddress(), "127.0.0.1:9001");
+  DeleteSetting(kTranslateServiceValue);
 }
 
 TEST(BackgroundFile, HugeFilesAreNotRead) {

@@ -1,0 +1,44 @@
+// Translations as the popup starts them: each on a worker thread of its own,
+// blocking only that thread, its result handed to the user-interface thread.
+// Runs share nothing: each takes the source text and the direction as they
+// stand when it starts, and the run whose reply arrives last decides what
+// the result box shows.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "toolkit/ui_tasks.h"
+#include "toolkit/worker_threads.h"
+#include "translate/http_client.h"
+
+namespace lorvane {
+
+// A reply larger or slower than this counts as none.
+inline constexpr ReplyBounds kTranslationReplyBounds{16u * 1024 * 1024, 60000};
+
+class Translator {
+ public:
+  using Show = std::function<void(const std::string& translation)>;
+  // serviceAddress gives host[:port] of the translation service, read at each run.
+  Translator(UiTasks& tasks, std::function<std::string()> serviceAddress, Show show,
+             ReplyBounds bounds = kTranslationReplyBounds)
+      : tasks_(tasks), serviceAddress_(std::move(serviceAddress)), show_(std::move(show)), bounds_(bounds) {}
+
+  // User-interface thread: starts a run for this source text (GBK).
+  void Translate(std::string source);
+  // The direction combo box's selection handler.
+  void OnDirectionChosen(int comboIndex);
+  const std::string& directionSuffix() const { return directionSuffix_; }
+  // Waits for every run in flight.
+  void WaitForRuns() { runs_.WaitForAll(); }
+
+ private:
+  UiTasks& tasks_;
+  std::function<std::string()> serviceAddress_;
+  Show show_;
+  ReplyBounds bounds_;
+  std::string directionSuffix_;
+  WorkerThreads runs_;  // last: its end waits for the runs, which use the members above
+};
+
+}  // namespace lorvane
