@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/keystroke_spectrum.h"
+#include "app/key_patterns.h"
 #include "app/layouts.h"
 #include "app/tray_commands.h"
 #include "app/tray_icon.h"

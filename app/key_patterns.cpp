@@ -1,4 +1,4 @@
-#include "app/keystroke_spectrum.h"
+#include "app/key_patterns.h"
 
 namespace lorvane {
 
