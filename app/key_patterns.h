@@ -1,4 +1,4 @@
-// Where the keystroke road meets the spectrum: a key's category picks the
+// Where the key poll meets the spectrum: a key's category picks the
 // bar pattern it starts.
 #pragma once
 #include <optional>

@@ -68,7 +68,7 @@ class MainWindow : public FormWindow {
  public:
   // Keys come from the system's key states and sounds go to the sound device.
   MainWindow();
-  // For benchmarks and tests: the keystroke road reads keys and plays through these.
+  // For benchmarks and tests: the key poll reads keys and plays through these.
   MainWindow(KeyStateSource& keys, SoundPlayer& player);
   bool Create(HINSTANCE instance);
   MainControls& ui() { return *ui_; }
@@ -109,7 +109,7 @@ class MainWindow : public FormWindow {
   TrayMenu trayMenu_;
   TrayIcon trayIcon_;
   std::unique_ptr<UiTasks> tasks_;  // outlives every part that posts to it
-  // The keystroke road: poll → sound → spectrum.
+  // From a key to its sound and bars: poll → sound → spectrum.
   AsyncKeyStates systemKeys_;
   WavePlayer systemPlayer_;
   KeyStateSource& keys_;

@@ -1,4 +1,4 @@
-// In-process costs of the keystroke road under Wine:
+// In-process costs of the way from key to sound under Wine:
 //   keystroke   poll tick that sees a key → play request (µs), spectrum off
 //   spectrum    one keystroke's bar moves applied and painted on the real
 //               controls, a sinking step, and the UI thread's busy share at
@@ -84,7 +84,7 @@ class StampingPlayer final : public SoundPlayer {
   double stamp = 0, playDone = 0;
 };
 
-// The real gadget, wired as it starts, whose keystroke road reads keys and
+// The real gadget, wired as it starts, whose way from key to sound reads keys and
 // plays through player. The bench drives the key poll itself.
 struct Gadget {
   MainWindow window;
@@ -272,7 +272,7 @@ void Print(const char* when) {
   std::fflush(stdout);
 }
 
-// The whole keystroke road at about 15 keys per second: the poll finds a key,
+// The whole way from key to sound at about 15 keys per second: the poll finds a key,
 // the theme's file is played, the key's pattern moves the bars.
 int Soak(int minutes) {
   KeyAPressed keys;
