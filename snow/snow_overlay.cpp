@@ -22,8 +22,9 @@ void SnowOverlay::StartSnow() {
 
 void SnowOverlay::StopSnow() {
   runner_.Stop();
-  // No window, no rectangle, no erase: every window and the desktop repaint.
-  InvalidateRect(nullptr, nullptr, FALSE);
+  // Every window repaints, frames included: flakes settle on title bars and
+  // borders too, which a plain invalidation of the client areas would leave.
+  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
   drawTimer_.SetInterval(0);
   windTimer_.SetInterval(0);
 }
