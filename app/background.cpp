@@ -2,19 +2,22 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "resources/resource_ids.h"
 #include "toolkit/controls.h"
 #include "toolkit/embedded.h"
-#include "toolkit/wide_text.h"
+#include "toolkit/ui_tasks.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
 
-std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& path) {
   if (path.empty()) return std::nullopt;
-  UniqueFileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return std::nullopt;
+  // Consoles, pipes and serial ports are no pictures, and reading them may block.
+  if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return std::nullopt;
@@ -27,11 +30,37 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::string& path
   return bytes;
 }
 
-void ShowDefaultBackground(PictureBox& panel) { panel.SetPicture(EmbeddedFile(IDR_BACKGROUND)); }
+BackgroundPicture::BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height)
+    : panel_(panel), tasks_(tasks), width_(width), height_(height) {}
 
-void ShowBackgroundFrom(PictureBox& panel, const std::string& path) {
-  const auto bytes = ReadPictureFile(path);
-  if (!bytes || !panel.SetPicture(*bytes)) ShowDefaultBackground(panel);
+void BackgroundPicture::ShowDefault() {
+  ++latest_;  // a decode still in flight no longer counts
+  panel_.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+}
+
+void BackgroundPicture::ShowFile(const std::wstring& path) {
+  if (path.empty()) return ShowDefault();
+  const unsigned request = ++latest_;
+  std::weak_ptr<BackgroundPicture*> self = self_;
+  UiTasks& tasks = tasks_;
+  decoders_.Start([self, &tasks, request, path, width = width_, height = height_] {
+    auto picture = std::make_shared<Picture>();
+    if (const auto bytes = ReadPictureFile(path)) *picture = Picture::FromBytes(*bytes, width, height);
+    tasks.Post([self, request, picture] {
+      const auto alive = self.lock();
+      if (!alive || request != (*alive)->latest_) return;
+      PictureBox& panel = (*alive)->panel_;
+      if (picture->empty())
+        panel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+      else
+        panel.SetPicture(std::move(*picture));
+    });
+  });
+}
+
+void BackgroundPicture::Settle() {
+  decoders_.WaitForAll();
+  tasks_.RunPending();
 }
 
 }  // namespace lorvane

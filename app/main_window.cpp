@@ -30,6 +30,15 @@ MainControls::MainControls(const Form& form)
       设置(form.Get<PictureBox>("设置")),
       拖放对象1(form.Get<DropTarget>("拖放对象1")),
       按钮2(form.Get<ButtonControl>("按钮2")),
+      透明标签2(form.Get<Label>("透明标签2")),
+      透明标签3(form.Get<Label>("透明标签3")),
+      透明标签4(form.Get<Label>("透明标签4")),
+      透明标签5(form.Get<Label>("透明标签5")),
+      图形按钮1(form.Get<ImageButton>("图形按钮1")),
+      图形按钮2(form.Get<ImageButton>("图形按钮2")),
+      图形按钮6(form.Get<ImageButton>("图形按钮6")),
+      图片框1(form.Get<PictureBox>("图片框1")),
+      编辑框1(form.Get<EditBox>("编辑框1")),
       选择框1(form.Get<CheckBox>("选择框1")),
       选择框2(form.Get<CheckBox>("选择框2")),
       列表框1(form.Get<ListBox>("列表框1")),
@@ -38,6 +47,7 @@ MainControls::MainControls(const Form& form)
       检测时钟(form.Get<Timer>("检测时钟")),
       超出时钟(form.Get<Timer>("超出时钟")),
       平静时钟(form.Get<Timer>("平静时钟")),
+      时钟1(form.Get<Timer>("时钟1")),
       隐藏时钟(form.Get<Timer>("隐藏时钟")),
       画雪花(form.Get<Timer>("画雪花")),
       调整速度(form.Get<Timer>("调整速度")),
@@ -78,12 +88,38 @@ void MainWindow::BindHandlers() {
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(Handle());
   commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_, *organizer_);
+  background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
+  desk_ = std::make_unique<DeskPanels>(
+      DeskControls{Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3, ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
+      *background_);
+  settingsPanel_ = std::make_unique<SettingsPanel>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
+                                                   inform_ ? inform_ : MessageBoxInform(Handle()));
 
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
   ui.按钮2.events.click = [this] { CloseToTray(); };
+
+  ui.透明标签2.events.leftButtonDown = [this] { desk_->ShowSettingsPanel(); };
+  ui.透明标签5.events.leftButtonDown = [this] { desk_->ShowMainPanel(); };
+  ui.透明标签4.events.leftButtonDown = [this] { desk_->ToggleAboutView(); };
+  ui.图形按钮6.events.click = [this] { desk_->OpenContact(); };
+  ui.透明标签3.events.leftButtonDown = [this] { desk_->OpenContact(); };
+  ui.背景图片.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
+  ui.设置.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
+  ui.背景图片.events.doubleClick = [this] { desk_->SnapToCorner(); };
+  ui.图形按钮1.events.click = [this] { desk_->FadeInWindow(); };
+  ui.图形按钮2.events.click = [this] { desk_->FadeInWindow(); };
+  ui.图片框1.events.leftButtonDown = [this] { desk_->ToggleSwitch(); };
+  ui.编辑框1.events.mouseWheel = [this] { desk_->ToggleSwitch(); };
+  ui.时钟1.events.tick = [this] { desk_->SlideSwitchTick(); };
+  ui.隐藏时钟.events.tick = [this] { desk_->AutoHideTick(); };
+
+  ui.选择框1.events.click = [this] { settingsPanel_->ToggleStartWithWindows(); };
+  ui.选择框2.events.click = [this] { settingsPanel_->ToggleSpectrum(); };
+  ui.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingsPanel_->OnFileDropped(path); };
+  // 选择框3 (检测更新) stores nothing and does nothing.
   // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
   // flakes and changes the wind, so their ticks have nothing to do.
 }
@@ -122,7 +158,9 @@ void MainWindow::SkinCloseButton() {
 }
 
 void MainWindow::RestoreSettings() {
-  ShowBackgroundFrom(ui_->背景图片, ReadSetting(kBackgroundValue));
+  // The default shows until the user's picture is decoded.
+  background_->ShowDefault();
+  if (const std::wstring picture = ReadWideSetting(kBackgroundValue); !picture.empty()) background_->ShowFile(picture);
   if (IsFlagSet(ReadSetting(kStartupValue))) ui_->选择框1.SetChecked(true);
   if (IsFlagSet(ReadSetting(kSpectrumOffValue))) {
     ui_->选择框2.SetChecked(false);
@@ -139,8 +177,6 @@ void MainWindow::PlaceInCorner() {
   SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kRightInset,
                GetSystemMetrics(SM_CYSCREEN) - kBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
-
-void MainWindow::CloseToTray() { ShowWindow(Handle(), SW_HIDE); }
 
 void MainWindow::OnTrayIconEvent(TrayEvent event) {
   if (event == TrayEvent::RightClick) {

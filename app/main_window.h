@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/background.h"
+#include "app/desk_panels.h"
 #include "app/key_patterns.h"
+#include "app/settings_panel.h"
 #include "app/layouts.h"
 #include "app/tray_commands.h"
 #include "app/tray_icon.h"
@@ -47,6 +50,15 @@ struct MainControls {
   PictureBox& 设置;                            // the settings panel
   DropTarget& 拖放对象1;                       // takes a picture file dropped on the main panel
   ButtonControl& 按钮2;                        // closes the window to the tray
+  Label& 透明标签2;                            // "主菜单": opens the settings panel
+  Label& 透明标签3;                            // the about view's text
+  Label& 透明标签4;                            // "关于": shows or hides the about view
+  Label& 透明标签5;                            // "返回": back to the main panel
+  ImageButton& 图形按钮1;                      // fades the window in
+  ImageButton& 图形按钮2;                      // fades the window in
+  ImageButton& 图形按钮6;                      // the about view's picture
+  PictureBox& 图片框1;                         // the slide switch's knob
+  EditBox& 编辑框1;                            // hidden: holds the focus while pinned
   CheckBox& 选择框1;                           // start with Windows
   CheckBox& 选择框2;                           // show the spectrum
   ListBox& 列表框1;                            // random music: the sound folders' names (hidden)
@@ -55,6 +67,7 @@ struct MainControls {
   Timer& 检测时钟;                             // pauses the spectrum while minimized
   Timer& 超出时钟;                             // clamps the bars below their ceiling
   Timer& 平静时钟;                             // lets the bars sink
+  Timer& 时钟1;                                // slides the switch's knob
   Timer& 隐藏时钟;                             // auto-hide at the screen edges
   Timer& 画雪花;                               // the snow's step: 10 ms while it snows
   Timer& 调整速度;                             // the snow's wind: 2000 ms while it snows
@@ -81,8 +94,8 @@ class MainWindow : public FormWindow {
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
   void PlaceInCorner();
-  // Hides the window; a double-click on the tray icon brings it back.
-  void CloseToTray();
+  // Minimizes and hides the window; a double-click on the tray icon brings it back.
+  void CloseToTray() { desk_->CloseToTray(); }
 
   TrayMenu& trayMenu() { return trayMenu_; }
   TrayIcon& trayIcon() { return trayIcon_; }
@@ -92,6 +105,11 @@ class MainWindow : public FormWindow {
   RandomMusicLists& randomMusic() { return *randomMusic_; }
   DesktopOrganizer& organizer() { return *organizer_; }
   UiTasks& tasks() { return *tasks_; }
+  DeskPanels& desk() { return *desk_; }
+  SettingsPanel& settingsPanel() { return *settingsPanel_; }
+  BackgroundPicture& background() { return *background_; }
+  // For tests: message boxes go here instead of on the screen. Set before Create.
+  void InformThrough(InformUser inform) { inform_ = std::move(inform); }
 
   // The handler of the key-poll timer.
   void PlayKeySound() { keySound_->PlayKeySound(); }
@@ -123,6 +141,10 @@ class MainWindow : public FormWindow {
   std::unique_ptr<SnowOverlay> snow_;
   std::unique_ptr<DesktopOrganizer> organizer_;
   std::unique_ptr<TrayCommands> commands_;
+  std::unique_ptr<BackgroundPicture> background_;
+  std::unique_ptr<DeskPanels> desk_;
+  InformUser inform_;
+  std::unique_ptr<SettingsPanel> settingsPanel_;
   UINT taskbarCreatedMessage_;
 };
 

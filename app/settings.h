@@ -10,10 +10,15 @@ inline constexpr char kStartupValue[] = "kj";           // "1": start with Windo
 inline constexpr char kSpectrumOffValue[] = "pp";       // "1": the spectrum is hidden
 inline constexpr char kTranslateServiceValue[] = "fy";  // host[:port] of another translation service
 
-// The text of a value; the empty text when it is missing or not text.
+// The text of a value; the empty text when it is missing, not REG_SZ or
+// unreasonably long.
 std::string ReadSetting(const char* name);
 bool WriteSetting(const char* name, const std::string& value);
 bool DeleteSetting(const char* name);
+// The same for values holding file paths, which may name characters the
+// ANSI code page cannot hold (still REG_SZ, so older values read alike).
+std::wstring ReadWideSetting(const char* name);
+bool WriteWideSetting(const char* name, const std::wstring& value);
 
 // The translation service to ask: the stored "fy" text, or the built-in default.
 std::string TranslationServiceAddress();

@@ -2,16 +2,19 @@
 # benchmarks drive the same code as the gadget.
 add_library(lorvane_app_win STATIC
   background.cpp
+  desk_panels.cpp
   layouts.cpp
   main_window.cpp
   settings.cpp
+  settings_panel.cpp
+  start_with_windows.cpp
   startup.cpp
   tray_commands.cpp
   tray_icon.cpp
   tray_menu.cpp
 )
 target_link_libraries(lorvane_app_win PUBLIC
-  lorvane_app_core lorvane_toolkit lorvane_keysound_win lorvane_spectrum_win lorvane_snow_win lorvane_organizer_win lorvane_translate_win advapi32)
+  lorvane_app_core lorvane_toolkit lorvane_keysound_win lorvane_spectrum_win lorvane_snow_win lorvane_organizer_win lorvane_translate_win advapi32 shell32)
 
 add_executable(Lorvane WIN32 main.cpp $<TARGET_OBJECTS:lorvane_resources>)
 target_link_libraries(Lorvane PRIVATE lorvane_app_win)

@@ -19,7 +19,8 @@ struct ControlEvents {
   std::function<void()> click;
   std::function<void()> tick;
   std::function<void()> selectionChanged;
-  std::function<void(const std::string& path)> fileDropped;
+  std::function<void()> mouseWheel;
+  std::function<void(const std::wstring& path)> fileDropped;
 };
 
 class Control {

@@ -11,6 +11,32 @@ std::string EditBox::Text() const {
   return text;
 }
 
+void EditBox::Subclass() {
+  if (!window_ || systemProc_) return;
+  systemProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditBox::Proc)));
+}
+
+void EditBox::Detach() {
+  if (window_ && systemProc_ && IsWindow(window_))
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+  Control::Detach();
+}
+
+LRESULT CALLBACK EditBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = static_cast<EditBox*>(Control::FromHandle(window));
+  if (!box || !box->systemProc_) return DefWindowProcA(window, message, wParam, lParam);
+  const WNDPROC system = box->systemProc_;
+  if (message == WM_MOUSEWHEEL && box->events.mouseWheel) {
+    box->events.mouseWheel();
+    return 0;
+  }
+  const LRESULT result = CallWindowProcA(system, window, message, wParam, lParam);
+  // After the edit control has selected the word under the cursor.
+  if (message == WM_LBUTTONDBLCLK && box->events.doubleClick) box->events.doubleClick();
+  return result;
+}
+
 void EditBox::SetText(const std::string& text) { SetWindowTextA(window_, text.c_str()); }
 
 HBRUSH EditBox::OnCtlColor(HDC dc) {

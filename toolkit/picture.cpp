@@ -2,9 +2,11 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/ico_image.h"
+#include "toolkit/image_size.h"
 #include "toolkit/gdiplus_owners.h"
 #include "toolkit/memory_stream.h"
 
@@ -31,8 +33,15 @@ UniqueBitmap CreateDib(int width, int height, void** bits) {
 }  // namespace
 
 Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
+  return FromBytes(bytes, kMaxPictureSide, kMaxPictureSide);
+}
+
+Picture Picture::FromBytes(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight) {
   Picture picture;
-  if (bytes.empty()) return picture;
+  // Decoders allocate whatever the header asks for; a small file may declare
+  // gigabytes of pixels.
+  const auto declared = DeclaredImageSize(bytes);
+  if (!declared || declared->width > kMaxPictureSide || declared->height > kMaxPictureSide) return picture;
   if (const auto icon = DecodeIco32(bytes)) {
     void* bits = nullptr;
     UniqueBitmap dib = CreateDib(icon->width, icon->height, &bits);
@@ -47,10 +56,13 @@ Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
   const LoadedImage image = LoadImageFromBytes(bytes);
   if (!image) return picture;
 
-  UINT width = 0, height = 0;
-  GdipGetImageWidth(image.get(), &width);
-  GdipGetImageHeight(image.get(), &height);
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return picture;
+  UINT imageWidth = 0, imageHeight = 0;
+  GdipGetImageWidth(image.get(), &imageWidth);
+  GdipGetImageHeight(image.get(), &imageHeight);
+  if (imageWidth == 0 || imageHeight == 0 || imageWidth > kMaxPictureSide || imageHeight > kMaxPictureSide)
+    return picture;
+  const UINT width = std::min(imageWidth, static_cast<UINT>(std::max(keepWidth, 1)));
+  const UINT height = std::min(imageHeight, static_cast<UINT>(std::max(keepHeight, 1)));
 
   void* bits = nullptr;
   UniqueBitmap dib = CreateDib(static_cast<int>(width), static_cast<int>(height), &bits);
@@ -68,8 +80,9 @@ Picture Picture::FromBytes(std::span<const std::uint8_t> bytes) {
   GdipGetImageGraphicsContext(target, &rawGraphics);
   GpGraphicsOwner graphics(rawGraphics);
   if (!graphics) return picture;
-  if (GdipDrawImageRectI(graphics.get(), image.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height)) !=
-      Gdiplus::Ok)
+  // Drawn at its natural size; the smaller target clips what is not kept.
+  if (GdipDrawImageRectI(graphics.get(), image.get(), 0, 0, static_cast<INT>(imageWidth),
+                         static_cast<INT>(imageHeight)) != Gdiplus::Ok)
     return picture;
   GdipFlush(graphics.get(), Gdiplus::FlushIntentionSync);
 

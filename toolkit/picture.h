@@ -18,9 +18,13 @@ class Picture {
   Picture(Picture&&) = default;
   Picture& operator=(Picture&&) = default;
 
-  // Decodes an image file held in memory. Empty when the bytes are no image
-  // GDI+ can read, or when the image is absurdly large.
+  // Decodes an image file held in memory. Empty when the bytes are no BMP,
+  // JPEG, PNG, GIF or ICO file, or when its header declares an image larger
+  // than kMaxPictureSide: that is refused before anything is decoded.
   static Picture FromBytes(std::span<const std::uint8_t> bytes);
+  // The same, keeping only the top-left keepWidth × keepHeight pixels: all a
+  // control showing the picture at its natural size can show.
+  static Picture FromBytes(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight);
 
   bool empty() const { return !bitmap_; }
   int width() const { return width_; }

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <string>
+
 #include "toolkit/drop_target.h"
 #include "toolkit/label.h"
 
@@ -15,6 +17,11 @@ bool PictureBox::SetPicture(std::span<const std::uint8_t> imageFile) {
   picture_ = std::move(decoded);
   InvalidateLook();
   return true;
+}
+
+void PictureBox::SetPicture(Picture picture) {
+  picture_ = std::move(picture);
+  InvalidateLook();
 }
 
 void PictureBox::ClearPicture() {
@@ -147,10 +154,16 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
       case WM_DROPFILES: {
         auto drop = reinterpret_cast<HDROP>(wParam);
         auto* target = DropTarget::Over(window);
-        char path[MAX_PATH * 2] = {};
-        // One path per drop: the first file dragged.
-        if (target && target->events.fileDropped && DragQueryFileA(drop, 0, path, sizeof(path)) > 0)
-          target->events.fileDropped(path);
+        // One path per drop: the first file dragged. Read wide, so a name the
+        // ANSI code page cannot hold still names the file.
+        const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+        if (target && target->events.fileDropped && length > 0) {
+          std::wstring path(length + 1, L'\0');
+          path.resize(DragQueryFileW(drop, 0, path.data(), length + 1));
+          DragFinish(drop);
+          if (!path.empty()) target->events.fileDropped(path);
+          return 0;
+        }
         DragFinish(drop);
         return 0;
       }

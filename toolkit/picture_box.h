@@ -22,6 +22,8 @@ class PictureBox : public Control {
   // Shows the picture decoded from an image file's bytes. False, with the old
   // picture kept, when the bytes do not decode.
   bool SetPicture(std::span<const std::uint8_t> imageFile);
+  // Shows a picture decoded elsewhere (for example on a worker thread).
+  void SetPicture(Picture picture);
   void ClearPicture();
   bool HasPicture() const { return !picture_.empty(); }
   const Picture& picture() const { return picture_; }

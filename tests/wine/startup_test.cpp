@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/png_control.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 namespace {
@@ -167,6 +168,7 @@ TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
     if (!c.dz.empty()) WriteSetting(kBackgroundValue, c.dz);
     StartedMainWindow started;
     ASSERT_TRUE(started.setUp());
+    started.window().background().Settle();
     ASSERT_TRUE(started.ui().背景图片.HasPicture());
     EXPECT_EQ(started.ui().背景图片.picture().width(), c.expectedWidth);
   }
@@ -188,8 +190,9 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
   SetEndOfFile(file);
   CloseHandle(file);
-  EXPECT_FALSE(ReadPictureFile(path).has_value());
-  EXPECT_TRUE(ReadPictureFile(dir.Write("small.bin", {1, 2, 3})).has_value());
+  EXPECT_FALSE(ReadPictureFile(Widen(path)).has_value());
+  EXPECT_TRUE(ReadPictureFile(Widen(dir.Write("small.bin", {1, 2, 3}))).has_value());
+  EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
 }
 
 // ---- WaitPumping ---------------------------------------------------------

@@ -34,7 +34,8 @@ class TempDir {
 // guard name of its own.
 class StartedMainWindow {
  public:
-  StartedMainWindow();
+  // Message boxes go to inform; none is shown.
+  explicit StartedMainWindow(InformUser inform = {});
   MainWindow& window() { return window_; }
   MainControls& ui() { return window_.ui(); }
   bool setUp() const { return setUp_; }

@@ -1,0 +1,110 @@
+#include "app/desk_panels.h"
+
+#include <shellapi.h>
+
+#include "app/auto_hide.h"
+#include "app/background.h"
+#include "app/fade_in.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/window_alpha.h"
+#include "resources/resource_ids.h"
+#include "toolkit/embedded.h"
+
+namespace lorvane {
+
+namespace {
+constexpr BYTE kOpaque = 255;
+constexpr BYTE kTranslucent = 200;
+}  // namespace
+
+DeskPanels::DeskPanels(const DeskControls& controls, BackgroundPicture& background)
+    : ui_(controls), background_(background) {}
+
+void DeskPanels::ShowSettingsPanel() {
+  ui_.settingsPanel.Move(0, 0);
+  ui_.mainPanel.SetVisible(false);
+  ui_.settingsPanel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+  ui_.settingsPanel.SetVisible(true);
+  SetWindowAlpha(ui_.window, kOpaque);
+}
+
+void DeskPanels::ShowMainPanel() {
+  ui_.settingsPanel.SetVisible(false);
+  ui_.mainPanel.SetVisible(true);
+}
+
+void DeskPanels::ToggleAboutView() {
+  if (ui_.aboutPicture.Visible()) {
+    ui_.aboutPicture.SetVisible(false);
+    ui_.aboutText.SetVisible(false);
+    background_.ShowFile(ReadWideSetting(kBackgroundValue));
+  } else {
+    ui_.aboutPicture.SetVisible(true);
+    ui_.aboutText.SetVisible(true);
+    background_.ShowDefault();
+  }
+}
+
+void DeskPanels::OpenContact() { ShellExecuteA(ui_.window, "open", kContactUri, nullptr, nullptr, SW_SHOWNORMAL); }
+
+void DeskPanels::StartWindowDrag() {
+  // The pressed control holds the mouse; the move loop needs it.
+  ReleaseCapture();
+  SendMessageA(ui_.window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void DeskPanels::SnapToCorner() {
+  SetWindowPos(ui_.window, nullptr, GetSystemMetrics(SM_CXSCREEN) - kSnapRightInset,
+               GetSystemMetrics(SM_CYSCREEN) - kSnapBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DeskPanels::CloseToTray() {
+  ShowWindow(ui_.window, SW_MINIMIZE);
+  ShowWindow(ui_.window, SW_HIDE);
+}
+
+void DeskPanels::FadeInWindow() {
+  for (BYTE alpha : kFadeStartAlphas) SetWindowAlpha(ui_.window, alpha);
+  for (BYTE alpha : kFadeStepAlphas) {
+    WaitPumping(kFadeStepMs);
+    if (!IsWindow(ui_.window)) return;
+    SetWindowAlpha(ui_.window, alpha);
+  }
+}
+
+void DeskPanels::ToggleSwitch() {
+  switch_.Toggle();
+  ui_.slideTimer.SetInterval(SlideSwitch::kTickMs);
+}
+
+void DeskPanels::SlideSwitchTick() {
+  const auto reached = switch_.Tick();
+  ui_.knob.SetLeft(switch_.knobX());
+  if (!reached) return;
+  ui_.slideTimer.SetInterval(0);
+  if (*reached == SwitchEnd::Unpinned) {
+    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_LEFT));
+    SetWindowAlpha(ui_.window, kTranslucent);
+    ui_.hideTimer.SetInterval(kAutoHideAfterUnpinMs);
+    SetFocus(ui_.window);
+  } else {
+    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_RIGHT));
+    SetWindowAlpha(ui_.window, kOpaque);
+    ui_.hideTimer.SetInterval(0);
+    SetFocus(ui_.pinnedFocus.Handle());
+  }
+}
+
+void DeskPanels::AutoHideTick() {
+  ui_.hideTimer.SetInterval(kAutoHideTickMs);
+  RECT bounds;
+  POINT cursor;
+  if (!GetWindowRect(ui_.window, &bounds) || !GetCursorPos(&cursor)) return;
+  const WindowPlace place{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+  const auto move = AutoHideMove(place, {cursor.x, cursor.y}, GetSystemMetrics(SM_CXSCREEN));
+  if (move)
+    SetWindowPos(ui_.window, nullptr, move->x, move->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace lorvane

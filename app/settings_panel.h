@@ -1,0 +1,54 @@
+// The settings the user changes: the check boxes of the settings panel and a
+// picture file dropped on the main panel.
+#pragma once
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "spectrum/bar_patterns.h"
+#include "toolkit/controls.h"
+
+namespace lorvane {
+
+class BackgroundPicture;
+
+// Shows a message box the user must close before the handler goes on.
+using InformUser = std::function<void(const char* text)>;
+
+inline constexpr char kStartupSetMessage[] = "设置开机启动成功";
+inline constexpr char kStartupSetFailedMessage[] = "设置开机启动失败,请检查是否被安全软件拦截..";
+inline constexpr char kStartupDeletedMessage[] = "删除开机启动成功";
+inline constexpr char kStartupDeleteFailedMessage[] =
+    "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.";
+// How long a dropped picture shows before its path is stored.
+inline constexpr int kDropSettleMs = 1000;
+
+// A message box with the window's title (the information icon, OK).
+InformUser MessageBoxInform(HWND owner);
+
+class SettingsPanel {
+ public:
+  SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
+                BackgroundPicture& background, InformUser inform);
+
+  // After a click changed 开机启动: writes or deletes the Run entry; "kj"
+  // follows only a success, once the user has read the message.
+  void ToggleStartWithWindows();
+  // After a click changed 显示频谱: "pp" and the bars' visibility.
+  void ToggleSpectrum();
+  // Shows the dropped picture at once and stores its path a second later,
+  // unless another drop came meanwhile: the picture shown is the one stored.
+  void OnFileDropped(const std::wstring& path);
+
+ private:
+  CheckBox& startWithWindows_;
+  CheckBox& showSpectrum_;
+  std::array<Label*, kBarCount> bars_;
+  BackgroundPicture& background_;
+  InformUser inform_;
+  unsigned latestDrop_ = 0;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,307 @@
+// The settings panel's registry side, the picture dropped on the main panel,
+// and the panels, about view and slide switch of the gadget's window.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "app/run_entry.h"
+#include "app/settings.h"
+#include "app/window_alpha.h"
+#include "tests/wine/test_support.h"
+#include "toolkit/program_dir.h"
+#include "toolkit/wide_text.h"
+#include "toolkit/win_handles.h"
+
+namespace lorvane {
+namespace {
+
+using testing_support::MakeBmp;
+using testing_support::StartedMainWindow;
+using testing_support::TempDir;
+
+constexpr char kPolicyExplorerKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
+
+std::string RunEntryValue() {
+  char data[1024] = {};
+  DWORD size = sizeof(data);
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, kRunKeyPath, kRunValueName, RRF_RT_REG_SZ, nullptr, data, &size) !=
+      ERROR_SUCCESS)
+    return "(none)";
+  return data;
+}
+
+std::string ExeName() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string full = path;
+  return full.substr(full.find_last_of('\\') + 1);
+}
+
+class DeskSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue}) DeleteSetting(name);
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPolicyExplorerKey);
+  }
+  void TearDown() override { SetUp(); }
+
+  // Each message box, with the value of "kj" at the moment it was shown.
+  struct Shown {
+    std::string text;
+    std::string kjWhileShown;
+  };
+  std::vector<Shown> shown_;
+  InformUser Record() {
+    return [this](const char* text) { shown_.push_back({text, ReadSetting(kStartupValue)}); };
+  }
+};
+
+TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessage) {
+  StartedMainWindow started(Record());
+  ASSERT_TRUE(started.setUp());
+  CheckBox& box = started.ui().选择框1;
+
+  box.SetChecked(true);
+  started.window().settingsPanel().ToggleStartWithWindows();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, "设置开机启动成功");
+  EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
+  EXPECT_EQ(ReadSetting(kStartupValue), "1");
+  EXPECT_EQ(RunEntryValue(), "\"" + ProgramDirectory() + "\\" + ExeName() + "\" start");
+
+  box.SetChecked(false);
+  started.window().settingsPanel().ToggleStartWithWindows();
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[1].text, "删除开机启动成功");
+  EXPECT_EQ(shown_[1].kjWhileShown, "1");
+  EXPECT_EQ(ReadSetting(kStartupValue), "");
+  EXPECT_EQ(RunEntryValue(), "(none)");
+
+  // No entry left to delete: kj, set by hand, stays.
+  WriteSetting(kStartupValue, "1");
+  started.window().settingsPanel().ToggleStartWithWindows();
+  ASSERT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
+  EXPECT_EQ(ReadSetting(kStartupValue), "1");
+}
+
+TEST_F(DeskSettings, ARefusedRunEntryLeavesTheBoxTickedAndKjAbsent) {
+  // A volatile parent refuses every lasting subkey: the Run key cannot be
+  // created, even by an administrator.
+  HKEY raw = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kPolicyExplorerKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                            nullptr, &raw, nullptr),
+            ERROR_SUCCESS);
+  UniqueRegKey parent(raw);
+
+  StartedMainWindow started(Record());
+  ASSERT_TRUE(started.setUp());
+  started.ui().选择框1.SetChecked(true);
+  started.window().settingsPanel().ToggleStartWithWindows();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, "设置开机启动失败,请检查是否被安全软件拦截..");
+  EXPECT_TRUE(started.ui().选择框1.Checked()) << "the box is not set back";
+  EXPECT_EQ(ReadSetting(kStartupValue), "");
+  EXPECT_EQ(RunEntryValue(), "(none)");
+}
+
+TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  CheckBox& box = started.ui().选择框2;
+  box.SetChecked(false);
+  started.window().settingsPanel().ToggleSpectrum();
+  EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
+  for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
+
+  box.SetChecked(true);
+  started.window().settingsPanel().ToggleSpectrum();
+  EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
+  for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
+}
+
+// Drops files on a window the way the shell does.
+void DropFiles(HWND target, const std::vector<std::wstring>& paths) {
+  std::wstring names;
+  for (const auto& path : paths) names += path + L'\0';
+  names += L'\0';
+  const SIZE_T size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<BYTE*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// Runs the window's messages until the drop's wait is over.
+void PumpFor(int milliseconds) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < static_cast<DWORD>(milliseconds)) {
+    testing_support::PumpPending();
+    Sleep(10);
+  }
+}
+
+TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLater) {
+  TempDir dir;
+  // Thai is outside code page 936: only the wide path names this file.
+  const std::wstring path = Widen(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
+  {
+    const auto bytes = MakeBmp(20, 10, 0xFF336699u);
+    UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+  }
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  started.window().background().Settle();
+
+  std::wstring storedMeanwhile = L"(not read)";
+  bool pictureMeanwhile = false;
+  started.window().tasks().RunAfter(500, [&] {
+    storedMeanwhile = ReadWideSetting(kBackgroundValue);
+    started.window().background().Settle();
+    pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
+  });
+  DropFiles(started.ui().背景图片.Handle(), {path, Widen(dir.path()) + L"\\second.bmp"});
+  PumpFor(1500);
+  EXPECT_TRUE(pictureMeanwhile) << "the picture shows before the path is stored";
+  EXPECT_EQ(storedMeanwhile, L"");
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), path) << "the first of several files";
+  DeleteFileW(path.c_str());
+}
+
+TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
+  TempDir dir;
+  const std::string first = dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u));
+  const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  SettingsPanel& panel = started.window().settingsPanel();
+  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(Widen(second)); });
+  panel.OnFileDropped(Widen(first));
+  started.window().background().Settle();
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(second));
+  EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
+}
+
+TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
+  TempDir dir;
+  // A PNG header declaring 20000 × 20000 pixels: refused before decoding.
+  std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0,    0,   0x4e, 0x20, 0,  0,    0x4e, 0x20, 8, 6, 0, 0, 0};
+  const std::string cases[] = {dir.Write("notes.txt", {'h', 'i'}), dir.Write("huge.png", huge), dir.path()};
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    started.window().background().ShowFile(Widen(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.window().background().Settle();
+    ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
+    const DWORD start = GetTickCount();
+    started.window().settingsPanel().OnFileDropped(Widen(path));
+    started.window().background().Settle();
+    EXPECT_LT(GetTickCount() - start, 3000u);
+    EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
+    EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(path));
+  }
+}
+
+// ---- Panels, about view, slide switch -------------------------------------
+
+TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  HWND window = started.window().Handle();
+  ASSERT_EQ(WindowAlpha(window), 200);
+  started.window().desk().ShowSettingsPanel();
+  EXPECT_TRUE(started.ui().设置.Visible());
+  EXPECT_FALSE(started.ui().背景图片.Visible());
+  EXPECT_EQ(started.ui().设置.Left(), 0);
+  EXPECT_EQ(started.ui().设置.Top(), 0);
+  EXPECT_EQ(WindowAlpha(window), 255);
+  started.window().desk().ShowMainPanel();
+  EXPECT_FALSE(started.ui().设置.Visible());
+  EXPECT_TRUE(started.ui().背景图片.Visible());
+  EXPECT_EQ(WindowAlpha(window), 255);
+}
+
+TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
+  TempDir dir;
+  WriteSetting(kBackgroundValue, dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  BackgroundPicture& background = started.window().background();
+  background.Settle();
+  ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
+
+  started.window().desk().ToggleAboutView();
+  background.Settle();
+  EXPECT_TRUE(started.ui().图形按钮6.Visible());
+  EXPECT_TRUE(started.ui().透明标签3.Visible());
+  EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
+
+  started.window().desk().ToggleAboutView();
+  background.Settle();
+  EXPECT_FALSE(started.ui().图形按钮6.Visible());
+  EXPECT_FALSE(started.ui().透明标签3.Visible());
+  EXPECT_EQ(started.ui().背景图片.picture().width(), 20);
+}
+
+TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  MainControls& ui = started.ui();
+  HWND window = started.window().Handle();
+
+  SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(ui.时钟1.Interval(), 15);
+  ui.时钟1.Fire();
+  EXPECT_EQ(ui.图片框1.Left(), 63);
+  EXPECT_EQ(ui.时钟1.Interval(), 0);
+  EXPECT_EQ(ui.隐藏时钟.Interval(), 3000);
+  EXPECT_EQ(WindowAlpha(window), 200);
+
+  SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  for (int tick = 0; tick < 29; ++tick) ui.时钟1.Fire();
+  EXPECT_EQ(ui.时钟1.Interval(), 15) << "still sliding";
+  ui.时钟1.Fire();
+  EXPECT_EQ(ui.图片框1.Left(), 93);
+  EXPECT_EQ(ui.时钟1.Interval(), 0);
+  EXPECT_EQ(ui.隐藏时钟.Interval(), 0) << "pinned: no auto-hide";
+  EXPECT_EQ(WindowAlpha(window), 255);
+  EXPECT_EQ(GetFocus(), ui.编辑框1.Handle());
+
+  // The wheel reaches the focused edit box and unpins.
+  SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  EXPECT_EQ(ui.时钟1.Interval(), 15);
+  EXPECT_EQ(started.window().desk().slideSwitch().direction(), -1);
+}
+
+TEST_F(DeskSettings, SnapCloseAndFade) {
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  started.window().Show();
+  HWND window = started.window().Handle();
+  DeskPanels& desk = started.window().desk();
+
+  desk.SnapToCorner();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 252);
+  EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) - 200);
+
+  desk.FadeInWindow();
+  EXPECT_EQ(WindowAlpha(window), 255);
+
+  desk.CloseToTray();
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_TRUE(IsIconic(window)) << "minimized, so the spectrum pauses";
+}
+
+}  // namespace
+}  // namespace lorvane
