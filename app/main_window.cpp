@@ -112,6 +112,9 @@ void MainWindow::BindHandlers() {
   ui.图形按钮1.events.click = [this] { desk_->FadeInWindow(); };
   ui.图形按钮2.events.click = [this] { desk_->FadeInWindow(); };
   ui.图片框1.events.leftButtonDown = [this] { desk_->ToggleSwitch(); };
+  // Picture boxes take double-clicks: a quick second press of the knob
+  // arrives as one and still counts.
+  ui.图片框1.events.doubleClick = [this] { desk_->ToggleSwitch(); };
   ui.编辑框1.events.mouseWheel = [this] { desk_->ToggleSwitch(); };
   ui.时钟1.events.tick = [this] { desk_->SlideSwitchTick(); };
   ui.隐藏时钟.events.tick = [this] { desk_->AutoHideTick(); };

@@ -9,6 +9,10 @@ from harness import winebench as wb
 MARKER = {"prop": "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630", "value": 0x4C6F7276}
 TRAY_ICON = (1910, 1070)  # the first notification-area icon of the 1920x1080 virtual desktop
 SCREEN_W, SCREEN_H = 1920, 1080
+# Where the cursor rests during tests: on the screen's last columns, inside
+# the window both in its corner (1670 … 1921) and hidden behind the right edge
+# (1917 …), so auto-hide keeps the window in view.
+PARK = (1919, 960)
 
 VK_BACK, VK_TAB, VK_RETURN, VK_SPACE = 0x08, 0x09, 0x0D, 0x20
 VK_UP, VK_RIGHT, VK_DOWN = 0x26, 0x27, 0x28
@@ -20,9 +24,18 @@ def start(clean=True):
     returns (process, main window handle)."""
     if clean:
         wb.stop_all()
+    wb.move(*PARK)
     process = wb.start(wb.lorvane_exe())
     hwnd = wb.wait_window(**MARKER, visible=True, timeout=20)
     return process, hwnd
+
+
+def park(hwnd=None):
+    """Puts the cursor back where auto-hide keeps the window in its corner,
+    and waits for it to be there when hwnd is given."""
+    wb.move(*PARK)
+    if hwnd is not None:
+        wb.wait_until(lambda: wb.window_info(hwnd)["rect"]["left"] == 1670, 3, "window back in its corner")
 
 
 def exit_through_menu(process):
@@ -44,6 +57,7 @@ def choose_snow():
     for _ in range(3):
         wb.key(VK_DOWN)
     wb.key(VK_RETURN)
+    park()
 
 
 def choose_sound_item(position):
@@ -56,6 +70,7 @@ def choose_sound_item(position):
     for _ in range(position):
         wb.key(VK_DOWN)
     wb.key(VK_RETURN)
+    park()
     time.sleep(0.3)
 
 

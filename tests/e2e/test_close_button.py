@@ -13,7 +13,7 @@ from harness import winebench as wb
 BUTTON = (1670 + 221, 880 + 2)
 CROSS = (BUTTON[0] + 14, BUTTON[1] + 10)  # where the two strokes of the cross meet
 PILL = (BUTTON[0] + 4, BUTTON[1] + 10)    # inside the rounded pill, left of the cross
-AWAY = (1500, 600)
+AWAY = gadget.PARK  # off the button, where auto-hide keeps the window in view
 
 
 def setUpModule():
@@ -56,6 +56,7 @@ class CloseButton(unittest.TestCase):
         wb.click(*gadget.TRAY_ICON, double=True)
         info = wb.wait_until(lambda: (lambda i: i if i["visible"] else None)(wb.window_info(self.hwnd)), 5,
                              "window back from the tray")
+        self.assertFalse(info["iconic"], "restored from the minimized state")
         self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))
 
 

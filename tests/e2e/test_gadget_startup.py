@@ -119,7 +119,8 @@ class SettingsAtStart(unittest.TestCase):
         wb.reg_set(wb.GADGET_KEY, "dz", wb.win_path(picture))
         self.start_and_read()
         spot = (1670 + 120, 880 + 70)
-        self.assertEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
+        # Decoded off the user-interface thread: it shows a moment after the window.
+        wb.wait_until(lambda: wb.pixel(wb.screenshot(), *spot)[:3] == (255, 0, 0), 5, "the picture from dz")
 
         wb.stop_all()
         picture.unlink()

@@ -68,6 +68,8 @@ class ReleaseGadget(unittest.TestCase):
     def setUpClass(cls):
         wb.ensure_bench()
         cls.empty_tray = tray_pixels()
+        # On the window's strip, so auto-hide keeps it in its corner.
+        wb.move(*gadget.PARK)
         started = time.monotonic()
         cls.process = wb.start(release_dir() / "Lorvane.exe")
         cls.hwnd = wait_for_main_window(cls.process, START_TIMEOUT)
