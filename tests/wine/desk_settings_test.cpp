@@ -211,6 +211,32 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   }
 }
 
+TEST_F(DeskSettings, OnlyPlainTextValuesCountAndTheirEndIsNotTrusted) {
+  HKEY raw = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &raw, nullptr),
+            ERROR_SUCCESS);
+  UniqueRegKey key(raw);
+  const DWORD one = 1;
+  RegSetValueExA(key.get(), kStartupValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof(one));
+  EXPECT_EQ(ReadSetting(kStartupValue), "") << "a number is not the text \"1\"";
+  // Stored without its terminating zero.
+  RegSetValueExA(key.get(), kSpectrumOffValue, 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 1);
+  EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
+  RegSetValueExA(key.get(), kBackgroundValue, 0, REG_BINARY, reinterpret_cast<const BYTE*>("C:\\x"), 4);
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), L"");
+}
+
+TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
+  TempDir dir;
+  WriteSetting(kBackgroundValue, dir.Write("big.bmp", MakeBmp(1200, 900, 0xFF336699u)));
+  StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  started.window().background().Settle();
+  const Picture& kept = started.ui().背景图片.picture();
+  EXPECT_EQ(kept.width(), 251);
+  EXPECT_EQ(kept.height(), 171);
+}
+
 // ---- Panels, about view, slide switch -------------------------------------
 
 TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
