@@ -103,8 +103,7 @@ void DeskPanels::AutoHideTick() {
   if (!GetWindowRect(ui_.window, &bounds) || !GetCursorPos(&cursor)) return;
   const WindowPlace place{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
   const auto move = AutoHideMove(place, {cursor.x, cursor.y}, GetSystemMetrics(SM_CXSCREEN));
-  if (move)
-    SetWindowPos(ui_.window, nullptr, move->x, move->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (move) SetWindowPos(ui_.window, nullptr, move->x, move->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace lorvane

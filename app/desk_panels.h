@@ -14,7 +14,7 @@ class BackgroundPicture;
 
 // The contact page the about view opens.
 inline constexpr char kContactUri[] = "https://lorvane.github.io/contact";
-inline constexpr int kSnapRightInset = 252;  // left = screen width − 252
+inline constexpr int kSnapRightInset = 252;   // left = screen width − 252
 inline constexpr int kSnapBottomInset = 200;  // top = screen height − 200
 
 struct DeskControls {

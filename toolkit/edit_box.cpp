@@ -13,8 +13,8 @@ std::string EditBox::Text() const {
 
 void EditBox::Subclass() {
   if (!window_ || systemProc_) return;
-  systemProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditBox::Proc)));
+  systemProc_ =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditBox::Proc)));
 }
 
 void EditBox::Detach() {

@@ -82,7 +82,8 @@ TEST(SlideSwitch, AToggleHalfwayReversesTheSlide) {
 }
 
 TEST(RunEntry, QuotesThePathSoASpaceCannotStartAnotherProgram) {
-  EXPECT_EQ(RunEntryData("C:\\Program Files\\Lorvane", "Lorvane.exe"), "\"C:\\Program Files\\Lorvane\\Lorvane.exe\" start");
+  EXPECT_EQ(RunEntryData("C:\\Program Files\\Lorvane", "Lorvane.exe"),
+            "\"C:\\Program Files\\Lorvane\\Lorvane.exe\" start");
 }
 
 }  // namespace

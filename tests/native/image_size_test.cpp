@@ -20,15 +20,36 @@ Bytes Png(std::uint32_t w, std::uint32_t h) {
 
 // SOI, an APP0 segment, a DHT marker (C4, not a frame) and then the frame.
 Bytes Jpeg(std::uint8_t frameMarker, std::uint16_t w, std::uint16_t h) {
-  return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xC4, 0, 2, 0xFF, 0xFF, frameMarker, 0, 11, 8,
-          static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(w >> 8),
-          static_cast<std::uint8_t>(w), 3};
+  return {0xFF,
+          0xD8,
+          0xFF,
+          0xE0,
+          0,
+          4,
+          'J',
+          'F',
+          0xFF,
+          0xC4,
+          0,
+          2,
+          0xFF,
+          0xFF,
+          frameMarker,
+          0,
+          11,
+          8,
+          static_cast<std::uint8_t>(h >> 8),
+          static_cast<std::uint8_t>(h),
+          static_cast<std::uint8_t>(w >> 8),
+          static_cast<std::uint8_t>(w),
+          3};
 }
 
 Bytes Bmp(std::int32_t w, std::int32_t h) {
   Bytes b{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0};
   for (std::int32_t v : {w, h})
-    for (int shift = 0; shift < 32; shift += 8) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> shift));
   return b;
 }
 
@@ -51,7 +72,8 @@ TEST(DeclaredImageSize, ReadsEachFormatsHeader) {
       {"bottom-up bmp", Bmp(251, 171), ImageSize{251, 171}},
       {"top-down bmp", Bmp(251, -171), ImageSize{251, 171}},
       {"icon: the largest entry, 0 meaning 256",
-       {0, 0, 1, 0, 2, 0, 16, 16, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0, 0, 1, 0, 2, 0, 16, 16, 0, 0,  1, 0, 32, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0,  1,  0, 32, 0, 0, 0,  0, 0, 0, 0, 0, 0},
        ImageSize{256, 256}},
       {"plain text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, std::nullopt},
       {"png cut short", Truncated(Png(1, 1), 20), std::nullopt},

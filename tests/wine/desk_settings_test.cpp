@@ -192,8 +192,8 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
 TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   TempDir dir;
   // A PNG header declaring 20000 × 20000 pixels: refused before decoding.
-  std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0,    0,   0x4e, 0x20, 0,  0,    0x4e, 0x20, 8, 6, 0, 0, 0};
+  std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                 'R',  0,   0,   0x4e, 0x20, 0,    0,    0x4e, 0x20, 8, 6, 0,  0,   0};
   const std::string cases[] = {dir.Write("notes.txt", {'h', 'i'}), dir.Write("huge.png", huge), dir.path()};
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
