@@ -19,31 +19,13 @@ Bytes Png(std::uint32_t w, std::uint32_t h) {
 }
 
 // SOI, an APP0 segment, a DHT marker (C4, not a frame) and then the frame.
+// clang-format off
 Bytes Jpeg(std::uint8_t frameMarker, std::uint16_t w, std::uint16_t h) {
-  return {0xFF,
-          0xD8,
-          0xFF,
-          0xE0,
-          0,
-          4,
-          'J',
-          'F',
-          0xFF,
-          0xC4,
-          0,
-          2,
-          0xFF,
-          0xFF,
-          frameMarker,
-          0,
-          11,
-          8,
-          static_cast<std::uint8_t>(h >> 8),
-          static_cast<std::uint8_t>(h),
-          static_cast<std::uint8_t>(w >> 8),
-          static_cast<std::uint8_t>(w),
-          3};
+  return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xC4, 0, 2, 0xFF, 0xFF, frameMarker, 0, 11, 8,
+          static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(w >> 8),
+          static_cast<std::uint8_t>(w), 3};
 }
+// clang-format on
 
 Bytes Bmp(std::int32_t w, std::int32_t h) {
   Bytes b{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0};
