@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/auto_hide.h"
 #include "app/background.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -192,8 +193,19 @@ void MainWindow::OnTrayIconEvent(TrayEvent event) {
     ShowWindow(Handle(), SW_SHOWNORMAL);
     PlaceInCorner();
     // Stay put for a while before auto-hide may tuck the window away again.
-    WaitPumping(5000);
-    ui_->隐藏时钟.SetInterval(200);
+    // A double-click during that wait only restarts it: nesting one wait
+    // inside the other, a flood of them would overflow the stack.
+    trayWaitUntil_ = GetTickCount() + kTrayShowMs;
+    if (trayWaiting_) return;
+    trayWaiting_ = true;
+    MSG quit;
+    for (int left; (left = static_cast<int>(trayWaitUntil_ - GetTickCount())) > 0;) {
+      WaitPumping(left);
+      // The program is ending: the wait has nothing left to wait for.
+      if (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
+    }
+    trayWaiting_ = false;
+    ui_->隐藏时钟.SetInterval(kAutoHideTickMs);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "toolkit/win_handles.h"
@@ -24,9 +26,29 @@ std::size_t ListBoxNames::TextAt(int index, char* out, std::size_t capacity) con
   return size;
 }
 
-void RandomMusicLists::LoadRandomMusicLists() { Walk(programDir_ + "\\sound"); }
+namespace {
 
-void RandomMusicLists::Walk(const std::string& folder) {
+// Nothing when the folder cannot be opened or identified.
+std::optional<std::pair<unsigned long, unsigned long long>> IdentityOf(const std::string& folder) {
+  // Backup semantics: the only way to open a directory itself.
+  UniqueFileHandle handle(CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &info)) return std::nullopt;
+  return std::pair{static_cast<unsigned long>(info.dwVolumeSerialNumber),
+                   (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+}  // namespace
+
+void RandomMusicLists::LoadRandomMusicLists() {
+  std::set<FolderId> walked;
+  Walk(programDir_ + "\\sound", 0, walked);
+}
+
+void RandomMusicLists::Walk(const std::string& folder, int depth, std::set<FolderId>& walked) {
+  const auto identity = IdentityOf(folder);
+  if (!identity || !walked.insert({identity->first, identity->second}).second) return;
   WIN32_FIND_DATAA entry;
   UniqueFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
   if (!search) return;
@@ -34,13 +56,16 @@ void RandomMusicLists::Walk(const std::string& folder) {
   do {
     if (IsDotEntry(entry.cFileName)) continue;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      // A link may point back up the tree.
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
       folders_.AddItem(entry.cFileName);
       subfolders.push_back(folder + "\\" + entry.cFileName);
     } else {
       files_.AddItem(entry.cFileName);
     }
   } while (FindNextFileA(search.get(), &entry));
-  for (const std::string& sub : subfolders) Walk(sub);
+  if (depth + 1 > kMaxWalkDepth) return;
+  for (const std::string& sub : subfolders) Walk(sub, depth + 1, walked);
 }
 
 }  // namespace lorvane

@@ -1,6 +1,7 @@
 // The two name lists random music draws from, kept in hidden list boxes:
 // folder names in one, file names in the other.
 #pragma once
+#include <set>
 #include <string>
 
 #include "keysound/key_sound.h"
@@ -22,7 +23,9 @@ class ListBoxNames final : public NameList {
 
 // Appends, below <program directory>\sound, every folder's name to folders
 // and every file's name to files, descending into sub-folders. Nothing is
-// cleared first: each call appends again.
+// cleared first: each call appends again. Links and junctions are not
+// followed and no folder is walked twice, so a loop in the tree cannot trap
+// the walk; it stops kMaxWalkDepth folders deep.
 class RandomMusicLists final : public RandomMusicLoader {
  public:
   RandomMusicLists(std::string programDir, ListBox& folders, ListBox& files)
@@ -30,7 +33,15 @@ class RandomMusicLists final : public RandomMusicLoader {
   void LoadRandomMusicLists() override;
 
  private:
-  void Walk(const std::string& folder);
+  static constexpr int kMaxWalkDepth = 16;
+
+  // A folder's identity on its volume, the same under every path to it.
+  struct FolderId {
+    unsigned long volume;
+    unsigned long long index;
+    auto operator<=>(const FolderId&) const = default;
+  };
+  void Walk(const std::string& folder, int depth, std::set<FolderId>& walked);
 
   std::string programDir_;
   ListBox& folders_;

@@ -331,3 +331,25 @@ TEST_F(DeskSettings, SnapCloseAndFade) {
 
 }  // namespace
 }  // namespace lorvane
+
+namespace lorvane {
+namespace {
+
+TEST(TrayDoubleClick, AFloodOnlyRestartsTheWaitAndAutoHideComesBack) {
+  testing_support::StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  HWND window = started.window().Handle();
+  started.window().CloseToTray();
+  // Nested five-second waits, one per message, used to overflow the stack.
+  for (int k = 0; k < 3000; ++k) PostMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
+  const DWORD start = GetTickCount();
+  testing_support::PumpPending();
+  const DWORD waited = GetTickCount() - start;
+  EXPECT_GE(waited, 5000u);
+  EXPECT_LT(waited, 30000u);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
+}
+
+}  // namespace
+}  // namespace lorvane

@@ -1,0 +1,50 @@
+"""A loop in the sound folder (links pointing back up the tree) must not trap
+"随机音乐": the gadget keeps answering and a key still plays a sound."""
+
+import os
+import time
+import unittest
+
+import gadget
+from harness import winebench as wb
+
+VK_A = 0x41
+WM_NULL = 0
+
+
+def setUpModule():
+    wb.ensure_bench()
+
+
+class SoundTreeLoop(unittest.TestCase):
+    def setUp(self):
+        self.links = [wb.sound_dir() / "loop_here", wb.sound_dir() / "Nature" / "loop_up"]
+        for link in self.links:
+            if link.is_symlink():
+                link.unlink()
+        os.symlink(".", self.links[0])
+        os.symlink("..", self.links[1])
+        self.process, self.hwnd = gadget.start()
+
+    def tearDown(self):
+        wb.stop_all()
+        for link in self.links:
+            if link.is_symlink():
+                link.unlink()
+
+    def test_random_music_over_a_looping_tree_keeps_the_gadget_answering(self):
+        gadget.choose_sound_item(9)  # 随机音乐
+        for _ in range(5):
+            started = time.monotonic()
+            wb.send(self.hwnd, WM_NULL, timeout_ms=3000)
+            self.assertLess(time.monotonic() - started, 3.0, "the gadget stopped answering")
+            time.sleep(0.5)
+        gadget.choose_sound_item(0)  # Bird
+        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+            down = wb.key(VK_A)["down_us"] / 1e6
+            opened = watcher.wait_for("Bird/letter.wav", 3.0, since=down - 0.005)
+        self.assertIsNotNone(opened, "no sound after the walk")
+
+
+if __name__ == "__main__":
+    unittest.main()
