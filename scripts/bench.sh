@@ -28,6 +28,7 @@ LORVANE_BENCH_FONT=${LORVANE_BENCH_FONT:-/usr/share/fonts/truetype/wqy/wqy-micro
 _BENCH_VARS=(DISPLAY WINEPREFIX HOME WINEDEBUG LANG LC_ALL WINEDLLOVERRIDES WINEARCH
              XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
              LORVANE_BENCH_DIR LORVANE_WINE LORVANE_WINESERVER LORVANE_BENCH_WOW64 QEMU_RESERVED_VA)
+_BENCH_SCRIPTS=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 _BENCH_MARKER=.lorvane-bench
 _BENCH_CACHE_READY=.lorvane-prefix-ready
 
@@ -329,6 +330,9 @@ bench_down() {
         WINEPREFIX=$prefix "$LORVANE_WINESERVER" -k </dev/null >/dev/null 2>&1
         WINEPREFIX=$prefix "$LORVANE_WINESERVER" -w </dev/null >/dev/null 2>&1
     fi
+    # A Wine program starting while the server went down brings up a server
+    # (and its services) of its own: end whatever still runs in this prefix.
+    [[ -n $prefix ]] && /usr/bin/python3 "$_BENCH_SCRIPTS/leftovers.py" --kill --env "WINEPREFIX=$prefix" >/dev/null
     # Only our own Xvfb, by pid, and only while that pid still is an Xvfb.
     if [[ $xpid =~ ^[0-9]+$ && $(cat "/proc/$xpid/comm" 2>/dev/null) == Xvfb ]]; then
         kill -TERM "$xpid" 2>/dev/null

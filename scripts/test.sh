@@ -15,6 +15,8 @@ scripts/build.sh || { echo "test: build failed" >&2; exit 1; }
 
 status=0
 summaries=()
+# Everything this run starts carries this entry, so what is left at the end can be found.
+export LORVANE_TEST_RUN="$$-$(date +%s%N)"
 run_ctest() {  # title, build dir
   local title=$1 dir=$2 log
   log=$(mktemp)
@@ -50,6 +52,18 @@ case ${PIPESTATUS[0]} in
 esac
 summaries+=("Tier 4 (32-bit release): $(grep '^tier32: ' "$log" | tail -n 1 | sed 's/^tier32: //')")
 rm -f "$log"
+
+# Every process the run started (Wine servers and services, Xvfb, programs)
+# must have ended with it: a leftover makes the next run flaky.
+left=$(env -u LORVANE_TEST_RUN /usr/bin/python3 scripts/leftovers.py --kill --env "LORVANE_TEST_RUN=$LORVANE_TEST_RUN")
+if [ -n "$left" ]; then
+  echo "test: processes left behind (now ended):" >&2
+  printf '  %s\n' "$left" >&2
+  status=1
+  summaries+=("Leftover processes: $(printf '%s' "$left" | awk '{print $2}' | sort -u | paste -sd ' ')")
+else
+  summaries+=("Leftover processes: none")
+fi
 
 echo
 echo "=== Summary ==="
