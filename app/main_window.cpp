@@ -86,6 +86,8 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
+  // Keys given by a caller (benchmarks, tests) are read at every tick.
+  if (&keys_ == &systemKeys_) keySound_->GateWith(keyPollGate_);
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(Handle());
   commands_ =

@@ -129,6 +129,9 @@ class MainWindow : public FormWindow {
   std::unique_ptr<UiTasks> tasks_;  // outlives every part that posts to it
   // From a key to its sound and bars: poll → sound → spectrum.
   AsyncKeyStates systemKeys_;
+  // The system's keys are read only on ticks after input (and as a safety net).
+  SystemInputClock inputClock_;
+  KeyPollGate keyPollGate_{inputClock_};
   WavePlayer systemPlayer_;
   KeyStateSource& keys_;
   SoundPlayer& player_;

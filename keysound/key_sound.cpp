@@ -33,6 +33,7 @@ KeySound::KeySound(std::string programDir, KeyStateSource& keys, const MenuCheck
       random_(random) {}
 
 void KeySound::PlayKeySound() {
+  if (gate_ && !gate_->ShouldRead()) return;
   const char* name = DetectPressedKey(keys_);
   if (*name == '\0' || checks_.IsChecked(SoundItem::Mute)) return;
 

@@ -6,6 +6,7 @@
 
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
+#include "keysound/key_poll_gate.h"
 #include "keysound/sound_choices.h"
 #include "toolkit/random.h"
 
@@ -42,6 +43,8 @@ class KeySound {
            const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random);
 
   void PlayKeySound();
+  // From now on the poll reads the keys only when the gate lets it.
+  void GateWith(KeyPollGate& gate) { gate_ = &gate; }
 
  private:
   void PlayThemeSounds(KeyCategory category);
@@ -56,6 +59,7 @@ class KeySound {
   SoundPlayer& player_;
   PatternStarter& patterns_;
   RandomSource& random_;
+  KeyPollGate* gate_ = nullptr;
 };
 
 }  // namespace lorvane
