@@ -18,6 +18,7 @@ import sys
 
 SKIPPED_SENSE = re.compile(r"^(old |archaic |Japanese |also written |erhua )?variant of |^see |^see also |^CL:|^surname [A-Z]|^abbr\. for ", re.I)
 PINYIN_TAIL = re.compile(r"\[[^\]]*\]")
+PRONUNCIATION_ONLY = re.compile(r"^(Taiwan |also )?pr\.( or)?$")
 
 
 def senses_of(meanings):
@@ -28,7 +29,7 @@ def senses_of(meanings):
         sense = PINYIN_TAIL.sub("", sense)
         # Slashes separate senses in our index; the rest stays as written.
         sense = re.sub(r"\s+", " ", sense.replace("/", " or ")).strip()
-        if sense:
+        if sense and not PRONUNCIATION_ONLY.match(sense):
             found.append(sense)
     return found
 
