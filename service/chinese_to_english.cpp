@@ -14,8 +14,8 @@ struct Punctuation {
   std::string_view narrow;
 };
 constexpr Punctuation kPunctuation[] = {
-    {U'\u3002', "."}, {U'\uFF0C', ","}, {U'\u3001', ","}, {U'\uFF01', "!"}, {U'\uFF1F', "?"},
-    {U'\uFF1B', ";"}, {U'\uFF1A', ":"}, {U'\u3000', " "},
+    {U'\u3002', "."}, {U'\uFF0C', ","}, {U'\u3001', ","}, {U'\uFF01', "!"},
+    {U'\uFF1F', "?"}, {U'\uFF1B', ";"}, {U'\uFF1A', ":"}, {U'\u3000', " "},
 };
 
 // A headword inside a phrase reads as its first gloss, short: up to the
@@ -56,8 +56,10 @@ std::vector<Piece> Segment(const Dictionary& dictionary, std::string_view text, 
     std::string kept(text.substr(at, c.length));
     for (const Punctuation& p : kPunctuation)
       if (p.wide == c.value) kept = p.narrow;
-    if (pieces.empty() || pieces.back().word) pieces.push_back({kept, false});
-    else pieces.back().text += kept;
+    if (pieces.empty() || pieces.back().word)
+      pieces.push_back({kept, false});
+    else
+      pieces.back().text += kept;
     at += c.length;
   }
   return pieces;
@@ -70,7 +72,8 @@ std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text
   const std::vector<Piece> pieces = Segment(dictionary, text, &headwords);
   if (pieces.size() == 1 && headwords == 1) {
     std::string joined;
-    for (const std::string& sense : *dictionary.SensesOf(pieces[0].text)) joined += (joined.empty() ? "" : "; ") + sense;
+    for (const std::string& sense : *dictionary.SensesOf(pieces[0].text))
+      joined += (joined.empty() ? "" : "; ") + sense;
     return joined;
   }
   std::string english;

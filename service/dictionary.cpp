@@ -48,9 +48,12 @@ std::optional<Keyword> KeywordOf(std::string_view gloss) {
   std::string plain;
   int depth = 0;
   for (const char c : gloss) {
-    if (c == '(') ++depth, key.qualified = true;
-    else if (c == ')') depth = std::max(depth - 1, 0);
-    else if (depth == 0) plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c == '(')
+      ++depth, key.qualified = true;
+    else if (c == ')')
+      depth = std::max(depth - 1, 0);
+    else if (depth == 0)
+      plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   const std::size_t first = plain.find_first_not_of(' ');
   if (first == std::string::npos) return std::nullopt;
@@ -78,8 +81,13 @@ Dictionary Dictionary::FromText(std::string_view text) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab == 0 || !IsValidUtf8(line)) continue;
     const std::string_view headword = line.substr(0, tab);
+    std::vector<std::string> senses;
+    for (const std::string& sense : Split(line.substr(tab + 1), "/"))
+      if (const auto first = sense.find_first_not_of(' '); first != std::string::npos)
+        senses.push_back(sense.substr(first, sense.find_last_not_of(' ') - first + 1));
+    if (senses.empty()) continue;
     dictionary.longestHeadwordBytes_ = std::max(dictionary.longestHeadwordBytes_, headword.size());
-    dictionary.senses_.emplace(std::string(headword), Split(line.substr(tab + 1), "/"));
+    dictionary.senses_.emplace(std::string(headword), std::move(senses));
   }
   dictionary.BuildReverseIndex();
   return dictionary;

@@ -11,8 +11,8 @@ struct SuffixRule {
   std::string_view restore;
 };
 constexpr SuffixRule kRules[] = {
-    {"'s", ""}, {"ies", "y"}, {"ied", "y"}, {"ying", "ie"}, {"es", ""}, {"s", ""},
-    {"ed", ""}, {"ed", "e"},  {"d", ""},    {"ing", ""},    {"ing", "e"},
+    {"'s", ""}, {"ies", "y"}, {"ied", "y"}, {"es", ""},  {"s", ""},
+    {"ed", ""}, {"ed", "e"},  {"d", ""},    {"ing", ""}, {"ing", "e"},
 };
 constexpr std::size_t kShortestStem = 2;
 
@@ -22,14 +22,15 @@ struct Irregular {
   std::string_view base;
 };
 constexpr Irregular kIrregular[] = {
-    {"am", "be"},    {"is", "be"},     {"are", "be"},   {"was", "be"},    {"were", "be"},   {"been", "be"},
-    {"has", "have"}, {"had", "have"},  {"does", "do"},  {"did", "do"},    {"done", "do"},   {"went", "go"},
-    {"gone", "go"},  {"ran", "run"},   {"saw", "see"},  {"seen", "see"},  {"ate", "eat"},   {"eaten", "eat"},
-    {"came", "come"}, {"took", "take"}, {"taken", "take"}, {"made", "make"}, {"said", "say"}, {"got", "get"},
-    {"knew", "know"}, {"known", "know"}, {"thought", "think"}, {"gave", "give"}, {"given", "give"},
-    {"found", "find"}, {"told", "tell"}, {"felt", "feel"}, {"left", "leave"}, {"men", "man"},
-    {"women", "woman"}, {"children", "child"}, {"people", "person"}, {"feet", "foot"}, {"teeth", "tooth"},
-    {"mice", "mouse"}, {"better", "good"}, {"best", "good"},
+    {"am", "be"},          {"is", "be"},         {"are", "be"},     {"was", "be"},      {"were", "be"},
+    {"been", "be"},        {"has", "have"},      {"had", "have"},   {"does", "do"},     {"did", "do"},
+    {"done", "do"},        {"went", "go"},       {"gone", "go"},    {"ran", "run"},     {"saw", "see"},
+    {"seen", "see"},       {"ate", "eat"},       {"eaten", "eat"},  {"came", "come"},   {"took", "take"},
+    {"taken", "take"},     {"made", "make"},     {"said", "say"},   {"got", "get"},     {"knew", "know"},
+    {"known", "know"},     {"thought", "think"}, {"gave", "give"},  {"given", "give"},  {"found", "find"},
+    {"told", "tell"},      {"felt", "feel"},     {"left", "leave"}, {"men", "man"},     {"women", "woman"},
+    {"children", "child"}, {"people", "person"}, {"feet", "foot"},  {"teeth", "tooth"}, {"mice", "mouse"},
+    {"better", "good"},    {"best", "good"},
 };
 
 }  // namespace

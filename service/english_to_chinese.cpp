@@ -76,7 +76,15 @@ std::string EnglishToChinese(const Dictionary& dictionary, std::string_view text
     return joined;
   }
   std::string chinese;
-  bool afterLatin = false;  // a space parts two pieces written in Latin letters or digits
+  // Pieces in Latin letters or digits keep a space between them where the
+  // source had one; Chinese needs none.
+  bool lastLatin = false, spaceSince = false;
+  const auto append = [&](std::string_view piece, bool latin) {
+    if (latin && lastLatin && spaceSince) chinese += ' ';
+    chinese += piece;
+    lastLatin = latin;
+    spaceSince = false;
+  };
   for (std::size_t at = 0; at < trimmed.size();) {
     if (IsWordByte(trimmed[at])) {
       std::size_t end = at;
@@ -85,30 +93,21 @@ std::string EnglishToChinese(const Dictionary& dictionary, std::string_view text
       at = end;
       const std::string lower = Lower(word);
       if (std::find(std::begin(kDroppedWords), std::end(kDroppedWords), lower) != std::end(kDroppedWords)) continue;
-      if (const auto* found = RenderingsOf(dictionary, word)) {
-        chinese += found->front();
-        afterLatin = false;
-      } else {
-        if (afterLatin) chinese += ' ';
-        chinese += std::string(word) + std::string(kUnknownMark);
-        afterLatin = true;
-      }
+      if (const auto* found = RenderingsOf(dictionary, word))
+        append(found->front(), false);
+      else
+        append(std::string(word) + std::string(kUnknownMark), true);
       continue;
     }
     const char c = trimmed[at++];
-    if (std::isspace(static_cast<unsigned char>(c))) continue;
     const auto wide = std::find_if(std::begin(kPunctuation), std::end(kPunctuation),
                                    [c](const Punctuation& p) { return p.narrow == c; });
-    if (wide != std::end(kPunctuation)) {
-      chinese += wide->wide;
-      afterLatin = false;
-    } else {
-      const bool latin = std::isalnum(static_cast<unsigned char>(c));
-      if (latin && afterLatin && !chinese.empty() && !std::isalnum(static_cast<unsigned char>(chinese.back())))
-        chinese += ' ';
-      chinese += c;
-      afterLatin = latin;
-    }
+    if (std::isspace(static_cast<unsigned char>(c)))
+      spaceSince = true;
+    else if (wide != std::end(kPunctuation))
+      append(wide->wide, false);
+    else
+      append(std::string(1, c), std::isalnum(static_cast<unsigned char>(c)) != 0);
   }
   return chinese;
 }

@@ -10,8 +10,6 @@
 namespace lorvane::service {
 namespace {
 
-constexpr time_t kPeerTimeoutSeconds = 5;
-
 void Send(httplib::Response& response, const ServiceReply& reply) {
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType.c_str());
@@ -23,12 +21,13 @@ struct HttpService::Server {
   httplib::Server http;
 };
 
-HttpService::HttpService(const Dictionary& dictionary) : server_(std::make_unique<Server>()) {
+HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout)
+    : server_(std::make_unique<Server>()) {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(kMaxBodyBytes);
-  http.set_read_timeout(kPeerTimeoutSeconds, 0);
-  http.set_write_timeout(kPeerTimeoutSeconds, 0);
-  http.set_keep_alive_timeout(kPeerTimeoutSeconds);
+  http.set_read_timeout(peerTimeout);
+  http.set_write_timeout(peerTimeout);
+  http.set_keep_alive_timeout(peerTimeout.count());
   http.Post(kTranslationPath, [&dictionary](const httplib::Request& request, httplib::Response& response) {
     Send(response, AnswerTranslation(dictionary, request.body));
   });
@@ -36,7 +35,7 @@ HttpService::HttpService(const Dictionary& dictionary) : server_(std::make_uniqu
   // of ours too, so no empty or HTML page reaches a client.
   http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
-    const char* reason = response.status == 413 ? "the body is too large"
+    const char* reason = response.status == 413   ? "the body is too large"
                          : response.status == 404 ? "only POST /transcontent is served"
                                                   : "the request was refused";
     Send(response, ErrorReply(response.status, reason));

@@ -1,6 +1,7 @@
 // The service on HTTP (cpp-httplib): POST /transcontent answered by
 // AnswerTranslation, with bounded bodies and time-outs for slow peers.
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -8,9 +9,13 @@
 
 namespace lorvane::service {
 
+// How long a peer may take to send its request or read the reply, and how
+// long an idle kept-alive connection stays open.
+inline constexpr std::chrono::seconds kPeerTimeout{5};
+
 class HttpService {
  public:
-  explicit HttpService(const Dictionary& dictionary);
+  explicit HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout = kPeerTimeout);
   ~HttpService();
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;

@@ -50,8 +50,8 @@ ServiceReply AnswerTranslation(const Dictionary& dictionary, std::string_view fo
   if (query == pairs->end()) return ErrorReply(400, "the body has no query");
   if (query->second.size() > kMaxQueryBytes) return ErrorReply(413, "the query is too long");
   if (!IsValidUtf8(query->second)) return ErrorReply(400, "the query is not UTF-8");
-  const auto direction = DirectionFor(LanguageOf(ValueOf(*pairs, "from")), LanguageOf(ValueOf(*pairs, "to")),
-                                      query->second);
+  const auto direction =
+      DirectionFor(LanguageOf(ValueOf(*pairs, "from")), LanguageOf(ValueOf(*pairs, "to")), query->second);
   if (!direction) return ErrorReply(400, "only zh to en and en to zh are offered");
 
   if (*direction == Direction::ChineseToEnglish)
