@@ -40,10 +40,13 @@ ClientResult RunClient(int port, Clock::time_point end) {
   client.set_keep_alive(true);
   for (long n = 0; n < kMaxRequestsPerClient && Clock::now() < end; ++n) {
     const auto start = Clock::now();
-    const auto reply = client.Post("/transcontent", kBodies[n % std::size(kBodies)], "application/x-www-form-urlencoded");
+    const auto reply =
+        client.Post("/transcontent", kBodies[n % std::size(kBodies)], "application/x-www-form-urlencoded");
     const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    if (!reply || reply->status != 200 || reply->body.rfind("{\"from\":", 0) != 0) ++result.failures;
-    else result.latenciesUs.push_back(took);
+    if (!reply || reply->status != 200 || reply->body.rfind("{\"from\":", 0) != 0)
+      ++result.failures;
+    else
+      result.latenciesUs.push_back(took);
   }
   return result;
 }
@@ -60,9 +63,12 @@ int main(int argc, char** argv) {
   for (int k = 1; k + 1 < argc; k += 2) {
     const std::string_view name = argv[k];
     const int value = std::atoi(argv[k + 1]);
-    if (name == "--port") port = value;
-    else if (name == "--clients") clients = value;
-    else if (name == "--seconds") seconds = value;
+    if (name == "--port")
+      port = value;
+    else if (name == "--clients")
+      clients = value;
+    else if (name == "--seconds")
+      seconds = value;
   }
   if (port <= 0 || clients <= 0 || seconds <= 0) {
     std::fprintf(stderr, "usage: lorvane_service_load --port N [--clients 8] [--seconds 10]\n");

@@ -1,8 +1,9 @@
 // The whole road of one translation: the gadget starts its own service from
 // the folder beside it, and its real Translator asks it, as the popup does.
-#include <gtest/gtest.h>
-
+// Winsock 2 before windows.h, which gtest brings in.
 #include <winsock2.h>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -45,10 +46,10 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
 class OwnService : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    address_ = "127.0.0.1:" + std::to_string(FreePort());
+    port_ = FreePort();
+    address_ = "127.0.0.1:" + std::to_string(port_);
     service_ = new LocalService(ProgramDirectory());
-    started_ = service_->EnsureRunning(address_) &&
-               PumpUntil([] { return SomethingAnswersOn(LocalServicePort(address_).value()); }, 60000);
+    started_ = service_->EnsureRunning(address_) && PumpUntil([] { return SomethingAnswersOn(port_); }, 60000);
   }
   static void TearDownTestSuite() {
     delete service_;
@@ -60,7 +61,8 @@ class OwnService : public testing::Test {
     UiTasks tasks;
     std::string shown;
     bool done = false;
-    Translator translator(tasks, [] { return address_; }, [&](const std::string& text) { shown = text, done = true; });
+    Translator translator(
+        tasks, [] { return address_; }, [&](const std::string& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
     translator.Translate(source);
     PumpUntil([&] { return done; }, 20000);
@@ -68,6 +70,7 @@ class OwnService : public testing::Test {
     return shown;
   }
 
+  static inline int port_ = 0;
   static inline std::string address_;
   static inline LocalService* service_ = nullptr;
   static inline bool started_ = false;
@@ -100,13 +103,13 @@ TEST_F(OwnService, AServiceAlreadyAnsweringIsLeftAlone) {
 
 TEST_F(OwnService, EndsWithItsOwner) {
   ASSERT_TRUE(started_);
-  const std::string address = "127.0.0.1:" + std::to_string(FreePort());
+  const int port = FreePort();
   {
     LocalService mine(ProgramDirectory());
-    ASSERT_TRUE(mine.EnsureRunning(address));
-    EXPECT_TRUE(mine.running());
+    ASSERT_TRUE(mine.EnsureRunning("127.0.0.1:" + std::to_string(port)));
+    ASSERT_TRUE(PumpUntil([&] { return SomethingAnswersOn(port); }, 60000));
   }
-  EXPECT_TRUE(PumpUntil([&] { return !SomethingAnswersOn(LocalServicePort(address).value()); }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return !SomethingAnswersOn(port); }, 5000));
 }
 
 }  // namespace
