@@ -1,8 +1,5 @@
 #include "service/http_service.h"
 
-// Enough workers for the gadget's overlapping requests and eight busy
-// clients; every request is short.
-#define CPPHTTPLIB_THREAD_POOL_COUNT 16
 #include <httplib.h>
 
 #include "service/translation_service.h"
