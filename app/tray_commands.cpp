@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "app/settings.h"
+#include "translate/local_service.h"
+
 namespace lorvane {
 
 bool TrayCommands::Run(TrayCommand command) {
@@ -14,6 +17,8 @@ bool TrayCommands::Run(TrayCommand command) {
     ToggleSnow();
     return true;
   }
+  // Word-select translation needs its service: our own one, unless one answers.
+  if (command == TrayCommand::Translate) StartLocalTranslationService(TranslationServiceAddress());
   const auto item = SoundItemOf(command);
   if (!item) return false;
   switch (*item) {

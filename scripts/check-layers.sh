@@ -4,6 +4,7 @@
 #   keysound/ spectrum/ snow/ organizer/ translate/
 #                                 include only themselves and toolkit/
 #   app/                          wires the program: may include all of them
+#   service/                      the translation service, a program apart: only itself
 # Usage: check-layers.sh [source root]   (default: the repository)
 set -uo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -28,6 +29,7 @@ check() {  # folder, allowed folders...
 
 check toolkit toolkit
 for s in "${subsystems[@]}"; do check "$s" "$s" toolkit; done
+check service service
 
 [ "$status" -eq 0 ] && echo "layers: every include points down"
 exit "$status"

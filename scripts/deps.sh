@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools
   wine64 xvfb x11-utils xdotool imagemagick inotify-tools
-  locales fonts-wqy-microhei zip python3 procps
+  locales fonts-wqy-microhei zip python3 procps patch xz-utils
 )
 
 missing=()
@@ -31,6 +31,30 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   as_root sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen >/dev/null
+fi
+
+# The translation service's HTTP library, cpp-httplib, as one header for every
+# compiler: Debian's binary package splits it into a Linux shared library, so
+# the header-only form comes from Debian's source package of the same version,
+# with Debian's patches applied.
+httplib_version=0.11.4+ds-1+deb12u1
+httplib_dir=/usr/local/src/cpp-httplib-$httplib_version
+if [ ! -s "$httplib_dir/httplib.h" ]; then
+  echo "deps: fetching the source of cpp-httplib $httplib_version" >&2
+  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' 'Components: main' \
+      'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  fi
+  as_root apt-get update -q
+  work=$(mktemp -d)
+  (cd "$work" && apt-get source --download-only -q "cpp-httplib=$httplib_version" >/dev/null 2>&1 \
+    && tar xf cpp-httplib_*.orig.tar.xz && tar xf cpp-httplib_*.debian.tar.xz \
+    && src=$(find . -maxdepth 2 -name httplib.h -printf '%h\n' | head -n 1) \
+    && while read -r p; do [ -n "$p" ] && patch -s -d "$src" -p1 <"debian/patches/$p"; done <debian/patches/series \
+    && as_root install -D -m 644 "$src/httplib.h" "$httplib_dir/httplib.h" \
+    && as_root install -m 644 "$src/LICENSE" "$httplib_dir/LICENSE")
+  rm -rf "$work"
+  [ -s "$httplib_dir/httplib.h" ] || { echo "deps: could not fetch cpp-httplib $httplib_version" >&2; exit 1; }
 fi
 
 # The 32-bit release runs under wine32:i386, emulated by qemu-i386. A failure

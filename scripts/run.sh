@@ -5,6 +5,10 @@
 #   scripts/run.sh --seconds N     stop after N seconds (default: run until the gadget
 #                                  exits through its tray menu, or Ctrl-C)
 #
+# The translation service (build/native/service/lorvane-translate) runs beside
+# it on 127.0.0.1:8555, the gadget's default, unless something answers there
+# already; it ends with this script.
+#
 # On a private Xvfb nobody sees the window, so a screenshot is saved after
 # start-up (build/run/screenshot.png). The gadget's prefix lives in build/run,
 # apart from any Wine prefix of yours.
@@ -22,6 +26,24 @@ mkdir -p build/run
 # shellcheck source=bench.sh
 source scripts/bench.sh
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+
+# The port of the gadget's default service address (LORVANE_TRANSLATE_SERVICE).
+service_port=8555
+service_pid=
+start_service() {
+  if (exec 3<>"/dev/tcp/127.0.0.1/$service_port") 2>/dev/null; then
+    echo "run: a translation service already answers on 127.0.0.1:$service_port" >&2
+    return
+  fi
+  build/native/service/lorvane-translate --port "$service_port" >"$root/build/run/service.log" 2>&1 &
+  service_pid=$!
+}
+stop_service() {
+  [ -z "$service_pid" ] && return
+  kill "$service_pid" 2>/dev/null
+  wait "$service_pid" 2>/dev/null
+  service_pid=
+}
 
 wait_for_exit() {  # pid
   local pid=$1 start=$SECONDS
@@ -46,6 +68,8 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   fi
   echo "run: Lorvane on $DISPLAY (exit it from its tray menu: 退出(X))"
   set +e
+  start_service
+  trap stop_service EXIT
   "$LORVANE_WINE" "$exe" </dev/null &
   wait_for_exit $!
   "$LORVANE_WINESERVER" -k 2>/dev/null
@@ -53,7 +77,8 @@ else
   # The bench functions expect a shell without errexit.
   set +e
   bench_up || exit 1
-  trap bench_down EXIT
+  start_service
+  trap 'stop_service; bench_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
   sleep 4

@@ -2,6 +2,7 @@
 add_library(lorvane_translate_win STATIC
   code_pages.cpp
   http_client.cpp
+  local_service.cpp
   translator.cpp
 )
-target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet)
+target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet ws2_32)

@@ -6,6 +6,7 @@
 #include "translate/form_encoding.h"
 #include "translate/http_plan.h"
 #include "translate/reply_parsing.h"
+#include "translate/service_address.h"
 #include "translate/translation_request.h"
 #include "translate/url_parts.h"
 
@@ -184,6 +185,16 @@ TEST(RequestTranslationTest, PostsTheBodyAndShowsWhatTheReplySays) {
   const TranslationIo silent{io.ansiCharToUtf8, io.utf8ToAnsi, io.secondsSince1970At8,
                              [](const std::string&, const std::string&) { return std::string(); }};
   EXPECT_EQ(RequestTranslation("", "", "h", silent), std::nullopt);
+}
+
+TEST(ServiceAddress, OnlyAServiceOnThisMachineIsOursToStart) {
+  EXPECT_EQ(LocalServicePort("127.0.0.1:8555"), 8555);
+  EXPECT_EQ(LocalServicePort("LocalHost:9001"), 9001);
+  EXPECT_EQ(LocalServicePort("127.0.0.1"), 80);
+  EXPECT_EQ(LocalServicePort("translate.example:8555"), std::nullopt);
+  EXPECT_EQ(LocalServicePort("127.0.0.2:8555"), std::nullopt);
+  EXPECT_EQ(LocalServicePort("127.0.0.1:99999"), std::nullopt);
+  EXPECT_EQ(ServiceAddressFrom(""), "127.0.0.1:8555");
 }
 
 }  // namespace

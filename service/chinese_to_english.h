@@ -1,0 +1,19 @@
+// Chinese text to English by the dictionary: the text is cut into the
+// longest headwords found from left to right, and each is rendered.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "service/dictionary.h"
+
+namespace lorvane::service {
+
+// Marks a word the dictionary does not know; the word itself stays as written.
+inline constexpr std::string_view kUnknownMark = "(?)";
+
+// One headword: all its senses, joined by "; ". Several: each one's first
+// gloss, joined by spaces. Characters outside the dictionary are kept, and
+// unknown ideographs marked.
+std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text);
+
+}  // namespace lorvane::service

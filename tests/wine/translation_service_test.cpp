@@ -1,0 +1,116 @@
+// The whole road of one translation: the gadget starts its own service from
+// the folder beside it, and its real Translator asks it, as the popup does.
+// Winsock 2 before windows.h, which gtest brings in.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "toolkit/program_dir.h"
+#include "translate/local_service.h"
+#include "translate/translator.h"
+
+namespace lorvane {
+namespace {
+
+// A port of 127.0.0.1 nothing listens on once this returns.
+int FreePort() {
+  WSADATA data;
+  WSAStartup(MAKEWORD(2, 2), &data);
+  const SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  int length = sizeof address;
+  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+  closesocket(s);
+  WSACleanup();
+  return ntohs(address.sin_port);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done() && GetTickCount() - start < ms) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(10);
+  }
+  return done();
+}
+
+// The service started by the gadget's own launcher on a free port, shared
+// by the tests: reading the dictionary takes a moment.
+class OwnService : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    port_ = FreePort();
+    address_ = "127.0.0.1:" + std::to_string(port_);
+    service_ = new LocalService(ProgramDirectory());
+    started_ = service_->EnsureRunning(address_) && PumpUntil([] { return SomethingAnswersOn(port_); }, 60000);
+  }
+  static void TearDownTestSuite() {
+    delete service_;
+    service_ = nullptr;
+  }
+
+  // What the result box would show for this source text.
+  std::string Translate(const std::string& source, int direction = -1) {
+    UiTasks tasks;
+    std::string shown;
+    bool done = false;
+    Translator translator(
+        tasks, [] { return address_; }, [&](const std::string& text) { shown = text, done = true; });
+    if (direction >= 0) translator.OnDirectionChosen(direction);
+    translator.Translate(source);
+    PumpUntil([&] { return done; }, 20000);
+    translator.WaitForRuns();
+    return shown;
+  }
+
+  static inline int port_ = 0;
+  static inline std::string address_;
+  static inline LocalService* service_ = nullptr;
+  static inline bool started_ = false;
+};
+
+TEST_F(OwnService, ChineseWordShowsItsEnglish) {
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Translate("你好"), "hello; hi");
+  EXPECT_EQ(Translate("我爱你"), "I love you");
+}
+
+TEST_F(OwnService, EnglishWordShowsItsChinese) {
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Translate("dog").rfind("狗; ", 0), 0u);
+  EXPECT_EQ(Translate("cats", 2).rfind("猫; ", 0), 0u);  // 英译中 chosen
+}
+
+TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书籍。\r\n\r\n狗跑！\r\n\r\n");
+}
+
+TEST_F(OwnService, AServiceAlreadyAnsweringIsLeftAlone) {
+  ASSERT_TRUE(started_);
+  LocalService another(ProgramDirectory());
+  EXPECT_FALSE(another.EnsureRunning(address_));
+  EXPECT_FALSE(another.EnsureRunning("translate.example:" + std::to_string(FreePort())));
+  EXPECT_FALSE(another.running());
+}
+
+TEST_F(OwnService, EndsWithItsOwner) {
+  ASSERT_TRUE(started_);
+  const int port = FreePort();
+  {
+    LocalService mine(ProgramDirectory());
+    ASSERT_TRUE(mine.EnsureRunning("127.0.0.1:" + std::to_string(port)));
+    ASSERT_TRUE(PumpUntil([&] { return SomethingAnswersOn(port); }, 60000));
+  }
+  EXPECT_TRUE(PumpUntil([&] { return !SomethingAnswersOn(port); }, 5000));
+}
+
+}  // namespace
+}  // namespace lorvane
