@@ -77,7 +77,8 @@ void MainWindow::BindHandlers() {
                                          *keystrokeSpectrum_, TheRandom());
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(Handle());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_, *organizer_);
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_, *organizer_,
+                                             *tasks_);
 
   ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };

@@ -10,6 +10,10 @@ bool TrayCommands::Run(TrayCommand command) {
     organizer_.ConfirmOrganizeDesktop();
     return true;
   }
+  if (command == TrayCommand::Translate) {
+    translate_.Run();
+    return true;
+  }
   if (command == TrayCommand::Snow) {
     ToggleSnow();
     return true;

@@ -7,6 +7,7 @@ add_library(lorvane_app_win STATIC
   settings.cpp
   startup.cpp
   tray_commands.cpp
+  translate_window.cpp
   tray_icon.cpp
   tray_menu.cpp
 )

@@ -1,5 +1,7 @@
 #include "toolkit/edit_box.h"
 
+#include <commctrl.h>
+
 namespace lorvane {
 
 std::string EditBox::Text() const {
@@ -19,6 +21,24 @@ HBRUSH EditBox::OnCtlColor(HDC dc) {
   if (!ownBrush_) ownBrush_.reset(CreateSolidBrush(ToColorRef(design_.backColor)));
   SetBkColor(dc, ToColorRef(design_.backColor));
   return ownBrush_.get();
+}
+
+void EditBox::ListenToMouse() {
+  if (subclassed_ || !window_) return;
+  subclassed_ = SetWindowSubclass(window_, MouseProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+}
+
+void EditBox::Detach() {
+  if (subclassed_ && IsWindow(window_)) RemoveWindowSubclass(window_, MouseProc, 0);
+  subclassed_ = false;
+  Control::Detach();
+}
+
+LRESULT CALLBACK EditBox::MouseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  auto* edit = reinterpret_cast<EditBox*>(self);
+  if (message == WM_LBUTTONDBLCLK && edit->events.doubleClick) edit->events.doubleClick();
+  return result;
 }
 
 }  // namespace lorvane

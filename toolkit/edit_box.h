@@ -1,4 +1,5 @@
-// A single-line edit field with the design's colours.
+// A single-line edit field with the design's colours; a double-click reaches
+// events.doubleClick after the field has done its own (selecting a word).
 #pragma once
 #include <windows.h>
 #include <string>
@@ -14,9 +15,16 @@ class EditBox : public Control {
   std::string Text() const;
   void SetText(const std::string& text);
   HBRUSH OnCtlColor(HDC dc) override;
+  void Detach() override;
+
+  // Subclasses the field once, so its mouse events reach the slots.
+  void ListenToMouse();
 
  private:
+  static LRESULT CALLBACK MouseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
   UniqueBrush ownBrush_;
+  bool subclassed_ = false;
 };
 
 }  // namespace lorvane

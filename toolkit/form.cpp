@@ -126,6 +126,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
   }
   if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->SetInterval(design.interval);
+  if (auto* edit = dynamic_cast<EditBox*>(control.get())) edit->ListenToMouse();
   if (design.checked)
     if (auto* button = dynamic_cast<ButtonControl*>(control.get())) button->SetChecked(true);
   return control;
