@@ -11,10 +11,11 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
     : ui_(controls),
       tasks_(tasks),
       translator_(tasks, std::move(serviceAddress),
-                  [this, alive = std::weak_ptr<int>(alive_)](const std::string& translation) {
+                  [this, alive = aliveWatch_](const std::string& translation) {
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
-      hook_([this] { OnGesture(); }) {
+      hook_([this] { OnGesture(); }),
+      captures_([this] { CaptureSelectionAndShow(); }) {
   for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
                          static_cast<Control*>(&ui_.图片框4), static_cast<Control*>(&ui_.透明标签1)})
     strip->events.leftButtonDown = [this] { Drag(); };
@@ -30,17 +31,15 @@ TranslatePopup::~TranslatePopup() {
 
 bool TranslatePopup::StartCapturing() { return hook_.Install(); }
 
-void TranslatePopup::OnGesture() {
-  if (!gate_.TryEnter()) return;
-  captures_.Start([this, alive = std::weak_ptr<int>(alive_)] {
-    WinClipboard clipboard(ui_.window);
-    WinCaptureSystem system;
-    std::optional<std::string> text = CaptureSelection(clipboard, system);
-    gate_.Leave();
-    if (!text) return;
-    tasks_.Post([this, alive, text = std::move(*text)] {
-      if (!alive.expired()) ShowCaptured(text);
-    });
+void TranslatePopup::OnGesture() { captures_.Request(); }
+
+void TranslatePopup::CaptureSelectionAndShow() {
+  WinClipboard clipboard(ui_.window);
+  WinCaptureSystem system;
+  std::optional<std::string> text = CaptureSelection(clipboard, system);
+  if (!text) return;
+  tasks_.Post([this, alive = aliveWatch_, text = std::move(*text)] {
+    if (!alive.expired()) ShowCaptured(text);
   });
 }
 
@@ -64,7 +63,7 @@ void TranslatePopup::Drag() {
 }
 
 void TranslatePopup::WaitForWorkers() {
-  captures_.WaitForAll();
+  captures_.WaitIdle();
   translator_.WaitForRuns();
 }
 

@@ -11,8 +11,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/ui_tasks.h"
-#include "toolkit/worker_threads.h"
-#include "translate/capture_gate.h"
+#include "translate/capture_worker.h"
 #include "translate/selection_hook.h"
 #include "translate/translator.h"
 
@@ -44,7 +43,7 @@ class TranslatePopup {
   bool StartCapturing();
   bool capturing() const { return hook_.installed(); }
 
-  // Starts a capture on a worker, unless one is already running.
+  // Asks the capture worker for a capture, unless one is already running.
   void OnGesture();
   // A capture's text, on the user-interface thread.
   void ShowCaptured(const std::string& text);
@@ -55,22 +54,24 @@ class TranslatePopup {
   // Moves the popup with the mouse until the button is released.
   void Drag();
 
-  bool CaptureRunning() const { return gate_.Busy(); }
+  bool CaptureRunning() const { return captures_.Busy(); }
   Translator& translator() { return translator_; }
   // Tests: waits for every capture and translation in flight.
   void WaitForWorkers();
 
  private:
   void Translate(const std::string& source);
+  // On the capture worker.
+  void CaptureSelectionAndShow();
 
   TranslatePopupControls ui_;
   UiTasks& tasks_;
   // Tasks queued for the UI thread check this before touching the controls.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  const std::weak_ptr<int> aliveWatch_{alive_};  // copied by workers, never changed
   Translator translator_;
   SelectionHook hook_;
-  CaptureGate gate_;
-  WorkerThreads captures_;  // last: its end waits for the captures, which use the members above
+  CaptureWorker captures_;  // last: its end waits for a capture, which uses the members above
 };
 
 }  // namespace lorvane

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "translate/capture_gate.h"
+#include "translate/capture_worker.h"
 #include "translate/clipboard_snapshot.h"
 #include "translate/selection_capture.h"
 #include "translate/selection_gesture.h"
@@ -54,13 +57,41 @@ TEST(SelectionGesture, OnlyAReleaseAwayFromThePressCounts) {
   }
 }
 
-TEST(CaptureGate, AdmitsOneCaptureAtATime) {
-  CaptureGate gate;
-  ASSERT_TRUE(gate.TryEnter());
-  EXPECT_FALSE(gate.TryEnter());
-  EXPECT_TRUE(gate.Busy());
-  gate.Leave();
-  EXPECT_TRUE(gate.TryEnter());
+TEST(CaptureWorker, RunsOneCaptureAtATimeOnItsThreadAndDropsRequestsMeanwhile) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool started = false, mayEnd = false;
+  int runs = 0;
+  std::thread::id ranOn;
+  CaptureWorker worker([&] {
+    std::unique_lock lock(mutex);
+    ++runs;
+    ranOn = std::this_thread::get_id();
+    started = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return mayEnd; });
+  });
+  ASSERT_TRUE(worker.Request());
+  EXPECT_FALSE(worker.Request()) << "asked for, not yet running";
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return started; });
+  }
+  EXPECT_FALSE(worker.Request()) << "running";
+  EXPECT_TRUE(worker.Busy());
+  {
+    std::lock_guard lock(mutex);
+    mayEnd = true;
+  }
+  changed.notify_all();
+  worker.WaitIdle();
+  EXPECT_FALSE(worker.Busy());
+  EXPECT_EQ(runs, 1);
+  EXPECT_NE(ranOn, std::this_thread::get_id());
+
+  EXPECT_TRUE(worker.Request()) << "idle again";
+  worker.WaitIdle();
+  EXPECT_EQ(runs, 2);
 }
 
 TEST(ClipboardFormats, OnlyDataWithoutHandlesInsideIsCopied) {
