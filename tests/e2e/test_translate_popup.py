@@ -120,6 +120,17 @@ class TranslatePopup(unittest.TestCase):
         time.sleep(0.5)
         self.assertEqual(wb.find_windows(**POPUP), [self.popup])
 
+    def test_the_strips_the_label_and_the_picture_beside_the_translate_picture_move_the_popup(self):
+        # Points of 图片框1, 图片框2, 透明标签1 and 图片框4, relative to the popup.
+        grips = {"title strip": (60, 4), "picture": (222, 24), "label": (150, 46), "result strip": (3, 70)}
+        for what, (x, y) in grips.items():
+            with self.subTest(what):
+                left, top, _, _ = rect(self.popup)
+                wb.drag(left + x, top + y, left + x - 200, top + y + 150)
+                wb.wait_until(lambda: rect(self.popup)[:2] == (left - 200, top + 150), 5, "the moved popup")
+                wb.drag(left + x - 200, top + y + 150, left + x, top + y)
+                wb.wait_until(lambda: rect(self.popup)[:2] == (left, top), 5, "the popup moved back")
+
     def test_a_dragged_word_is_translated_and_the_clipboard_comes_back(self):
         contents = {
             "text": ["--text", "the user's text"],
