@@ -54,8 +54,6 @@ class TranslatePopup {
   // Moves the popup with the mouse until the button is released.
   void Drag();
 
-  bool CaptureRunning() const { return captures_.Busy(); }
-  Translator& translator() { return translator_; }
   // Tests: waits for every capture and translation in flight.
   void WaitForWorkers();
 
