@@ -10,10 +10,10 @@ inline constexpr int kAutoHideTickMs = 200;
 inline constexpr int kAutoHideFirstMs = 5000;
 inline constexpr int kAutoHideAfterUnpinMs = 3000;
 
-struct ScreenPoint {
+struct ScreenPos {
   int x = 0;
   int y = 0;
-  bool operator==(const ScreenPoint&) const = default;
+  bool operator==(const ScreenPos&) const = default;
 };
 
 struct WindowPlace {
@@ -25,6 +25,6 @@ struct WindowPlace {
 
 // Where one auto-hide check moves the window (its new top-left corner), or
 // nothing when it stays. The bottom edge never hides it.
-std::optional<ScreenPoint> AutoHideMove(const WindowPlace& window, ScreenPoint cursor, int screenWidth);
+std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, int screenWidth);
 
 }  // namespace lorvane

@@ -13,12 +13,16 @@ bool TrayCommands::Run(TrayCommand command) {
     organizer_.ConfirmOrganizeDesktop();
     return true;
   }
+  if (command == TrayCommand::Translate) {
+    // Word-select translation needs its service: our own one, unless one answers.
+    StartLocalTranslationService(TranslationServiceAddress());
+    translate_.Run();
+    return true;
+  }
   if (command == TrayCommand::Snow) {
     ToggleSnow();
     return true;
   }
-  // Word-select translation needs its service: our own one, unless one answers.
-  if (command == TrayCommand::Translate) StartLocalTranslationService(TranslationServiceAddress());
   const auto item = SoundItemOf(command);
   if (!item) return false;
   switch (*item) {

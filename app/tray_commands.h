@@ -1,8 +1,10 @@
-// What the tray menu's items do: the organizer, the sound choices, mute, snow and exit.
+// What the tray menu's items do: the organizer, the translation popup, the
+// sound choices, mute, snow and exit.
 #pragma once
 #include "app/menu_design.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
+#include "app/translate_window.h"
 #include "keysound/sound_choices.h"
 #include "snow/snow_overlay.h"
 #include "organizer/desktop_organizer.h"
@@ -24,13 +26,14 @@ class TimerPoll final : public PollTimer {
 class TrayCommands {
  public:
   TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon, SnowOverlay& snow,
-               DesktopOrganizer& organizer)
+               DesktopOrganizer& organizer, UiTasks& tasks)
       : menu_(menu),
         keyPoll_(keyPoll),
         randomMusic_(randomMusic),
         trayIcon_(trayIcon),
         snow_(snow),
-        organizer_(organizer) {}
+        organizer_(organizer),
+        translate_(tasks) {}
 
   // Runs the command of a chosen item; false when it is not one of ours.
   bool Run(TrayCommand command);
@@ -42,6 +45,9 @@ class TrayCommands {
   // falling is stopped and wiped first, so none stays behind on the screen.
   [[noreturn]] void ExitProgram();
 
+  // "划词(Q)" and the popup it opened, if any.
+  TranslateCommand& translate() { return translate_; }
+
  private:
   TrayMenu& menu_;
   TimerPoll keyPoll_;
@@ -49,6 +55,7 @@ class TrayCommands {
   TrayIcon& trayIcon_;
   SnowOverlay& snow_;
   DesktopOrganizer& organizer_;
+  TranslateCommand translate_;
 };
 
 }  // namespace lorvane

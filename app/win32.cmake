@@ -10,6 +10,7 @@ add_library(lorvane_app_win STATIC
   start_with_windows.cpp
   startup.cpp
   tray_commands.cpp
+  translate_window.cpp
   tray_icon.cpp
   tray_menu.cpp
 )

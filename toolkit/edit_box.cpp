@@ -1,5 +1,7 @@
 #include "toolkit/edit_box.h"
 
+#include <commctrl.h>
+
 namespace lorvane {
 
 std::string EditBox::Text() const {
@@ -11,32 +13,6 @@ std::string EditBox::Text() const {
   return text;
 }
 
-void EditBox::Subclass() {
-  if (!window_ || systemProc_) return;
-  systemProc_ =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditBox::Proc)));
-}
-
-void EditBox::Detach() {
-  if (window_ && systemProc_ && IsWindow(window_))
-    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
-  Control::Detach();
-}
-
-LRESULT CALLBACK EditBox::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* box = static_cast<EditBox*>(Control::FromHandle(window));
-  if (!box || !box->systemProc_) return DefWindowProcA(window, message, wParam, lParam);
-  const WNDPROC system = box->systemProc_;
-  if (message == WM_MOUSEWHEEL && box->events.mouseWheel) {
-    box->events.mouseWheel();
-    return 0;
-  }
-  const LRESULT result = CallWindowProcA(system, window, message, wParam, lParam);
-  // After the edit control has selected the word under the cursor.
-  if (message == WM_LBUTTONDBLCLK && box->events.doubleClick) box->events.doubleClick();
-  return result;
-}
-
 void EditBox::SetText(const std::string& text) { SetWindowTextA(window_, text.c_str()); }
 
 HBRUSH EditBox::OnCtlColor(HDC dc) {
@@ -45,6 +21,28 @@ HBRUSH EditBox::OnCtlColor(HDC dc) {
   if (!ownBrush_) ownBrush_.reset(CreateSolidBrush(ToColorRef(design_.backColor)));
   SetBkColor(dc, ToColorRef(design_.backColor));
   return ownBrush_.get();
+}
+
+void EditBox::ListenToMouse() {
+  if (subclassed_ || !window_) return;
+  subclassed_ = SetWindowSubclass(window_, MouseProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+}
+
+void EditBox::Detach() {
+  if (subclassed_ && IsWindow(window_)) RemoveWindowSubclass(window_, MouseProc, 0);
+  subclassed_ = false;
+  Control::Detach();
+}
+
+LRESULT CALLBACK EditBox::MouseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  auto* edit = reinterpret_cast<EditBox*>(self);
+  if (message == WM_MOUSEWHEEL && edit->events.mouseWheel) {
+    edit->events.mouseWheel();
+    return 0;
+  }
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_LBUTTONDBLCLK && edit->events.doubleClick) edit->events.doubleClick();
+  return result;
 }
 
 }  // namespace lorvane

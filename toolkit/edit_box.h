@@ -1,4 +1,6 @@
-// A single-line edit field with the design's colours.
+// A single-line edit field with the design's colours; a double-click reaches
+// events.doubleClick after the field has done its own (selecting a word), and
+// a roll of the wheel it receives (while it has the focus) events.mouseWheel.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -8,22 +10,22 @@
 
 namespace lorvane {
 
-// Besides its text, it reports a double-click (events.doubleClick) and a roll
-// of the mouse wheel it receives while it has the focus (events.mouseWheel).
 class EditBox : public Control {
  public:
   using Control::Control;
   std::string Text() const;
   void SetText(const std::string& text);
   HBRUSH OnCtlColor(HDC dc) override;
-  // Puts this object between the system's edit control and its messages.
-  void Subclass();
   void Detach() override;
 
+  // Subclasses the field once, so its mouse events reach the slots.
+  void ListenToMouse();
+
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK MouseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
   UniqueBrush ownBrush_;
-  WNDPROC systemProc_ = nullptr;
+  bool subclassed_ = false;
 };
 
 }  // namespace lorvane

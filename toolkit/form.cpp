@@ -102,7 +102,6 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     HWND child = CreateWindowExA(0, kind.className, text, style, design.x, design.y, design.width, height,
                                  parent ? parent->Handle() : window_, reinterpret_cast<HMENU>(id), instance, nullptr);
     control->Attach(child);
-    if (auto* edit = dynamic_cast<EditBox*>(control.get())) edit->Subclass();
     SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     HFONT font = FontFor(design.font);
     if (auto* label = dynamic_cast<Label*>(control.get())) {
@@ -127,6 +126,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
   }
   if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->SetInterval(design.interval);
+  if (auto* edit = dynamic_cast<EditBox*>(control.get())) edit->ListenToMouse();
   if (design.checked)
     if (auto* button = dynamic_cast<ButtonControl*>(control.get())) button->SetChecked(true);
   return control;

@@ -87,6 +87,9 @@ using UniqueMenu = UniqueHandle<HMENU, NullIsInvalid<HMENU, &DestroyMenu>>;
 using UniqueIcon = UniqueHandle<HICON, NullIsInvalid<HICON, &DestroyIcon>>;
 using UniqueWindow = UniqueHandle<HWND, NullIsInvalid<HWND, &DestroyWindow>>;
 using UniqueRegKey = UniqueHandle<HKEY, NullIsInvalid<HKEY, &RegCloseKey>>;
+// Memory blocks and metafiles on their way to the clipboard, which takes them over.
+using UniqueGlobal = UniqueHandle<HGLOBAL, NullIsInvalid<HGLOBAL, &GlobalFree>>;
+using UniqueEnhMetafile = UniqueHandle<HENHMETAFILE, NullIsInvalid<HENHMETAFILE, &DeleteEnhMetaFile>>;
 
 // The clipboard, open for the lifetime of the scope when opened() says so.
 class OpenClipboardScope {

@@ -1,8 +1,13 @@
-# Win32 side: code pages, the WinINet client, translations on worker threads.
+# Win32 side: code pages, the WinINet client, translations on worker threads,
+# the clipboard, the mouse hook, the capture's desktop and the popup's behaviour.
 add_library(lorvane_translate_win STATIC
   code_pages.cpp
   http_client.cpp
   local_service.cpp
+  selection_hook.cpp
+  translate_popup.cpp
   translator.cpp
+  win_capture_system.cpp
+  win_clipboard.cpp
 )
 target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet ws2_32)

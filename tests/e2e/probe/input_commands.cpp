@@ -159,21 +159,24 @@ void CmdClick(const Args& args) {
 }
 
 void CmdDrag(const Args& args) {
-  args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS]");
+  args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]");
   Button button = ParseButton(args);
   int x1 = (int)ParseInt(args.words[0], "x1"), y1 = (int)ParseInt(args.words[1], "y1");
   int x2 = (int)ParseInt(args.words[2], "x2"), y2 = (int)ParseInt(args.words[3], "y2");
-  int steps = (int)args.Int("--steps", 10);
-  DWORD step_ms = (DWORD)args.Int("--step-ms", 15);
-  if (steps < 1) Usage("--steps must be at least 1");
-  MoveTo(x1, y1);
-  SendMouse(button.down, x1, y1);
-  for (int i = 1; i <= steps; ++i) {
-    Sleep(step_ms);
-    SendMouse(0, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  int steps = (int)args.Int("--steps", 10), repeat = (int)args.Int("--repeat", 1);
+  DWORD step_ms = (DWORD)args.Int("--step-ms", 15), gap = (DWORD)args.Int("--gap", 0);
+  if (steps < 1 || repeat < 1) Usage("--steps and --repeat must be at least 1");
+  for (int n = 0; n < repeat; ++n) {
+    if (n) Sleep(gap);
+    MoveTo(x1, y1);
+    SendMouse(button.down, x1, y1);
+    for (int i = 1; i <= steps; ++i) {
+      Sleep(step_ms);
+      SendMouse(0, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    }
+    MoveTo(x2, y2);
+    SendMouse(button.up, x2, y2);
   }
-  MoveTo(x2, y2);
-  SendMouse(button.up, x2, y2);
   Print(JsonCursor());
 }
 

@@ -27,13 +27,15 @@
 //        VK: a number or a single letter/digit ("A" = 65).
 //   move X Y                              -> {"cursor": {"x","y"}} (screen coordinates)
 //   click X Y [--button left|right] [--double] [--hold MS]       -> {"cursor": ...}
-//   drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS]   -> {"cursor": ...}
+//   drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]
+//                                         -> {"cursor": ...}; --repeat drags N times, gap ms apart
 //   post HWND MSG WPARAM LPARAM           PostMessageA -> {"posted": true}
 //   send HWND MSG WPARAM LPARAM [--timeout MS]   SendMessageTimeoutA -> {"result": N}
 //   drop HWND X Y FILE...                 WM_DROPFILES with an ANSI DROPFILES block written
 //                                         into the target process (point X Y in its client area)
 //   foreground                            -> {"hwnd","class","text"} (hwnd 0 if none)
 //   screen                                -> {"width","height","work":{left,top,right,bottom}}
+//   clipboard, clip-put                   see clipboard_commands.cpp
 //   idle [--seconds S]                    a hidden window (class "LorvaneProbeIdle") and a
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
@@ -52,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard_commands.h"
 #include "input_commands.h"
 #include "json_writer.h"
 #include "probe_args.h"
@@ -426,6 +429,8 @@ const Command kCommands[] = {
     {"foreground", CmdForeground, {}},
     {"screen", CmdScreen, {}},
     {"idle", CmdIdle, {}},
+    {"clipboard", CmdClipboard, {}},
+    {"clip-put", CmdClipPut, {}},
 };
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The translation popup, built from its design when "划词(Q)" is first
+// chosen: rounded, slightly see-through, at the top of the screen, and from
+// then on capturing every selection made with the mouse until the program
+// ends. Its behaviour lives in TranslatePopup.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+#include "toolkit/form_window.h"
+#include "toolkit/ui_tasks.h"
+#include "translate/translate_popup.h"
+
+namespace lorvane {
+
+inline constexpr int kPopupCornerEllipse = 9;
+inline constexpr BYTE kPopupAlpha = 220;
+inline constexpr int kPopupRightInset = 350;  // left = screen width − 350, top = 0
+
+class TranslateWindow : public FormWindow {
+ public:
+  TranslateWindow();
+  // Creates the window, prepares it, starts capturing and shows it.
+  bool Open(HINSTANCE instance, UiTasks& tasks);
+  TranslatePopup& popup() { return *popup_; }
+
+ private:
+  std::unique_ptr<TranslatePopupControls> controls_;
+  std::unique_ptr<TranslatePopup> popup_;
+};
+
+// "划词(Q)": opens the popup the first time; later it only comes to the front.
+class TranslateCommand {
+ public:
+  explicit TranslateCommand(UiTasks& tasks) : tasks_(tasks) {}
+  void Run();
+  TranslateWindow* window() { return window_.get(); }
+
+ private:
+  UiTasks& tasks_;
+  std::unique_ptr<TranslateWindow> window_;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,210 @@
+"""划词(Q) in the real tray menu: the popup at the top of the screen, and a
+word selected by a mouse drag in another program shown, labelled, sent to a
+translation service of the test's own on 127.0.0.1 and its translation shown,
+with the user's clipboard put back afterwards. Also what must start nothing:
+a click, a drag over nothing copyable, a drag in a console, a second drag
+while a capture runs."""
+
+import http.server
+import threading
+import time
+import unittest
+import urllib.parse
+
+import gadget
+from harness import winebench as wb
+
+POPUP = {"cls": "LorvaneTranslateWindow"}
+EDITWIN = {"cls": "LorvaneEditWin"}
+CONSOLE = {"cls": "WineConsoleClass"}
+HISTORY_MARKS = {"CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}
+ZH_TO_EN = '{"from":"zh", "to":"en"'
+
+
+class Service:
+    """Answers every POST /transcontent with "translated <query>" and keeps the queries."""
+
+    def __init__(self):
+        self.queries = []
+        service = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers.get("Content-Length", 0))).decode("utf-8")
+                query = urllib.parse.parse_qs(body, keep_blank_values=True).get("query", [""])[0]
+                service.queries.append((self.path, query))
+                reply = (ZH_TO_EN + ',"trans_result":{"data":[{"dst":"translated %s"}]}}' % query).encode("utf-8")
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                self.wfile.write(reply)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.address = "127.0.0.1:%d" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def choose_translate():
+    """Chooses "划词(Q)", the second selectable entry of the tray menu."""
+    gadget.open_tray_menu()
+    for _ in range(2):
+        wb.key(gadget.VK_DOWN)
+    wb.key(gadget.VK_RETURN)
+
+
+def clipboard_content():
+    """What the user would get back: every format but the history marks, and the picture."""
+    seen = wb.probe("clipboard")
+    formats = {f["name"]: f["bytes"] for f in seen["formats"] if f["name"] not in HISTORY_MARKS}
+    return {"text": seen["text"], "formats": formats, "bitmap": seen["bitmap"]}
+
+
+def start_editwin(word):
+    wb.start(wb.fixture_exe("editwin"), word)
+    hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
+    time.sleep(0.3)
+    return hwnd
+
+
+def rect(hwnd):
+    r = wb.window_info(hwnd)["rect"]
+    return r["left"], r["top"], r["width"], r["height"]
+
+
+class TranslatePopup(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        cls.service = Service()
+        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
+        cls.process, cls.main = gadget.start()
+        choose_translate()
+        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        cls.service.close()
+
+    def tearDown(self):
+        for hwnd in wb.find_windows(**EDITWIN) + wb.find_windows(**CONSOLE):
+            wb.post(hwnd, wb.WM_CLOSE)
+        time.sleep(0.3)
+
+    def boxes(self):
+        """(source box, label, result box) texts."""
+        kids = wb.children(self.popup)
+        edits = sorted((c for c in kids if c["class"].lower() == "edit"), key=lambda c: c["rect_in_top"]["top"])
+        label = [c for c in kids if c["class"] == "LorvaneLabel"]
+        return edits[0]["text"], label[0]["text"], edits[1]["text"]
+
+    def drag_over_word(self, editwin, **options):
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2,
+                 *[str(v) for pair in options.items() for v in ("--" + pair[0].replace("_", "-"), pair[1])])
+
+    def test_the_popup_opens_at_the_top_of_the_screen_and_only_once(self):
+        self.assertEqual(rect(self.popup), (gadget.SCREEN_W - 350, 0, 245, 84))
+        info = wb.window_info(self.popup)
+        self.assertEqual(info["alpha"], 220)
+        self.assertEqual(info["owner"], 0)
+        choose_translate()
+        time.sleep(0.5)
+        self.assertEqual(wb.find_windows(**POPUP), [self.popup])
+
+    def test_the_strips_the_label_and_the_picture_beside_the_translate_picture_move_the_popup(self):
+        # Points of 图片框1, 图片框2, 透明标签1 and 图片框4, relative to the popup.
+        grips = {"title strip": (60, 4), "picture": (222, 24), "label": (150, 46), "result strip": (3, 70)}
+        for what, (x, y) in grips.items():
+            with self.subTest(what):
+                left, top, _, _ = rect(self.popup)
+                wb.drag(left + x, top + y, left + x - 200, top + y + 150)
+                wb.wait_until(lambda: rect(self.popup)[:2] == (left - 200, top + 150), 5, "the moved popup")
+                wb.drag(left + x - 200, top + y + 150, left + x, top + y)
+                wb.wait_until(lambda: rect(self.popup)[:2] == (left, top), 5, "the popup moved back")
+
+    def test_a_dragged_word_is_translated_and_the_clipboard_comes_back(self):
+        contents = {
+            "text": ["--text", "the user's text"],
+            "bitmap": ["--bitmap", "4,3,0x3366cc"],
+            "files and a private format": ["--files", r"C:\a.txt;C:\b c.doc",
+                                           "--private", "Lorvane E2E Private=00ff10fe"],
+        }
+        for n, (what, put) in enumerate(contents.items()):
+            with self.subTest(what):
+                word = "word%d" % n
+                editwin = start_editwin(word)
+                wb.probe("clip-put", *put)
+                before = clipboard_content()
+                self.drag_over_word(editwin)
+                shown = wb.poll(lambda: self.boxes() == (word, "翻译: " + word, "translated " + word), 10)
+                self.assertTrue(shown, "popup shows %r" % (self.boxes(),))
+                self.assertIn(("/transcontent", word), self.service.queries)
+                self.assertEqual(clipboard_content(), before)
+                wb.post(editwin, wb.WM_CLOSE)
+                time.sleep(0.3)
+
+    def test_a_double_click_on_the_result_copies_all_of_it(self):
+        editwin = start_editwin("copyme")
+        self.drag_over_word(editwin)
+        wb.wait_until(lambda: self.boxes()[2] == "translated copyme", 10, "the translation")
+        result = [c for c in wb.children(self.popup) if c["class"].lower() == "edit"][-1]["rect"]
+        popup_left, popup_top, _, _ = rect(self.popup)
+        x = popup_left + result["left"] + 20
+        wb.click(x, popup_top + 38 + result["top"] + 10, double=True)
+        wb.wait_until(lambda: wb.probe("clipboard")["text"] == "translated copyme", 5, "the copied result")
+
+    def test_a_click_or_a_double_click_starts_nothing(self):
+        editwin = start_editwin("clicked")
+        wb.probe("clip-put", "--text", "kept")
+        before, queries, sequence = self.boxes(), len(self.service.queries), wb.probe("clipboard")["sequence"]
+        left, top, _, height = rect(editwin)
+        wb.click(left + 40, top + height // 2)
+        wb.click(left + 40, top + height // 2, double=True)
+        time.sleep(1.0)
+        self.assertEqual(self.boxes(), before)
+        self.assertEqual(len(self.service.queries), queries)
+        self.assertEqual(wb.probe("clipboard")["sequence"], sequence)
+
+    def test_a_drag_over_nothing_copyable_changes_nothing(self):
+        editwin = start_editwin("")
+        wb.probe("clip-put", "--text", "kept")
+        before, queries, sequence = self.boxes(), len(self.service.queries), wb.probe("clipboard")["sequence"]
+        self.drag_over_word(editwin)
+        time.sleep(1.0)
+        self.assertEqual(self.boxes(), before)
+        self.assertEqual(len(self.service.queries), queries)
+        self.assertEqual(wb.probe("clipboard")["sequence"], sequence, "the user's clipboard was rewritten")
+
+    def test_a_second_drag_during_a_capture_is_dropped(self):
+        editwin = start_editwin("twice")
+        wb.probe("clip-put", "--text", "mine")
+        self.drag_over_word(editwin, steps=2, step_ms=5, repeat=2, gap=20)
+        wb.wait_until(lambda: self.boxes()[0] == "twice", 10, "the captured word")
+        time.sleep(1.0)
+        self.assertEqual(self.service.queries.count(("/transcontent", "twice")), 1)
+        self.assertEqual(wb.probe("clipboard")["text"], "mine")
+
+    def test_a_console_in_front_gets_no_ctrl_c(self):
+        notes = wb.scratch_dir("ctrlc") / "notes.txt"
+        notes.unlink(missing_ok=True)
+        wb.start("wineconsole", wb.fixture_exe("ctrlcwatch"), wb.win_path(notes))
+        console = wb.wait_window(**CONSOLE, visible=True, timeout=20)
+        wb.wait_until(lambda: notes.exists() and "ready" in notes.read_text(), 10, "the console program")
+        left, top, width, height = rect(console)
+        wb.drag(left + 40, top + height // 2, left + width // 2, top + height // 2)
+        time.sleep(1.0)
+        self.assertEqual(wb.foreground()["class"], "WineConsoleClass")
+        self.assertNotIn("ctrl-c", notes.read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

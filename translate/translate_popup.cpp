@@ -1,0 +1,70 @@
+#include "translate/translate_popup.h"
+
+#include "translate/selection_capture.h"
+#include "translate/win_capture_system.h"
+#include "translate/win_clipboard.h"
+
+namespace lorvane {
+
+TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
+                               std::function<std::string()> serviceAddress)
+    : ui_(controls),
+      tasks_(tasks),
+      translator_(tasks, std::move(serviceAddress),
+                  [this, alive = aliveWatch_](const std::string& translation) {
+                    if (!alive.expired()) ui_.编辑框2.SetText(translation);
+                  }),
+      hook_([this] { OnGesture(); }),
+      captures_([this] { CaptureSelectionAndShow(); }) {
+  for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
+                         static_cast<Control*>(&ui_.图片框4), static_cast<Control*>(&ui_.透明标签1)})
+    strip->events.leftButtonDown = [this] { Drag(); };
+  ui_.图片框3.events.leftButtonDown = [this] { TranslateAgain(); };
+  ui_.编辑框2.events.doubleClick = [this] { CopyTranslation(); };
+  ui_.组合框1.events.selectionChanged = [this] { translator_.OnDirectionChosen(ui_.组合框1.Selected()); };
+}
+
+TranslatePopup::~TranslatePopup() {
+  alive_.reset();
+  WaitForWorkers();
+}
+
+bool TranslatePopup::StartCapturing() { return hook_.Install(); }
+
+void TranslatePopup::OnGesture() { captures_.Request(); }
+
+void TranslatePopup::CaptureSelectionAndShow() {
+  WinClipboard clipboard(ui_.window);
+  WinCaptureSystem system;
+  std::optional<std::string> text = CaptureSelection(clipboard, system);
+  if (!text) return;
+  tasks_.Post([this, alive = aliveWatch_, text = std::move(*text)] {
+    if (!alive.expired()) ShowCaptured(text);
+  });
+}
+
+void TranslatePopup::ShowCaptured(const std::string& text) {
+  ui_.编辑框1.SetText(text);
+  if (!text.empty()) Translate(text);
+}
+
+void TranslatePopup::TranslateAgain() { Translate(ui_.编辑框1.Text()); }
+
+void TranslatePopup::Translate(const std::string& source) {
+  ui_.透明标签1.SetCaption(kTranslateCaptionPrefix + source);
+  translator_.Translate(source);
+}
+
+void TranslatePopup::CopyTranslation() { PutTextOnClipboard(ui_.window, ui_.编辑框2.Text()); }
+
+void TranslatePopup::Drag() {
+  ReleaseCapture();
+  SendMessageA(ui_.window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void TranslatePopup::WaitForWorkers() {
+  captures_.WaitIdle();
+  translator_.WaitForRuns();
+}
+
+}  // namespace lorvane
