@@ -19,6 +19,11 @@ class KeyPollGate {
  public:
   // A full read at least this often, whatever the input clock says.
   static constexpr std::uint32_t kSafetyReadMs = 250;
+  // Reads go on at every tick this long after any input: key states may show
+  // a press later than the input clock does (Wine answers key-state reads
+  // from a cache up to 50 ms old), and a read that comes too early must not
+  // be the only one.
+  static constexpr std::uint32_t kReadAfterInputMs = 100;
 
   explicit KeyPollGate(InputClock& clock) : clock_(clock) {}
 
@@ -28,7 +33,9 @@ class KeyPollGate {
     const std::uint32_t now = clock_.NowMs();
     // Input stamped in the millisecond of the last read (or later) may have
     // come after it. Differences, not values, survive the 49.7-day wrap.
-    const bool inputSinceRead = lastInput != seenInput_ || static_cast<std::int32_t>(lastInput - readAt_) >= 0;
+    const bool inputSinceRead =
+        lastInput != seenInput_ || static_cast<std::int32_t>(lastInput - readAt_) >= 0 ||
+        static_cast<std::int32_t>(now - lastInput) < static_cast<std::int32_t>(kReadAfterInputMs);
     if (!everRead_ || inputSinceRead || now - readAt_ >= kSafetyReadMs) {
       everRead_ = true;
       seenInput_ = lastInput;

@@ -20,19 +20,30 @@ namespace {
 class SimulatedInput final : public KeyStateSource, public InputClock {
  public:
   void At(std::uint64_t us) { nowUs_ = us; }
+  // Key states show input lagUs after the input clock does, as a cache of
+  // key states would.
+  explicit SimulatedInput(std::uint64_t lagUs = 0) : lagUs_(lagUs) {}
   void Press(int vk) {
-    down_[vk] = true;
-    pressedSince_[vk] = true;
+    pending_.push_back({nowUs_ + lagUs_, vk, true});
     lastInputMs_ = Ms();
   }
   void Release(int vk) {
-    down_[vk] = false;
+    pending_.push_back({nowUs_ + lagUs_, vk, false});
     lastInputMs_ = Ms();
   }
   void MoveMouse() { lastInputMs_ = Ms(); }
 
   short Query(int vk) override {
     ++queries;
+    for (auto change = pending_.begin(); change != pending_.end();) {
+      if (change->visibleUs > nowUs_) {
+        ++change;
+        continue;
+      }
+      down_[change->vk] = change->down;
+      if (change->down) pressedSince_[change->vk] = true;
+      change = pending_.erase(change);
+    }
     const int state = (down_[vk] ? 0x8000 : 0) | (pressedSince_[vk] ? 1 : 0);
     pressedSince_[vk] = false;
     return static_cast<short>(state);
@@ -44,6 +55,13 @@ class SimulatedInput final : public KeyStateSource, public InputClock {
 
  private:
   std::uint32_t Ms() const { return static_cast<std::uint32_t>(nowUs_ / 1000); }
+  struct Change {
+    std::uint64_t visibleUs;
+    int vk;
+    bool down;
+  };
+  std::uint64_t lagUs_;
+  std::vector<Change> pending_;
   std::uint64_t nowUs_ = 0;
   std::uint32_t lastInputMs_ = 0;
   std::array<bool, 256> down_{};
@@ -66,8 +84,8 @@ struct Detection {
 // Ticks every 10 ms from startUs to endUs, events applied in time order
 // between them; returns what the poll detected, and counts the queries.
 std::vector<Detection> Poll(const std::vector<Event>& events, std::uint64_t startUs, std::uint64_t endUs, bool gated,
-                            int* queries) {
-  SimulatedInput input;
+                            int* queries, std::uint64_t lagUs = 0) {
+  SimulatedInput input(lagUs);
   KeyPollGate gate(input);
   std::vector<Detection> found;
   std::size_t next = 0;
@@ -120,12 +138,14 @@ TEST(KeyPollGate, DetectsWhatTheUngatedPollDetects) {
       {"quick tap between two ticks", {{1'041'000, Kind::Press, A}, {1'045'000, Kind::Release, A}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    int plainQueries = 0, gatedQueries = 0;
-    const auto plain = Poll(c.events, 1'000'000, 5'000'000, false, &plainQueries);
-    const auto gated = Poll(c.events, 1'000'000, 5'000'000, true, &gatedQueries);
-    EXPECT_EQ(gated, plain);
-    EXPECT_LT(gatedQueries, plainQueries / 5) << "idle ticks still read the keys";
+    for (std::uint64_t lagUs : {0, 45'000}) {
+      SCOPED_TRACE(std::string(c.what) + ", key states lagging " + std::to_string(lagUs) + " us");
+      int plainQueries = 0, gatedQueries = 0;
+      const auto plain = Poll(c.events, 1'000'000, 5'000'000, false, &plainQueries, lagUs);
+      const auto gated = Poll(c.events, 1'000'000, 5'000'000, true, &gatedQueries, lagUs);
+      EXPECT_EQ(gated, plain);
+      EXPECT_LT(gatedQueries, plainQueries / 5) << "idle ticks still read the keys";
+    }
   }
 }
 
@@ -151,7 +171,7 @@ TEST(KeyPollGate, SurvivesTheTickCountWrap) {
   clock.now += 10;  // past the wrap
   clock.lastInput = clock.now - 3;
   EXPECT_TRUE(gate.ShouldRead()) << "input after the wrap";
-  clock.now += 10;
+  clock.now += KeyPollGate::kReadAfterInputMs + 10;  // input long enough ago, safety read not due
   EXPECT_FALSE(gate.ShouldRead());
 }
 
