@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "app/menu_design.h"
+#include "app/settings.h"
+#include "app/translate_window.h"
+#include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
 #include "translate/local_service.h"
 #include "translate/translator.h"
@@ -91,6 +95,33 @@ TEST_F(OwnService, EnglishWordShowsItsChinese) {
 TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
   ASSERT_TRUE(started_);
   EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书籍。\r\n\r\n狗跑！\r\n\r\n");
+}
+
+// The popup "划词(Q)" opens, pointed at the service by the "fy" setting: the
+// captured word's translation lands in its result box.
+TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
+  ASSERT_TRUE(started_);
+  const std::string earlier = ReadSetting(kTranslateServiceValue);
+  WriteSetting(kTranslateServiceValue, address_);
+  {
+    testing_support::StartedMainWindow started;
+    ASSERT_TRUE(started.setUp());
+    SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+    TranslateWindow* popup = started.window().commands().translate().window();
+    ASSERT_NE(popup, nullptr);
+    EditBox& result = popup->form().Get<EditBox>("编辑框2");
+    const std::pair<const char*, const char*> cases[] = {{"你好", "hello; hi"}, {"dog", "狗; "}};
+    for (const auto& [source, shown] : cases) {
+      SCOPED_TRACE(source);
+      popup->popup().ShowCaptured(source);
+      EXPECT_TRUE(PumpUntil([&] { return result.Text().rfind(shown, 0) == 0; }, 20000)) << result.Text();
+    }
+    popup->popup().WaitForWorkers();
+  }
+  if (earlier.empty())
+    DeleteSetting(kTranslateServiceValue);
+  else
+    WriteSetting(kTranslateServiceValue, earlier);
 }
 
 TEST_F(OwnService, AServiceAlreadyAnsweringIsLeftAlone) {
