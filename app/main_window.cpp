@@ -90,8 +90,8 @@ void MainWindow::BindHandlers() {
   if (&keys_ == &systemKeys_) keySound_->GateWith(keyPollGate_);
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(Handle());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_, *organizer_,
-                                             *tasks_);
+  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_,
+                                             *organizer_, *tasks_);
   background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
   desk_ = std::make_unique<DeskPanels>(DeskControls{Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
                                                     ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
@@ -218,6 +218,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == WM_COMMAND && lParam == 0 && commands_) {
     if (commands_->Run(static_cast<TrayCommand>(LOWORD(wParam)))) return 0;
+  }
+  if (message == WM_CLOSE) {
+    // The window lives as long as the program, which ends only through the
+    // tray menu: Alt+F4 (or any WM_CLOSE) closes it to the tray. Destroyed,
+    // it would leave a process without keys, icon or window that a new start
+    // finds running but cannot bring back.
+    CloseToTray();
+    return 0;
   }
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
     // Explorer restarted: without this the gadget would lose its menu.

@@ -353,3 +353,27 @@ TEST(TrayDoubleClick, AFloodOnlyRestartsTheWaitAndAutoHideComesBack) {
 
 }  // namespace
 }  // namespace lorvane
+
+namespace lorvane {
+namespace {
+
+TEST(CloseMessage, ClosesToTheTrayAndANewStartBringsTheWindowBack) {
+  const std::string guard = testing_support::UniqueGuardName();
+  MainWindow first;
+  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
+  ASSERT_TRUE(first.OnMainWindowCreated({guard.c_str(), 0xC105Eu}));
+  first.Show();
+  for (int k = 0; k < 5; ++k) SendMessageA(first.Handle(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsWindow(first.Handle())) << "the window was destroyed";
+  EXPECT_FALSE(IsWindowVisible(first.Handle()));
+  EXPECT_TRUE(first.trayIcon().added());
+
+  MainWindow second;
+  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
+  EXPECT_FALSE(second.OnMainWindowCreated({guard.c_str(), 0xC105Eu}));
+  EXPECT_TRUE(IsWindowVisible(first.Handle()));
+  EXPECT_FALSE(IsIconic(first.Handle()));
+}
+
+}  // namespace
+}  // namespace lorvane
