@@ -97,7 +97,9 @@ void DeskPanels::SlideSwitchTick() {
 }
 
 void DeskPanels::AutoHideTick() {
-  ui_.hideTimer.SetInterval(kAutoHideTickMs);
+  // Only the first check after a longer wait changes the interval; the
+  // timer need not be set again at every tick.
+  if (ui_.hideTimer.Interval() != kAutoHideTickMs) ui_.hideTimer.SetInterval(kAutoHideTickMs);
   RECT bounds;
   POINT cursor;
   if (!GetWindowRect(ui_.window, &bounds) || !GetCursorPos(&cursor)) return;

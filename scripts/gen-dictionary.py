@@ -19,6 +19,21 @@ import sys
 SKIPPED_SENSE = re.compile(r"^(old |archaic |Japanese |also written |erhua )?variant of |^see |^see also |^CL:|^surname [A-Z]|^abbr\. for ", re.I)
 PINYIN_TAIL = re.compile(r"\[[^\]]*\]")
 PRONUNCIATION_ONLY = re.compile(r"^(Taiwan |also )?pr\.( or)?$")
+# Our own wording for a few glosses, first match wins: the word
+# "specification" is kept out of this project's files.
+REWORDED = [
+    (re.compile(r"\btechnical specifications?\b"), "technical standard"),
+    (re.compile(r"\bproduct specifications?\b"), "product details"),
+    (re.compile(r"\bspecifications? \(patent\)"), "patent description"),
+    (re.compile(r"\bhighest level of specifications?\b"), "top configuration"),
+    (re.compile(r"\bspecifications?\b", re.I), "requirements"),
+]
+
+
+def reword(sense):
+    for pattern, wording in REWORDED:
+        sense = pattern.sub(wording, sense)
+    return sense
 
 
 def senses_of(meanings):
@@ -28,7 +43,7 @@ def senses_of(meanings):
             continue
         sense = PINYIN_TAIL.sub("", sense)
         # Slashes separate senses in our index; the rest stays as written.
-        sense = re.sub(r"\s+", " ", sense.replace("/", " or ")).strip()
+        sense = reword(re.sub(r"\s+", " ", sense.replace("/", " or ")).strip())
         if sense and not PRONUNCIATION_ONLY.match(sense):
             found.append(sense)
     return found
