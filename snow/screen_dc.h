@@ -13,6 +13,10 @@ class ScreenDc final : public SnowScreen {
  public:
   // The primary screen's size is read once, here.
   ScreenDc() : dc_(nullptr), width_(GetSystemMetrics(SM_CXSCREEN)), height_(GetSystemMetrics(SM_CYSCREEN)) {}
+  // Pixels still queued by this thread reach the screen before the stop's
+  // repaint, or they would stay behind it. A read waits for every earlier
+  // drawing call: GDI's batch on Windows, the display connection under Wine.
+  ~ScreenDc() override { ::GetPixel(dc_.get(), 0, 0); }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }

@@ -22,9 +22,11 @@ void SnowOverlay::StartSnow() {
 
 void SnowOverlay::StopSnow() {
   runner_.Stop();
-  // Every window repaints, frames included: flakes settle on title bars and
-  // borders too, which a plain invalidation of the client areas would leave.
-  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  // Every window repaints, frames included, and the desktop erases its
+  // background: flakes settle on title bars, borders and the bare desktop,
+  // which a plain invalidation of the client areas would leave. (Windows'
+  // InvalidateRect with no window does all this; Wine's does not.)
+  RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   drawTimer_.SetInterval(0);
   windTimer_.SetInterval(0);
 }

@@ -1,5 +1,6 @@
 """"下雪(C)" in the real tray menu lets flakes fall on the screen; choosing it
-again repaints the windows, which wipes every flake and heap from them."""
+again repaints the windows and erases the desktop, which wipes every flake and
+heap from the screen."""
 
 import re
 import subprocess
@@ -69,20 +70,18 @@ class Snow(unittest.TestCase):
         time.sleep(0.8)
         after = rgb(wb.screenshot())
         for name, color in (("flake", FLAKE), ("heap", HEAP)):
-            left = positions(after, color, boxes) - positions(before, color, boxes)
-            self.assertEqual(sorted(left)[:10], [], f"{name} pixels left on the repainted windows")
+            left = positions(after, color) - positions(before, color)
+            self.assertEqual(sorted(left)[:10], [], f"{name} pixels left on the screen")
 
-    def test_exit_while_snowing_wipes_the_windows(self):
-        boxes = self.window_boxes()
+    def test_exit_while_snowing_wipes_the_screen(self):
         before = rgb(wb.screenshot())
         gadget.choose_snow()
         time.sleep(1.5)
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         time.sleep(0.8)
         after = rgb(wb.screenshot())
-        dummy_box = boxes[1:]
         for color in (FLAKE, HEAP):
-            left = positions(after, color, dummy_box) - positions(before, color, dummy_box)
+            left = positions(after, color) - positions(before, color)
             self.assertEqual(sorted(left)[:10], [])
 
 
