@@ -8,6 +8,9 @@ states up to ~50 ms old and sets the floor.
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
         python3 bench/e2e_latency.py [presses per block] [pairs] [--spectrum-off] [--snow]
     scripts/bench.sh down
+
+--snow compares the gadget with itself instead: in each pair, one block with
+"下雪(C)" off, then one with it on, in the same gadget process.
 """
 
 import statistics
@@ -55,24 +58,43 @@ def main():
     target = reference_dir / "tick.wav"
     target.write_bytes(b"RIFF")
     for pair in range(pairs):
-        process, _ = gadget.start()
-        # --snow: the gadget's presses are timed while "下雪(C)" is on.
         if "--snow" in sys.argv:
-            gadget.choose_snow()
-        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
-            time.sleep(0.5)
-            ours, ours_missed = delays(watcher, "Nature/letter.wav", presses)
-        wb.stop_all()
-        poller = wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(target), "--seconds", "120")
-        with wb.FileOpenWatcher(reference_dir) as watcher:
-            time.sleep(1.0)
-            ref, ref_missed = delays(watcher, "tick.wav", presses)
-        wb.stop_all()
+            first, second = snow_pair(presses)
+            names = ("snow off", "snow on")
+        else:
+            first, second = reference_pair(presses, target)
+            names = ("gadget", "reference")
         print(f"pair {pair + 1}:")
-        print("  " + describe("gadget", ours, ours_missed))
-        print("  " + describe("reference", ref, ref_missed))
+        print("  " + describe(names[0], *first))
+        print("  " + describe(names[1], *second))
         sys.stdout.flush()
 
+
+def gadget_block(presses):
+    with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+        time.sleep(0.5)
+        return delays(watcher, "Nature/letter.wav", presses)
+
+
+def reference_pair(presses, target):
+    gadget.start()
+    ours = gadget_block(presses)
+    wb.stop_all()
+    wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(target), "--seconds", "120")
+    with wb.FileOpenWatcher(target.parent) as watcher:
+        time.sleep(1.0)
+        ref = delays(watcher, "tick.wav", presses)
+    wb.stop_all()
+    return ours, ref
+
+
+def snow_pair(presses):
+    gadget.start()
+    off = gadget_block(presses)
+    gadget.choose_snow()
+    on = gadget_block(presses)
+    wb.stop_all()
+    return off, on
 
 if __name__ == "__main__":
     main()

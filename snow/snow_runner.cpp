@@ -43,7 +43,7 @@ void SnowRunner::Run() {
     }
     if (schedule.StepDue(now)) {
       field_.DrawSnowTick();
-      schedule.StepDone(SnowSchedule::Clock::now());
+      schedule.StepDone(now, SnowSchedule::Clock::now());
     }
   }
 }

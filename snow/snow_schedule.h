@@ -1,7 +1,10 @@
 // When the snow's steps and wind changes are due: a step every 10 ms and a
 // new wind every 2000 ms, as the timers 画雪花 and 调整速度 would deliver
 // them. A step that runs long is not caught up: the next one simply starts
-// late.
+// late, after a rest as long as the step itself. Screen reads are round trips
+// to the display, which under Wine every painting thread of the process
+// shares; back-to-back long steps would hold it nearly all the time and keep
+// the gadget's own windows (and with them its key poll) waiting.
 #pragma once
 #include <algorithm>
 #include <chrono>
@@ -24,13 +27,17 @@ class SnowSchedule {
   bool StepDue(Clock::time_point now) const { return now >= nextStep_; }
 
   void WindDone(Clock::time_point now) { nextWind_ = Next(nextWind_, kSnowWindMs, now); }
-  // now: the end of the step.
-  void StepDone(Clock::time_point now) { nextStep_ = Next(nextStep_, kSnowStepMs, now); }
+  void StepDone(Clock::time_point began, Clock::time_point ended) {
+    const auto took = ended - began;
+    nextStep_ = Next(nextStep_, kSnowStepMs, took > kStep ? ended + took : ended);
+  }
 
  private:
   static Clock::time_point Next(Clock::time_point due, int intervalMs, Clock::time_point now) {
     return std::max(due + std::chrono::milliseconds(intervalMs), now);
   }
+
+  static constexpr auto kStep = std::chrono::milliseconds(kSnowStepMs);
 
   Clock::time_point nextStep_;
   Clock::time_point nextWind_;

@@ -15,15 +15,19 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = SnowSchedule::Clock;
 
-TEST(SnowSchedule, ALongStepDelaysTheNextOneWithoutCatchingUp) {
+TEST(SnowSchedule, ALongStepRestsAsLongAsItTookWithoutCatchingUp) {
   const Clock::time_point t0{};
   SnowSchedule schedule(t0);
   EXPECT_FALSE(schedule.StepDue(t0 + 9ms));
   EXPECT_TRUE(schedule.StepDue(t0 + 10ms));
-  schedule.StepDone(t0 + 45ms);  // a 35 ms step
-  EXPECT_EQ(schedule.NextDue(), t0 + 45ms) << "starts late, at once";
-  schedule.StepDone(t0 + 47ms);
-  EXPECT_EQ(schedule.NextDue(), t0 + 55ms) << "then back to a 10 ms beat";
+  schedule.StepDone(t0 + 10ms, t0 + 45ms);  // a 35 ms step
+  EXPECT_EQ(schedule.NextDue(), t0 + 80ms) << "starts late, after a rest as long as the step";
+  schedule.StepDone(t0 + 80ms, t0 + 82ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 90ms) << "then back to a 10 ms beat";
+  schedule.StepDone(t0 + 95ms, t0 + 104ms);  // started late, but short
+  EXPECT_EQ(schedule.NextDue(), t0 + 104ms) << "a short step that ends past its beat is followed at once";
+  schedule.StepDone(t0 + 104ms, t0 + 114ms);  // exactly one interval: no rest
+  EXPECT_EQ(schedule.NextDue(), t0 + 114ms);
 
   EXPECT_FALSE(schedule.WindDue(t0 + 1999ms));
   EXPECT_TRUE(schedule.WindDue(t0 + 2000ms));
