@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds all three trees, then runs every test tier:
-#   1. native GoogleTest on the portable logic (ASan/UBSan) and the sound check
+#   1. native GoogleTest on the portable logic (ASan/UBSan) and the sound check,
+#      then bounded libFuzzer runs on what reads outside input (scripts/fuzz.sh)
 #   2. the GoogleTest exe on real Win32 behaviour, under wine64
 #   3. end to end: the real gadget under wine64 on a private Xvfb
 #   4. the 32-bit release zip under emulated 32-bit Wine (scripts/tier32.sh;
@@ -28,6 +29,14 @@ run_ctest() {  # title, build dir
 }
 
 run_ctest "Tier 1 (native)" build/native
+
+echo "=== Tier 1 (fuzzing) ==="
+log=$(mktemp)
+scripts/fuzz.sh 2>&1 | tee "$log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+line=$(grep '^fuzz: [0-9]* targets' "$log" | tail -n 1 | sed 's/^fuzz: //')
+summaries+=("Tier 1 (fuzzing): ${line:-not run (build failed)}")
+rm -f "$log"
 
 # shellcheck source=bench.sh
 source scripts/bench.sh

@@ -13,7 +13,7 @@ inline constexpr std::string_view kUnknownMark = "(?)";
 
 // One headword: all its senses, joined by "; ". Several: each one's first
 // gloss, joined by spaces. Characters outside the dictionary are kept, and
-// unknown ideographs marked.
+// unknown ideographs marked. The text is valid UTF-8.
 std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text);
 
 }  // namespace lorvane::service
