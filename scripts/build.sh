@@ -4,7 +4,9 @@
 #   build/win64   x86_64 gadget, Wine tests, probes (run under wine64)
 #   build/win32   i686 gadget, the release (run by scripts/tier32.sh under emulation)
 #   dist/         Lorvane-<version>-win32.zip: Lorvane.exe with sound/ beside it, and
-#                 the translation service lorvane-translate.exe with its dictionary
+#                 the translation service lorvane-translate.exe with its dictionary,
+#                 both stripped; Lorvane-<version>-win32-symbols.zip: the same two
+#                 exes unstripped (same layout), to read crash addresses against
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -37,4 +39,6 @@ cp service/data/README.md "$stage/Lorvane/cedict_index-LICENSE.md"
 cp /usr/local/src/cpp-httplib-0.11.4+ds-1+deb12u1/LICENSE "$stage/Lorvane/cpp-httplib-LICENSE.txt"
 rm -f "dist/Lorvane-$version-win32.zip"
 (cd "$stage" && zip -qr -X "$OLDPWD/dist/Lorvane-$version-win32.zip" Lorvane)
+rm -f "dist/Lorvane-$version-win32-symbols.zip"
+zip -qj -X "dist/Lorvane-$version-win32-symbols.zip" build/win32/app/Lorvane.exe build/win32/service/lorvane-translate.exe
 echo "build: release dist/Lorvane-$version-win32.zip ($(du -h "dist/Lorvane-$version-win32.zip" | cut -f1))"
