@@ -273,7 +273,7 @@ def stop_all():
 def probe(*args, timeout=60):
     """Runs lvprobe with these arguments and returns its parsed JSON output."""
     done = wine(probe_exe(), *args, timeout=timeout)
-    if done.returncode != 0:
+    if done.returncode != 0 or not done.stdout.strip():
         raise ProbeError(args, done.returncode, done.stderr)
     return json.loads(done.stdout)
 

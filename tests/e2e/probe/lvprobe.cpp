@@ -36,6 +36,13 @@
 //   foreground                            -> {"hwnd","class","text"} (hwnd 0 if none)
 //   screen                                -> {"width","height","work":{left,top,right,bottom}}
 //   clipboard, clip-put                   see clipboard_commands.cpp
+//   watch HWND --seconds S [--interval MS] [--timeout MS]
+//                                         every interval (1000) SendMessageTimeout(WM_NULL) with
+//                                         the time-out (5000); one line per send:
+//                                         {"t_ms","latency_us","answered","handles","gdi","user"}
+//                                         (the window's process's handle and GUI object counts,
+//                                         -1 where they cannot be read); ends early when the
+//                                         window is gone
 //   idle [--seconds S]                    a hidden window (class "LorvaneProbeIdle") and a
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
@@ -407,6 +414,43 @@ void CmdIdle(const Args& args) {
   while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
 }
 
+// Whether the window answers, how fast, and what its process holds.
+void CmdWatch(const Args& args) {
+  args.Need(1, "watch HWND --seconds S [--interval MS] [--timeout MS]");
+  HWND hwnd = ParseHwnd(args.words[0]);
+  NeedWindow(hwnd);
+  const long long seconds = args.Int("--seconds", 60), interval = args.Int("--interval", 1000);
+  const UINT timeout = (UINT)args.Int("--timeout", 5000);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  Handle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid));
+  LARGE_INTEGER frequency, start, before, after;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (;;) {
+    QueryPerformanceCounter(&before);
+    if ((before.QuadPart - start.QuadPart) / frequency.QuadPart >= seconds || !IsWindow(hwnd)) return;
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout, &result) != 0;
+    QueryPerformanceCounter(&after);
+    // Wine answers 0 here. Its system handle list has the figure, but reading
+    // it while other Wine processes start made some of them end at once with
+    // no output, so it is not read.
+    DWORD handles = 0;
+    const bool counted = process && GetProcessHandleCount(process.get(), &handles) && handles > 0;
+    Print(JsonObject()
+              .Int("t_ms", (before.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart)
+              .Int("latency_us", (after.QuadPart - before.QuadPart) * 1000000 / frequency.QuadPart)
+              .Bool("answered", answered)
+              .Int("handles", counted ? (long long)handles : -1)
+              .Int("gdi", process ? (long long)GetGuiResources(process.get(), GR_GDIOBJECTS) : -1)
+              .Int("user", process ? (long long)GetGuiResources(process.get(), GR_USEROBJECTS) : -1)
+              .Str());
+    const long long spent = (after.QuadPart - before.QuadPart) * 1000 / frequency.QuadPart;
+    if (spent < interval) Sleep((DWORD)(interval - spent));
+  }
+}
+
 struct Command {
   const char* name;
   void (*run)(const Args&);
@@ -429,6 +473,7 @@ const Command kCommands[] = {
     {"foreground", CmdForeground, {}},
     {"screen", CmdScreen, {}},
     {"idle", CmdIdle, {}},
+    {"watch", CmdWatch, {}},
     {"clipboard", CmdClipboard, {}},
     {"clip-put", CmdClipPut, {}},
 };
