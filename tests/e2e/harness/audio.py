@@ -24,6 +24,7 @@ Traps this works around (see the notes on Windows under Wine):
 Standard library only.
 """
 
+import atexit
 import os
 import signal
 import subprocess
@@ -59,6 +60,10 @@ def _end(process, first=signal.SIGTERM, timeout=5):
         process.wait()
 
 
+def _exit_on_sigterm(signum, frame):
+    raise SystemExit(128 + signum)
+
+
 class PulseServer:
     """pulseaudio with a null sink `s`, reached at unix:<folder>/native."""
 
@@ -90,6 +95,10 @@ class PulseServer:
                  "-L", f"module-null-sink sink_name={SINK}",
                  "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1"],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, env=self._tool_env())
+        # Also ended when the caller is: at its exit, or when a time-out sends SIGTERM.
+        atexit.register(self.close)
+        if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+            signal.signal(signal.SIGTERM, _exit_on_sigterm)
         deadline = time.monotonic() + timeout
         while not self._answers():
             if self._server.poll() is not None or time.monotonic() > deadline:
