@@ -15,7 +15,11 @@ VK_A = 0x41
 THEMES = ["Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "QQ2", "Yahoo", "apple"]
 FILES = ["letter", "space", "enter", "backspace", "bell"]
 MIN_SIMILARITY = 0.6  # the resamplers keep a played file at 0.8-0.95; other files stay below 0.4
-HEARD_WITHIN = 0.5  # seconds from key-down to the sound's first sample at the sink
+# Seconds from key-down to the sound's first sample at the sink. How fast is
+# for bench/audible_latency.py; a busy machine delays the odd sound by half a
+# second, so presses are further apart than this.
+HEARD_WITHIN = 1.0
+PRESS_GAP_MS = 1100
 
 server = None
 
@@ -45,17 +49,20 @@ class AudibleSounds(unittest.TestCase):
     def tearDown(self):
         wb.stop_all()
 
-    def press(self, vks, gap_ms=500):
+    def press(self, vks):
         """Presses the keys while recording; returns (recording, key-down times)."""
         with server.record() as recording:
-            downs = [p["down_us"] / 1e6 for p in wb.keys(vks, hold_ms=100, gap_ms=gap_ms)]
-            time.sleep(0.8)
+            downs = [p["down_us"] / 1e6 for p in wb.keys(vks, hold_ms=100, gap_ms=PRESS_GAP_MS)]
+            time.sleep(HEARD_WITHIN + 0.5)
         return recording, downs
 
-    def heard_after(self, recording, down):
-        """Index of the first sound after a key-down, or None."""
-        start = recording.index_at(down - 0.02)
-        return sm.first_loud(recording.samples, start, recording.index_at(down + HEARD_WITHIN))
+    def heard_after(self, recording, t):
+        """Index of the first sound starting within HEARD_WITHIN of time t, or None.
+
+        A sound's start, not any loud sample: a late sound of the press before
+        may still ring when the window opens."""
+        start, end = recording.index_at(t - 0.02), recording.index_at(t + HEARD_WITHIN)
+        return next((i for i in sm.onsets(recording.samples, quiet=0.1) if start <= i < end), None)
 
     def assert_sounds_like(self, recording, onset, path):
         theme, name = path.split("/")
@@ -78,7 +85,7 @@ class AudibleSounds(unittest.TestCase):
                 self.assert_sounds_like(recording, onset, path)
 
     def test_each_press_is_heard_once_after_its_key(self):
-        recording, downs = self.press([VK_A] * 3, gap_ms=600)
+        recording, downs = self.press([VK_A] * 3)
         heard = sm.onsets(recording.samples, quiet=0.1)
         self.assertEqual(len(heard), 3, f"sounds at {[round(recording.time_of(i) - downs[0], 3) for i in heard]} s")
         for down, onset in zip(downs, heard):
@@ -99,14 +106,17 @@ class AudibleSounds(unittest.TestCase):
     def test_random_music_sounds_as_the_file_it_picked(self):
         gadget.choose_sound_item(9)  # 随机音乐
         with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
-            recording, downs = self.press([VK_A] * 3, gap_ms=700)
-        for down in downs:
-            with self.subTest(press=round(down, 3)):
-                opened = [p for p, t in watcher.events_since(down - 0.005) if p.endswith(".wav") and t < down + 0.7]
+            recording, downs = self.press([VK_A] * 3)
+        for number, down in enumerate(downs, 1):
+            with self.subTest(press=number):
+                opened = [(p, t) for p, t in watcher.events_since(down - 0.005)
+                          if p.endswith(".wav") and t < down + HEARD_WITHIN]
                 self.assertTrue(opened, "no file opened")
-                onset = self.heard_after(recording, down)
-                self.assertIsNotNone(onset, f"nothing heard of {opened[0]}")
-                self.assert_sounds_like(recording, onset, "/".join(opened[0].split("/")[-2:]))
+                path, opened_at = opened[0]
+                # A sound cannot start before its file is opened.
+                onset = self.heard_after(recording, opened_at)
+                self.assertIsNotNone(onset, f"nothing heard of {path}")
+                self.assert_sounds_like(recording, onset, "/".join(path.split("/")[-2:]))
 
 
 if __name__ == "__main__":
