@@ -14,7 +14,7 @@ from harness import winebench as wb
 VK_A = 0x41
 THEMES = ["Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "QQ2", "Yahoo", "apple"]
 FILES = ["letter", "space", "enter", "backspace", "bell"]
-MIN_SIMILARITY = 0.6  # the resamplers keep a played file at 0.8-0.95; other files stay below 0.4
+MIN_SIMILARITY = 0.6  # the resamplers keep a played file at 0.8-1.0; other files stay below 0.4
 # Seconds from key-down to the sound's first sample at the sink. How fast is
 # for bench/audible_latency.py; a busy machine delays the odd sound by half a
 # second, so presses are further apart than this.
