@@ -25,7 +25,7 @@ How the two ends are timed, both on the wall clock (time.time()):
     means the sink's clock and the recording drifted apart or chunks were lost.
 Presses are 400 ms apart (100 ms held), longer than Nature/letter.wav
 (62 ms) plus the slowest sound seen, so each sound belongs to one press; a
-press heard neither within 400 ms counts as missed. One press before each
+press not heard within 400 ms counts as missed. One press before each
 block is not counted (the first PlaySound of a process loads its drivers).
 """
 
