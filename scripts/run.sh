@@ -9,6 +9,10 @@
 # it on 127.0.0.1:8555, the gadget's default, unless something answers there
 # already; it ends with this script.
 #
+# Sound goes to the host's PulseAudio server (PULSE_SERVER, or the user's
+# server); without one, to a private server with a null sink that ends with
+# this script (scripts/pulse.sh).
+#
 # On a private Xvfb nobody sees the window, so a screenshot is saved after
 # start-up (build/run/screenshot.png). The gadget's prefix lives in build/run,
 # apart from any Wine prefix of yours.
@@ -25,6 +29,8 @@ mkdir -p build/run
 
 # shellcheck source=bench.sh
 source scripts/bench.sh
+# shellcheck source=pulse.sh
+source scripts/pulse.sh
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
 
 # The port of the gadget's default service address (LORVANE_TRANSLATE_SERVICE).
@@ -68,17 +74,20 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   fi
   echo "run: Lorvane on $DISPLAY (exit it from its tray menu: 退出(X))"
   set +e
+  pulse_up "$root/build/run"
   start_service
-  trap stop_service EXIT
+  trap 'stop_service; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null &
   wait_for_exit $!
   "$LORVANE_WINESERVER" -k 2>/dev/null
 else
   # The bench functions expect a shell without errexit.
   set +e
-  bench_up || exit 1
+  # Before the bench points HOME and XDG_RUNTIME_DIR into its run dir.
+  pulse_up "$root/build/run"
+  bench_up || { pulse_down; exit 1; }
   start_service
-  trap 'stop_service; bench_down' EXIT
+  trap 'stop_service; bench_down; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
   sleep 4

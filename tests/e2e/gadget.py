@@ -19,13 +19,13 @@ VK_UP, VK_RIGHT, VK_DOWN = 0x26, 0x27, 0x28
 WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
 
 
-def start(clean=True):
-    """Starts the gadget (after ending every Wine process when clean) and
-    returns (process, main window handle)."""
+def start(clean=True, env=None):
+    """Starts the gadget (after ending every Wine process when clean), with
+    `env` added to its environment, and returns (process, main window handle)."""
     if clean:
         wb.stop_all()
     wb.move(*PARK)
-    process = wb.start(wb.lorvane_exe())
+    process = wb.start(wb.lorvane_exe(), env=env)
     hwnd = wb.wait_window(**MARKER, visible=True, timeout=20)
     return process, hwnd
 

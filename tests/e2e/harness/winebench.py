@@ -10,13 +10,13 @@ takes it down when the process ends. Every Wine run goes through here, and none
 runs unless HOME and WINEPREFIX lie inside the bench's run dir.
 
 Build outputs: LORVANE_E2E_BIN (the e2e build folder; default
-$LORVANE_BUILD_DIR/tests/e2e) holds probe/lvprobe.exe, probe/refpoller.exe and
-fixtures/*.exe; the gadget is $LORVANE_BUILD_DIR/app/Lorvane.exe.
+$LORVANE_BUILD_DIR/tests/e2e) holds probe/lvprobe.exe, probe/refpoller.exe,
+probe/refplayer.exe and fixtures/*.exe; the gadget is $LORVANE_BUILD_DIR/app/Lorvane.exe.
 
 API (all paths are Linux paths unless a name says "win"):
   ensure_bench(), bench_dir(), scratch_dir(name), win_path(path)
-  probe_exe(), refpoller_exe(), fixture_exe(stem), lorvane_exe(), sound_dir()
-  wine(exe, *args, timeout=60) -> CompletedProcess (text)     start(exe, *args) -> Popen
+  probe_exe(), refpoller_exe(), refplayer_exe(), fixture_exe(stem), lorvane_exe(), sound_dir()
+  wine(exe, *args, timeout=60) -> CompletedProcess (text)     start(exe, *args, env=None) -> Popen
   process_exit_code(popen, timeout) -> int | None             stop_all()
   probe(*args) -> parsed JSON (ProbeError on failure), and thin wrappers:
     find_windows, wait_window, window_info, children, child_by_id, key, keys,
@@ -176,6 +176,10 @@ def refpoller_exe():
     return _e2e_bin() / "probe" / "refpoller.exe"
 
 
+def refplayer_exe():
+    return _e2e_bin() / "probe" / "refplayer.exe"
+
+
 def fixture_exe(stem):
     return _e2e_bin() / "fixtures" / f"{stem}.exe"
 
@@ -227,15 +231,22 @@ def wine(exe, *args, timeout=60):
                           cwd=scratch_dir("cwd"))
 
 
-def start(exe, *args):
-    """Starts an exe in the background; its output goes to a log file in the bench dir."""
+def start(exe, *args, env=None):
+    """Starts an exe in the background; its output goes to a log file in the bench dir.
+
+    `env` adds variables to this process's environment. The program itself
+    gets them (a program run by the loader keeps the loader's environment,
+    also on the Unix side, where Wine's PulseAudio driver reads PULSE_SERVER);
+    the persistent server and the desktop, started before, do not.
+    """
     _ready()
     logs = bench_dir() / "logs"
     logs.mkdir(exist_ok=True)
     log_path = logs / f"{Path(str(exe)).stem}-{next(_log_numbers)}.log"
     with open(log_path, "wb") as log:
         process = subprocess.Popen([_wine_loader(), str(exe), *map(str, args)], stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=subprocess.STDOUT, cwd=scratch_dir("cwd"))
+                                   stdout=log, stderr=subprocess.STDOUT, cwd=scratch_dir("cwd"),
+                                   env={**os.environ, **env} if env else None)
     process.log_path = log_path
     _started.append(process)
     return process
