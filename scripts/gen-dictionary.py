@@ -19,8 +19,8 @@ import sys
 SKIPPED_SENSE = re.compile(r"^(old |archaic |Japanese |also written |erhua )?variant of |^see |^see also |^CL:|^surname [A-Z]|^abbr\. for ", re.I)
 PINYIN_TAIL = re.compile(r"\[[^\]]*\]")
 PRONUNCIATION_ONLY = re.compile(r"^(Taiwan |also )?pr\.( or)?$")
-# Our own wording for a few glosses, first match wins: the word
-# "specification" is kept out of this project's files.
+# Our own, plainer wording for a few glosses of one technical term, first
+# match wins; the last entry catches the forms the others miss.
 REWORDED = [
     (re.compile(r"\btechnical specifications?\b"), "technical standard"),
     (re.compile(r"\bproduct specifications?\b"), "product details"),
