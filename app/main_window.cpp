@@ -86,12 +86,17 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
+  keyPollTimer_ = std::make_unique<TimerPoll>(ui.获取键盘代码时钟);
+  keyPollPace_ = std::make_unique<KeyPollPace>(*keyPollTimer_, inputClock_);
   // Keys given by a caller (benchmarks, tests) are read at every tick.
-  if (&keys_ == &systemKeys_) keySound_->GateWith(keyPollGate_);
+  if (&keys_ == &systemKeys_) {
+    keySound_->GateWith(keyPollGate_);
+    keyboardWake_ = std::make_unique<KeyboardWake>(Handle());
+  }
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(Handle());
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, ui.获取键盘代码时钟, *randomMusic_, trayIcon_, *snow_,
-                                             *organizer_, *tasks_);
+  commands_ =
+      std::make_unique<TrayCommands>(trayMenu_, *keyPollPace_, *randomMusic_, trayIcon_, *snow_, *organizer_, *tasks_);
   background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
   desk_ = std::make_unique<DeskPanels>(DeskControls{Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
                                                     ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
@@ -99,7 +104,11 @@ void MainWindow::BindHandlers() {
   settingsPanel_ = std::make_unique<SettingsPanel>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
                                                    inform_ ? inform_ : MessageBoxInform(Handle()));
 
-  ui.获取键盘代码时钟.events.tick = [this] { PlayKeySound(); };
+  ui.获取键盘代码时钟.events.tick = [this] {
+    PlayKeySound();
+    // Without the system's key reports the timer never rests.
+    if (keyboardWake_ && keyboardWake_->Registered()) keyPollPace_->AfterTick();
+  };
   ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
@@ -226,6 +235,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // finds running but cannot bring back.
     CloseToTray();
     return 0;
+  }
+  if (message == WM_INPUT && keyPollPace_ && keyPollPace_->OnKeyboardInput()) {
+    // The resting poll wakes with a tick at once; the report itself still
+    // goes to the default handling below, which frees it.
+    PlayKeySound();
   }
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
     // Explorer restarted: without this the gadget would lose its menu.

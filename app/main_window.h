@@ -16,6 +16,8 @@
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "keysound/async_key_states.h"
+#include "keysound/key_poll_pace.h"
+#include "keysound/keyboard_wake.h"
 #include "keysound/key_sound.h"
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
@@ -85,6 +87,8 @@ class MainWindow : public FormWindow {
   MainWindow(KeyStateSource& keys, SoundPlayer& player);
   bool Create(HINSTANCE instance);
   MainControls& ui() { return *ui_; }
+  // The key poll's interval as the mute switch set it, whether or not it rests.
+  int KeyPollInterval() const { return keyPollPace_->Interval(); }
 
   // Start-up set-up of the created window. False when another instance is
   // already running: it has been brought forward and nothing was set up.
@@ -132,6 +136,10 @@ class MainWindow : public FormWindow {
   // The system's keys are read only on ticks after input (and as a safety net).
   SystemInputClock inputClock_;
   KeyPollGate keyPollGate_{inputClock_};
+  // Between keys the poll's timer rests; key events reported to the window wake it.
+  std::unique_ptr<TimerPoll> keyPollTimer_;
+  std::unique_ptr<KeyPollPace> keyPollPace_;
+  std::unique_ptr<KeyboardWake> keyboardWake_;
   WavePlayer systemPlayer_;
   KeyStateSource& keys_;
   SoundPlayer& player_;

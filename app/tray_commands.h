@@ -25,8 +25,8 @@ class TimerPoll final : public PollTimer {
 
 class TrayCommands {
  public:
-  TrayCommands(TrayMenu& menu, Timer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon, SnowOverlay& snow,
-               DesktopOrganizer& organizer, UiTasks& tasks)
+  TrayCommands(TrayMenu& menu, PollTimer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon,
+               SnowOverlay& snow, DesktopOrganizer& organizer, UiTasks& tasks)
       : menu_(menu),
         keyPoll_(keyPoll),
         randomMusic_(randomMusic),
@@ -50,7 +50,7 @@ class TrayCommands {
 
  private:
   TrayMenu& menu_;
-  TimerPoll keyPoll_;
+  PollTimer& keyPoll_;
   RandomMusicLoader& randomMusic_;
   TrayIcon& trayIcon_;
   SnowOverlay& snow_;

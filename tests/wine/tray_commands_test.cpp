@@ -49,7 +49,7 @@ TEST(TrayCommands, SoundCommandsSetTheMarksAndThePoll) {
     StartedMainWindow started;
     for (SoundItem item : c.chosen) Choose(started, item);
     EXPECT_EQ(Checked(started), c.checked);
-    EXPECT_EQ(started.ui().获取键盘代码时钟.Interval(), c.pollMs);
+    EXPECT_EQ(started.window().KeyPollInterval(), c.pollMs);
   }
 }
 

@@ -1,0 +1,71 @@
+// Lets the key poll's timer rest while nobody types. After a quiet spell it
+// ticks only at the gate's safety interval; keyboard input (the system
+// reports every key event to the poll's window) brings back its own interval
+// with a tick at once. Between the wake and the next quiet spell the poll
+// ticks exactly as before, so it finds the same keys in the same order; a
+// key pressed while it rests is found at the wake's tick, no later than the
+// next tick of a timer that never rested.
+#pragma once
+#include <cstdint>
+
+#include "keysound/key_poll_gate.h"
+#include "keysound/sound_choices.h"
+
+namespace lorvane {
+
+class KeyPollPace final : public PollTimer {
+ public:
+  // No input this long: the timer rests. Well past the gate's reads after
+  // input, so a press the key states show late is still read at full pace.
+  static constexpr std::uint32_t kRestAfterMs = 500;
+  static constexpr int kRestingIntervalMs = static_cast<int>(KeyPollGate::kSafetyReadMs);
+
+  KeyPollPace(PollTimer& timer, InputClock& clock) : timer_(timer), clock_(clock), interval_(timer.Interval()) {}
+
+  // The poll's own interval, as the mute switch sets it; 0 stops the poll.
+  void SetInterval(int ms) override {
+    interval_ = ms;
+    resting_ = false;
+    timer_.SetInterval(ms);
+  }
+  int Interval() const override { return interval_; }
+  bool Resting() const { return resting_; }
+
+  // After each tick of the poll.
+  void AfterTick() {
+    const std::uint32_t lastInput = clock_.LastInputMs();
+    if (resting_) {
+      // Input the wake did not report (there should be none): full pace again.
+      if (lastInput != inputWhenRested_) Wake();
+      return;
+    }
+    const bool quiet = static_cast<std::int32_t>(clock_.NowMs() - lastInput) >= static_cast<std::int32_t>(kRestAfterMs);
+    if (interval_ > 0 && interval_ < kRestingIntervalMs && quiet) {
+      resting_ = true;
+      inputWhenRested_ = lastInput;
+      timer_.SetInterval(kRestingIntervalMs);
+    }
+  }
+
+  // Keyboard input arrived. True when the poll was resting and should tick
+  // now; from then on the timer runs at its own interval again.
+  bool OnKeyboardInput() {
+    if (!resting_) return false;
+    Wake();
+    return true;
+  }
+
+ private:
+  void Wake() {
+    resting_ = false;
+    timer_.SetInterval(interval_);
+  }
+
+  PollTimer& timer_;
+  InputClock& clock_;
+  int interval_;
+  bool resting_ = false;
+  std::uint32_t inputWhenRested_ = 0;
+};
+
+}  // namespace lorvane
