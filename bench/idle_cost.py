@@ -29,17 +29,21 @@ TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def prefix_processes():
-    """pid → command name of every live process whose WINEPREFIX is the bench's."""
+    """pid → command of every live Wine process of the bench's prefix."""
     wanted = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
     found = {}
     for entry in Path("/proc").iterdir():
         if not entry.name.isdigit():
             continue
         try:
-            if wanted in (entry / "environ").read_bytes().split(b"\0"):
-                found[int(entry.name)] = (entry / "cmdline").read_bytes().split(b"\0")[0].decode(errors="replace")
+            if wanted not in (entry / "environ").read_bytes().split(b"\0"):
+                continue
+            command = (entry / "cmdline").read_bytes().split(b"\0")[0].decode(errors="replace")
         except OSError:
             continue
+        # Wine's own processes and the programs it runs; not this script's tools.
+        if command.lower().endswith(".exe") or "wineserver" in Path(command).name:
+            found[int(entry.name)] = command
     return found
 
 

@@ -11,6 +11,7 @@ packages=(
   wine64 xvfb x11-utils xdotool imagemagick inotify-tools pulseaudio pulseaudio-utils
   locales fonts-wqy-microhei zip python3 procps patch xz-utils
   clang libclang-rt-14-dev
+  gnuplot-nox
 )
 
 missing=()
