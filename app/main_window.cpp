@@ -237,8 +237,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_INPUT && keyPollPace_ && keyPollPace_->OnKeyboardInput()) {
-    // The resting poll wakes with a tick at once; the report itself still
-    // goes to the default handling below, which frees it.
+    // A tick at once, while the key states are fresh; the report itself
+    // still goes to the default handling below, which frees it.
     PlayKeySound();
   }
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {

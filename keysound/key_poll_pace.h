@@ -1,10 +1,11 @@
-// Lets the key poll's timer rest while nobody types. After a quiet spell it
-// ticks only at the gate's safety interval; keyboard input (the system
-// reports every key event to the poll's window) brings back its own interval
-// with a tick at once. Between the wake and the next quiet spell the poll
-// ticks exactly as before, so it finds the same keys in the same order; a
-// key pressed while it rests is found at the wake's tick, no later than the
-// next tick of a timer that never rested.
+// Paces the key poll by the keyboard. The system reports every key event to
+// the poll's window, and each report is a tick at once: the key states
+// already show the key, so it is found then instead of at the next timer
+// tick. After a quiet spell the timer rests, ticking only at the gate's
+// safety interval, and the next report brings back its own interval. The
+// timer's ticks stay as they were between reports, so the poll finds the same
+// keys in the same order, each at the report's tick or, where the key states
+// show it later, within one tick of a timer that never rested.
 #pragma once
 #include <cstdint>
 
@@ -47,11 +48,11 @@ class KeyPollPace final : public PollTimer {
     }
   }
 
-  // Keyboard input arrived. True when the poll was resting and should tick
-  // now; from then on the timer runs at its own interval again.
+  // Keyboard input arrived. True when the poll runs (it is not muted) and
+  // should tick now; a resting timer runs at its own interval again.
   bool OnKeyboardInput() {
-    if (!resting_) return false;
-    Wake();
+    if (interval_ <= 0) return false;
+    if (resting_) Wake();
     return true;
   }
 

@@ -35,13 +35,19 @@ void Control::Move(int x, int y) {
   Moved(before);
 }
 
-HDWP Control::DeferMove(HDWP batch, int x, int y) {
+HDWP Control::DeferMove(HDWP batch, int x, int y, RECT* spot) {
   const RECT before = Bounds();
   left_ = x;
   top_ = y;
   if (window_ && batch)
     batch = DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
-  Moved(before);
+  if (spot) {
+    const RECT after = Bounds();
+    UnionRect(spot, spot, &before);
+    UnionRect(spot, spot, &after);
+  } else {
+    Moved(before);
+  }
   return batch;
 }
 

@@ -43,8 +43,10 @@ class Control {
   void SetTop(int y) { Move(left_, y); }
   virtual void Move(int x, int y);
   // Queues a move into a DeferWindowPos batch, so many controls move in one
-  // repaint; returns the batch to continue with.
-  HDWP DeferMove(HDWP batch, int x, int y);
+  // repaint; returns the batch to continue with. With `spot`, the bounds
+  // before and after are added to it instead of invalidated now, so the
+  // caller invalidates all the moves at once.
+  HDWP DeferMove(HDWP batch, int x, int y, RECT* spot = nullptr);
   RECT Bounds() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
   virtual void Resize(int width, int height);
 

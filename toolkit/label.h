@@ -25,13 +25,13 @@ class Label : public Control {
   void LetParentPaint();
   bool paintedByParent() const { return paintedByParent_; }
   void SetVisible(bool visible) override;
+  // Has the parent repaint `rect` (in its coordinates).
+  void InvalidateOnParent(const RECT& rect) const;
 
  protected:
   void Moved(const RECT& before) override;
 
  private:
-  void InvalidateOnParent(const RECT& rect) const;
-
   std::string caption_;
   HFONT font_ = nullptr;
   bool paintedByParent_ = false;

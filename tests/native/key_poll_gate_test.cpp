@@ -1,7 +1,8 @@
 // The key poll's gate and pace: with the gate, the poll detects exactly the
 // keys it detects without it, at the same ticks, while reading nothing on
 // idle ticks; with the pace, it finds the same keys in the same order, each
-// within one tick of the plain poll, while its timer rests between keys.
+// at the key's report or within one tick of the plain poll, while its timer
+// rests between keys.
 #include "keysound/key_poll_gate.h"
 #include "keysound/key_poll_pace.h"
 
@@ -295,6 +296,11 @@ TEST(KeyPollPace, FindsTheSameKeysWithinOneTickWhileItsTimerRests) {
           const auto difference = static_cast<std::int64_t>(paced.found[k].tickUs - plain[k].tickUs);
           EXPECT_LE(difference, 10'000) << "detection " << k << " later than a tick after the plain poll's";
           EXPECT_GE(difference, -10'000) << "detection " << k;
+          // Fresh key states are read at the report: later than the plain
+          // poll's tick only by how late the report came.
+          if (lagUs == 0)
+            EXPECT_LE(difference, static_cast<std::int64_t>(wakeDelayUs))
+                << "detection " << k << " waited for a timer tick";
         }
         EXPECT_LT(paced.ticks, 401 / 2) << "the timer never rested";
       }
@@ -333,7 +339,8 @@ TEST(KeyPollPace, RestsOnlyAFullPollAndWakesOnInputItWasNotToldAbout) {
   clock.lastInput = clock.now - 100;  // input that no wake reported
   pace.AfterTick();
   EXPECT_EQ(timer.Interval(), kStartupPollMs);
-  EXPECT_FALSE(pace.OnKeyboardInput()) << "awake: no extra tick";
+  EXPECT_TRUE(pace.OnKeyboardInput()) << "every key report is a tick";
+  EXPECT_EQ(timer.Interval(), kStartupPollMs);
 
   pace.SetInterval(kMutedPollMs);
   clock.now += 10 * KeyPollPace::kRestAfterMs;
