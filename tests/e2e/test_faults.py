@@ -24,7 +24,7 @@ import gadget
 from harness import winebench as wb
 from harness.standin_service import ZH_TO_EN, Reply, StandinService, translation
 from test_gadget_startup import red_bmp
-from test_translate_popup import EDITWIN, POPUP, choose_translate, popup_boxes, rect, start_editwin
+from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
 from soak_gadget import gadget_pid  # noqa: E402
@@ -121,8 +121,6 @@ class TranslationServiceFaults(unittest.TestCase):
         wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
         wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} captured")
         wb.post(editwin, wb.WM_CLOSE)
-        # The next word's window must not be mistaken for this one.
-        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "the edit window closed")
         gadget.park()
 
     def translated(self, word):

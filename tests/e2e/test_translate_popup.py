@@ -34,6 +34,9 @@ def clipboard_content():
 
 
 def start_editwin(word):
+    # An edit window closed just before may still be there: found instead of
+    # the new one, the drag would go to it.
+    wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
     wb.start(wb.fixture_exe("editwin"), word)
     hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
     time.sleep(0.3)
