@@ -170,11 +170,12 @@ class TranslationServiceFaults(unittest.TestCase):
 
         with self.subTest("silent and dripping"):
             # Meanwhile the popup serves new requests and the gadget answers.
-            worst_ms, n, deadline = 0.0, 0, time.monotonic() + 90
+            worst_ms, n, shown, deadline = 0.0, 0, "trickled in", time.monotonic() + 90
             while not (self.exchange("silent").ended and self.exchange("dripping").ended):
                 self.assertLess(time.monotonic(), deadline, "the client never gave up")
                 n += 1
                 self.translated(f"meanwhile-{n}")
+                shown = f"translated meanwhile-{n}"
                 worst_ms = max(worst_ms, assert_answers(self, self.main, seconds=2))
             silent, dripping = self.exchange("silent"), self.exchange("dripping")
             report(f"silent: {silent.outcome} after {silent.ended - silent.started:.1f} s; dripping: "
@@ -187,7 +188,7 @@ class TranslationServiceFaults(unittest.TestCase):
             self.assertEqual(dripping.outcome, "peer closed")
             self.assertGreater(dripping.ended - dripping.started, 55)
             time.sleep(0.5)
-            self.assertEqual(popup_boxes(self.popup)[2], f"translated meanwhile-{n}")
+            self.assertEqual(popup_boxes(self.popup)[2], shown)
             self.translated("afterwards")
 
 
