@@ -297,6 +297,7 @@ class StartsAndCloses(unittest.TestCase):
         wb.wait_until(lambda: (lambda i: i["visible"] and not i["iconic"])(wb.window_info(self.main)), 5,
                       "the first window shown again")
         self.assertEqual(wb.find_windows(**gadget.MARKER), [self.main])
+        self.assertEqual(wb.find_windows(cls="LorvaneMainWindow"), [self.main])
         self.assertIsNone(self.process.poll())
         # With the cursor on its strip, auto-hide brings it fully into view in its
         # corner (back from behind the edge, its right edge on the screen's: 1669).
