@@ -20,7 +20,9 @@ bool TrayIcon::Add(HWND owner, UINT callbackMessage, HICON icon, const char* tip
 
 bool TrayIcon::Readd() {
   if (!data_.hWnd) return false;
-  added_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE;
+  // A shell that still shows the icon refuses to add it twice; it is there
+  // all the same, and the end of the program must still take it away.
+  added_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE || Shell_NotifyIconA(NIM_MODIFY, &data_) != FALSE;
   return added_;
 }
 

@@ -22,14 +22,12 @@ process: threads, open file descriptors and resident memory. The 随机音乐 li
 design at each choice; they are a few names, far below the memory figures.
 """
 
-import http.server
 import json
 import os
 import random
 import statistics
 import subprocess
 import sys
-import threading
 import time
 from pathlib import Path
 
@@ -37,6 +35,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e")
 
 import gadget  # noqa: E402
 from harness import winebench as wb  # noqa: E402
+from harness.standin_service import ZH_TO_EN, Reply, StandinService  # noqa: E402
 
 LETTERS = list(range(0x41, 0x5B))
 DIGITS = list(range(0x30, 0x3A))
@@ -44,7 +43,6 @@ OTHERS = [gadget.VK_SPACE, gadget.VK_RETURN, gadget.VK_BACK, 0x25, 0x27]
 CLOSE_PILL = (1670 + 221 + 4, 880 + 2 + 10)
 POPUP = {"cls": "LorvaneTranslateWindow"}
 EDITWIN = {"cls": "LorvaneEditWin"}
-ZH_TO_EN = '{"from":"zh", "to":"en"'
 
 
 class FlakyService:
@@ -53,38 +51,18 @@ class FlakyService:
 
     def __init__(self):
         self.count = 0
-        service = self
+        self._service = StandinService(self._reply)
+        self.address = self._service.address
 
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_POST(self):
-                self.rfile.read(int(self.headers.get("Content-Length", 0)))
-                kind = service.count % 5
-                service.count += 1
-                if kind == 4:
-                    self.close_connection = True
-                    return
-                if kind == 3:
-                    time.sleep(3)
-                body = {0: (ZH_TO_EN + ',"dst":"soak"}').encode(), 1: b"error: busy", 2: os.urandom(512),
-                        3: (ZH_TO_EN + ',"dst":"late"}').encode()}[kind]
-                try:
-                    self.send_response(500 if kind == 1 else 200)
-                    self.send_header("Content-Length", str(len(body)))
-                    self.end_headers()
-                    self.wfile.write(body)
-                except OSError:
-                    pass  # the gadget gave up on a late reply: a newer request replaced it
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.address = "127.0.0.1:%d" % self.server.server_address[1]
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+    def _reply(self, request):
+        kind = self.count % 5
+        self.count += 1
+        return [Reply(body=(ZH_TO_EN + ',"dst":"soak"}').encode()), Reply(500, b"error: busy"),
+                Reply(body=os.urandom(512)), Reply(body=(ZH_TO_EN + ',"dst":"late"}').encode(), delay=3),
+                Reply(drop=True)][kind]
 
     def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self._service.close()
 
 
 class Answers:

@@ -27,9 +27,11 @@ void DesktopFileSystem::WriteHiddenFile(const std::wstring& path, std::string_vi
 
 void DesktopFileSystem::MarkSystemFolder(const std::wstring& path) {
   // The system attribute, one of the two marks the shell looks for; the
-  // other, read-only, would make the folder unwritable under Wine.
+  // other, read-only, would make the folder unwritable under Wine. A file of
+  // the user's that holds the folder's name is left as it is.
   const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_SYSTEM);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_SYSTEM);
 }
 
 std::vector<FolderEntry> DesktopFileSystem::List(const std::wstring& folder) {

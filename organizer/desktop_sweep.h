@@ -28,7 +28,7 @@ struct OrganizerFileSystem {
   virtual void CreateFolder(const std::wstring& path) = 0;
   // Creates or replaces the file, hidden.
   virtual void WriteHiddenFile(const std::wstring& path, std::string_view bytes) = 0;
-  // Lets the shell read the folder's Desktop.ini.
+  // Lets the shell read the folder's Desktop.ini; anything but a folder is left alone.
   virtual void MarkSystemFolder(const std::wstring& path) = 0;
   virtual std::vector<FolderEntry> List(const std::wstring& folder) = 0;
   // Never replaces an existing file.

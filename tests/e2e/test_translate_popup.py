@@ -5,50 +5,17 @@ with the user's clipboard put back afterwards. Also what must start nothing:
 a click, a drag over nothing copyable, a drag in a console, a second drag
 while a capture runs."""
 
-import http.server
-import threading
 import time
 import unittest
-import urllib.parse
 
 import gadget
 from harness import winebench as wb
+from harness.standin_service import Reply, StandinService, translation
 
 POPUP = {"cls": "LorvaneTranslateWindow"}
 EDITWIN = {"cls": "LorvaneEditWin"}
 CONSOLE = {"cls": "WineConsoleClass"}
 HISTORY_MARKS = {"CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}
-ZH_TO_EN = '{"from":"zh", "to":"en"'
-
-
-class Service:
-    """Answers every POST /transcontent with "translated <query>" and keeps the queries."""
-
-    def __init__(self):
-        self.queries = []
-        service = self
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_POST(self):
-                body = self.rfile.read(int(self.headers.get("Content-Length", 0))).decode("utf-8")
-                query = urllib.parse.parse_qs(body, keep_blank_values=True).get("query", [""])[0]
-                service.queries.append((self.path, query))
-                reply = (ZH_TO_EN + ',"trans_result":{"data":[{"dst":"translated %s"}]}}' % query).encode("utf-8")
-                self.send_response(200)
-                self.send_header("Content-Length", str(len(reply)))
-                self.end_headers()
-                self.wfile.write(reply)
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.address = "127.0.0.1:%d" % self.server.server_address[1]
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
 
 
 def choose_translate():
@@ -67,10 +34,21 @@ def clipboard_content():
 
 
 def start_editwin(word):
+    # An edit window closed just before may still be there: found instead of
+    # the new one, the drag would go to it.
+    wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
     wb.start(wb.fixture_exe("editwin"), word)
     hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
     time.sleep(0.3)
     return hwnd
+
+
+def popup_boxes(popup):
+    """(source box, label, result box) texts."""
+    kids = wb.children(popup)
+    edits = sorted((c for c in kids if c["class"].lower() == "edit"), key=lambda c: c["rect_in_top"]["top"])
+    label = [c for c in kids if c["class"] == "LorvaneLabel"]
+    return edits[0]["text"], label[0]["text"], edits[1]["text"]
 
 
 def rect(hwnd):
@@ -82,7 +60,8 @@ class TranslatePopup(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         wb.ensure_bench()
-        cls.service = Service()
+        # Answers every request with "translated <query>".
+        cls.service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
         wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
         cls.process, cls.main = gadget.start()
         choose_translate()
@@ -100,11 +79,7 @@ class TranslatePopup(unittest.TestCase):
         time.sleep(0.3)
 
     def boxes(self):
-        """(source box, label, result box) texts."""
-        kids = wb.children(self.popup)
-        edits = sorted((c for c in kids if c["class"].lower() == "edit"), key=lambda c: c["rect_in_top"]["top"])
-        label = [c for c in kids if c["class"] == "LorvaneLabel"]
-        return edits[0]["text"], label[0]["text"], edits[1]["text"]
+        return popup_boxes(self.popup)
 
     def drag_over_word(self, editwin, **options):
         left, top, width, height = rect(editwin)

@@ -1,6 +1,7 @@
 // The organizer's real workers on a desktop folder of the test's own (never
 // the user's): wide names, the 8.3 aliases that wildcard search would also
-// match, a file held open, the hidden Desktop.ini and the confirmation box.
+// match, a file held open, the root's name taken by a file, the hidden
+// Desktop.ini and the confirmation box.
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "organizer/desktop_file_system.h"
 #include "toolkit/win_handles.h"
@@ -97,6 +100,35 @@ TEST(DesktopOrganizerOnWindows, RealWorkersSortAMixedDesktop) {
   organizer.WaitForWorkers();
   EXPECT_TRUE(Exists(desktop / L"桌面整理\\文档文件\\a (2).doc"));
   EXPECT_EQ(ReadAll(ini), std::string(DesktopIniBytes()));
+}
+
+// The root's name taken by a file of the user's: the file keeps its bytes and
+// attributes, nothing on the desktop moves or disappears, and both workers end.
+TEST(DesktopOrganizerOnWindows, RootNameTakenByAFileLeavesTheDesktopAsItWas) {
+  TempDesktop desktop;
+  const std::vector<std::wstring> names = {L"桌面整理", L"a.doc", L"clip.WMV", L"notes.txt", L"tool.dll", L"x.zip"};
+  for (const std::wstring& name : names) desktop.Put(name);
+  const std::wstring root = desktop / L"桌面整理";
+  const DWORD rootAttributes = GetFileAttributesW(root.c_str());
+  ASSERT_FALSE(rootAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  UniqueFileHandle held(
+      CreateFileW((desktop / L"notes.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+
+  DesktopOrganizer organizer([] { return true; },
+                             [&] {
+                               return SweepPlace{desktop.path(), OwnProgramPath()};
+                             },
+                             [] { return std::make_unique<DesktopFileSystem>(); });
+  organizer.ConfirmOrganizeDesktop();
+  organizer.WaitForWorkers();
+
+  EXPECT_EQ(GetFileAttributesW(root.c_str()), rootAttributes);
+  const std::wstring rootName = L"桌面整理";
+  EXPECT_EQ(ReadAll(root), std::string(reinterpret_cast<const char*>(rootName.data()), rootName.size() * 2));
+  std::set<std::wstring> found;
+  for (const FolderEntry& entry : DesktopFileSystem().List(desktop.path())) found.insert(entry.name);
+  EXPECT_EQ(found, std::set<std::wstring>(names.begin(), names.end()));
 }
 
 // Answers the confirmation box with No once it shows, noting its text.

@@ -78,6 +78,40 @@ TEST_F(MainWindowStartup, TaskbarRestartAddsTheTrayIconAgain) {
   EXPECT_TRUE(started.window().trayIcon().added());
 }
 
+// Whether the shell holds the main window's icon: only an icon it holds can be modified.
+bool ShellHoldsIcon(HWND owner) {
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = owner;
+  icon.uID = 1;
+  return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE;
+}
+
+// "TaskbarCreated" from a shell that lost the icon, and from one that still
+// shows it (a repeated broadcast): either way the shell holds the icon
+// afterwards, and the end of the program takes it away.
+TEST_F(MainWindowStartup, TaskbarCreatedLeavesTheIconShownAndRemovable) {
+  for (const bool shellLostIt : {true, false}) {
+    SCOPED_TRACE(shellLostIt ? "the shell lost the icon" : "the shell still shows it");
+    StartedMainWindow started;
+    ASSERT_TRUE(started.setUp());
+    HWND window = started.window().Handle();
+    ASSERT_TRUE(ShellHoldsIcon(window));
+    if (shellLostIt) {
+      NOTIFYICONDATAA icon{};
+      icon.cbSize = sizeof icon;
+      icon.hWnd = window;
+      icon.uID = 1;
+      ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &icon));
+    }
+    SendMessageA(window, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(ShellHoldsIcon(window));
+    EXPECT_TRUE(started.window().trayIcon().added());
+    started.window().trayIcon().Remove();
+    EXPECT_FALSE(ShellHoldsIcon(window)) << "the icon outlives its program";
+  }
+}
+
 TEST(InstanceGuard, SecondAskAnswersAlreadyRunning) {
   const std::string name = UniqueGuardName();
   EXPECT_FALSE(IsAlreadyRunning(name.c_str()));

@@ -43,6 +43,10 @@
 //                                         (the window's process's handle and GUI object counts,
 //                                         -1 where they cannot be read); ends early when the
 //                                         window is gone
+//   tray-remove HWND [--id N]             Shell_NotifyIcon(NIM_DELETE) of the window's icon N (default 1),
+//                                         as a restarting shell loses it -> {"removed": true|false}
+//   broadcast NAME                        RegisterWindowMessage(NAME) posted to every top-level window,
+//                                         as the shell posts "TaskbarCreated" -> {"message": N}
 //   idle [--seconds S]                    a hidden window (class "LorvaneProbeIdle") and a
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
@@ -389,6 +393,23 @@ void CmdScreen(const Args& args) {
             .Str());
 }
 
+void CmdTrayRemove(const Args& args) {
+  args.Need(1, "tray-remove HWND [--id N]");
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = ParseHwnd(args.words[0]);
+  icon.uID = (UINT)args.Int("--id", 1);
+  Print(JsonObject().Bool("removed", Shell_NotifyIconA(NIM_DELETE, &icon) != FALSE).Str());
+}
+
+void CmdBroadcast(const Args& args) {
+  args.Need(1, "broadcast NAME");
+  const UINT message = RegisterWindowMessageA(args.words[0].c_str());
+  if (!message) Fail("RegisterWindowMessage failed");
+  if (!PostMessageA(HWND_BROADCAST, message, 0, 0)) Fail("PostMessage(HWND_BROADCAST) failed");
+  Print(JsonObject().Int("message", message).Str());
+}
+
 LRESULT CALLBACK IdleProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_TIMER:
@@ -472,6 +493,8 @@ const Command kCommands[] = {
     {"drop", CmdDrop, {}},
     {"foreground", CmdForeground, {}},
     {"screen", CmdScreen, {}},
+    {"tray-remove", CmdTrayRemove, {}},
+    {"broadcast", CmdBroadcast, {}},
     {"idle", CmdIdle, {}},
     {"watch", CmdWatch, {}},
     {"clipboard", CmdClipboard, {}},

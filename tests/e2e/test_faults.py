@@ -1,0 +1,354 @@
+"""Faults of the real gadget made from outside, the way they happen to users:
+a translation service that is down, silent past the client's time-out,
+dripping bytes, answering garbage or 20 MB; a 3 GB file dropped as the
+background; the tray icon lost by the shell and the shell's "TaskbarCreated"
+after it; a second and a third start while the first is busy; WM_CLOSE again
+and again, then a new start.
+
+After each fault the gadget must answer WM_NULL (SendMessageTimeout through
+`lvprobe watch`), and the normal thing must work again afterwards. Memory is
+the Linux side's resident set of the gadget's process (VmRSS, and VmHWM for
+the peak)."""
+
+import json
+import os
+import socket
+import subprocess
+import sys
+import threading
+import time
+import unittest
+from pathlib import Path
+
+import gadget
+from harness import winebench as wb
+from harness.standin_service import ZH_TO_EN, Reply, StandinService, translation
+from test_gadget_startup import red_bmp
+from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
+from soak_gadget import gadget_pid  # noqa: E402
+
+TRAY_BOX = (1898, 1060, 1920, 1080)  # around the first notification-area icon
+WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE = 0x0112, 0xF020, 0xF060
+HUGE_REPLY_BYTES = 20 * 1024 * 1024
+
+
+def setUpModule():
+    wb.ensure_bench()
+
+
+def memory_kb(pid):
+    """(resident now, resident at its peak) of a Linux process, in KiB."""
+    status = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines() if ":" in line)
+    return int(status["VmRSS"].split()[0]), int(status["VmHWM"].split()[0])
+
+
+def assert_answers(test, hwnd, seconds=1):
+    """WM_NULL sent every 250 ms for `seconds`: every one answered within 5 s."""
+    out = wb.wine(wb.probe_exe(), "watch", hwnd, "--seconds", seconds, "--interval", 250).stdout
+    lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    test.assertTrue(lines, "no WM_NULL was sent: the window is gone")
+    test.assertEqual([w for w in lines if not w["answered"]], [], "WM_NULL went unanswered")
+    return max(w["latency_us"] for w in lines) / 1000
+
+
+def screen_box(left, top, right, bottom):
+    """{(x, y): (r, g, b)} of a box of the screen (a grab of that box alone: whole
+    screenshots take a second each to decode)."""
+    path = wb.scratch_dir("faults") / "box.png"
+    subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", "-crop",
+                    f"{right - left}x{bottom - top}+{left}+{top}", "+repage", f"PNG24:{path}"],
+                   stdin=subprocess.DEVNULL, capture_output=True, check=True, timeout=60)
+    png = wb.Png(path)
+    return {(x, y): png.pixel(x - left, y - top) for x in range(left, right) for y in range(top, bottom)}
+
+
+def tray_pixels():
+    return screen_box(*TRAY_BOX)
+
+
+def changed(a, b):
+    return sum(a[p] != b[p] for p in a)
+
+
+def report(text):
+    print(f"faults: {text}", file=sys.stderr)
+
+
+class TranslationServiceFaults(unittest.TestCase):
+    """One gadget with its popup open; each word dragged over in an edit
+    window is a request the stand-in service answers as the word's plan
+    says, and any other word with "translated <word>". A request that fails
+    leaves the result box as it was (translate/translation_request.cpp): the
+    source box and the label show the new word, the result the last good
+    translation."""
+
+    PLANS = {
+        "garbage": Reply(body=bytes(range(256)) * 16),
+        "refused": Reply(500, b"error: busy"),
+        "dropped": Reply(drop=True),
+        # A reply of the right form, 20 MB long: past the client's 16 MB bound.
+        "huge": Reply(body=(ZH_TO_EN + ',"dst":"').encode() + b"h" * HUGE_REPLY_BYTES + b'"}'),
+        # Nothing at all for longer than the client's 18 s time-out.
+        "silent": Reply(delay=40),
+        # Two bytes every half second of a 260-byte reply: 65 s, past the client's 60 s bound.
+        "dripping": Reply(body=translation("d" * 200), drip=(2, 0.5)),
+        # A good reply in four-byte drips, 2 s in all: it must arrive whole.
+        "trickled": Reply(body=translation("trickled in"), drip=(4, 0.1)),
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service = StandinService(lambda r: cls.PLANS.get(r.query) or Reply(body=translation("translated " + r.query)))
+        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
+        cls.process, cls.main = gadget.start()
+        choose_translate()
+        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        gadget.park(cls.main)
+        cls.pid = gadget_pid()
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        cls.service.close()
+
+    def request(self, word):
+        """Drags over word in an edit window of its own; returns once the popup took it."""
+        editwin = start_editwin(word)
+        left, top, width, height = rect(editwin)
+        wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+        wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} captured")
+        wb.post(editwin, wb.WM_CLOSE)
+        gadget.park()
+
+    def translated(self, word):
+        self.request(word)
+        wb.wait_until(lambda: popup_boxes(self.popup)[2] == "translated " + word, 10, f"{word} translated")
+
+    def exchange(self, word):
+        return next(r for r in reversed(self.service.requests) if r.query == word)
+
+    def test_failed_requests_leave_the_last_translation_and_the_next_one_shows(self):
+        closed_port = free_port("127.0.0.2")
+        self.translated("first")
+        # The two slow faults run on beside the quick ones: the client gives up
+        # on them only after 18 and 60 s.
+        self.request("dripping")
+        self.request("silent")
+        last_good = "first"
+        for fault in ["down", "garbage", "refused", "dropped", "huge"]:
+            with self.subTest(fault):
+                rss_before, _ = memory_kb(self.pid)
+                if fault == "down":
+                    # Not 127.0.0.1 or localhost: the gadget starts no service of its own for it.
+                    wb.reg_set(wb.GADGET_KEY, "fy", closed_port)
+                    choose_translate()
+                    self.request(fault)
+                    time.sleep(1.0)
+                    wb.reg_set(wb.GADGET_KEY, "fy", self.service.address)
+                    self.assertNotIn(fault, [r.query for r in self.service.requests])
+                else:
+                    self.request(fault)
+                    wb.wait_until(lambda: self.exchange(fault).ended, 20, f"the {fault} exchange ended")
+                    time.sleep(0.5)  # the client's end of it
+                # A reply the bounds let through would show here: 20 MB of "h" for "huge".
+                self.assertEqual(popup_boxes(self.popup), (fault, "翻译: " + fault, "translated " + last_good))
+                worst_ms = assert_answers(self, self.main)
+                rss_after, peak = memory_kb(self.pid)
+                report(f"{fault}: WM_NULL worst {worst_ms:.1f} ms; resident {rss_before} -> {rss_after} KiB, "
+                       f"peak so far {peak} KiB")
+                if fault == "huge":
+                    self.assertLess(rss_after - rss_before, 8 * 1024, "the reply stayed in memory")
+                last_good = f"after-{fault}"
+                self.translated(last_good)
+
+        with self.subTest("trickled"):
+            self.request("trickled")
+            wb.wait_until(lambda: popup_boxes(self.popup)[2] == "trickled in", 10, "the trickled reply")
+
+        with self.subTest("silent and dripping"):
+            # Meanwhile the popup serves new requests and the gadget answers.
+            worst_ms, n, shown, deadline = 0.0, 0, "trickled in", time.monotonic() + 90
+            while not (self.exchange("silent").ended and self.exchange("dripping").ended):
+                self.assertLess(time.monotonic(), deadline, "the client never gave up")
+                n += 1
+                self.translated(f"meanwhile-{n}")
+                shown = f"translated meanwhile-{n}"
+                worst_ms = max(worst_ms, assert_answers(self, self.main, seconds=2))
+            silent, dripping = self.exchange("silent"), self.exchange("dripping")
+            report(f"silent: {silent.outcome} after {silent.ended - silent.started:.1f} s; dripping: "
+                   f"{dripping.outcome} after {dripping.ended - dripping.started:.1f} s, {dripping.sent} of "
+                   f"{len(self.PLANS['dripping'].body)} bytes; {n} translations meanwhile, "
+                   f"WM_NULL worst {worst_ms:.1f} ms")
+            self.assertEqual(silent.outcome, "peer closed")
+            self.assertGreater(silent.ended - silent.started, 15)
+            self.assertLess(silent.ended - silent.started, 30)
+            self.assertEqual(dripping.outcome, "peer closed")
+            self.assertGreater(dripping.ended - dripping.started, 55)
+            time.sleep(0.5)
+            self.assertEqual(popup_boxes(self.popup)[2], shown)
+            self.translated("afterwards")
+
+
+def free_port(host):
+    """A port of host where nothing listens (checked: a connection is refused)."""
+    with socket.socket() as s:
+        s.bind((host, 0))
+        port = s.getsockname()[1]
+    with socket.socket() as s:
+        s.settimeout(2)
+        if s.connect_ex((host, port)) == 0:
+            raise AssertionError(f"something listens on {host}:{port}")
+    return f"{host}:{port}"
+
+
+class HugeDroppedFile(unittest.TestCase):
+    """A sparse 3 GB file dropped on the panel: shown as the default
+    background without being read, and stored in dz like any drop."""
+
+    SPOT = (120, 70)  # in the panel, clear of the bars and captions
+
+    def setUp(self):
+        wb.reg_delete(wb.GADGET_KEY, "dz")
+        self.folder = Path(os.environ["WINEPREFIX"]) / "drive_c" / "lorvane-faults"
+        self.folder.mkdir(exist_ok=True)
+        self.huge = self.folder / "huge.jpg"
+        subprocess.run(["truncate", "-s", "3G", str(self.huge)], check=True)
+        self.red = self.folder / "red.bmp"
+        self.red.write_bytes(red_bmp(260, 180))
+        self.process, self.main = gadget.start()
+        self.panel = gadget.main_panel(self.main)["hwnd"]
+
+    def tearDown(self):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "dz")
+        self.huge.unlink(missing_ok=True)
+        self.red.unlink(missing_ok=True)
+
+    def spot(self):
+        x, y = 1670 + self.SPOT[0], 880 + self.SPOT[1]
+        return screen_box(x, y, x + 1, y + 1)[x, y]
+
+    def drop(self, name):
+        wb.probe("drop", self.panel, *self.SPOT, "C:\\lorvane-faults\\" + name)
+
+    def test_it_shows_the_default_background_and_stores_the_path(self):
+        default = self.spot()
+        self.drop("red.bmp")
+        wb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture")
+        pid = gadget_pid()
+        rss_before, _ = memory_kb(pid)
+        self.drop("huge.jpg")
+        wb.wait_until(lambda: wb.reg_get(wb.GADGET_KEY, "dz") == "C:\\lorvane-faults\\huge.jpg", 10, "dz written")
+        wb.wait_until(lambda: self.spot() == default, 5, "the default background")
+        worst_ms = assert_answers(self, self.main)
+        rss_after, peak = memory_kb(pid)
+        report(f"3 GB drop: resident {rss_before} -> {rss_after} KiB, peak {peak} KiB, WM_NULL worst {worst_ms:.1f} ms")
+        self.assertLess(peak - rss_before, 32 * 1024, "the file was read")
+        self.assertEqual(self.huge.stat().st_size, 3 << 30)
+        self.drop("red.bmp")
+        wb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture again")
+
+
+class TrayIconFault(unittest.TestCase):
+    """The icon as a restarting shell treats it: taken away, then
+    "TaskbarCreated" posted to every top-level window."""
+
+    def setUp(self):
+        wb.stop_all()
+        empty = tray_pixels()
+        self.process, self.main = gadget.start(clean=False)
+        self.shown = wb.wait_until(lambda: (lambda p: p if changed(empty, p) > 20 else None)(tray_pixels()), 5,
+                                   "the tray icon")
+
+    def tearDown(self):
+        wb.stop_all()
+
+    def test_the_icon_comes_back_after_taskbar_created_and_goes_at_exit(self):
+        self.assertTrue(wb.probe("tray-remove", self.main)["removed"])
+        wb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon gone")
+        wb.probe("broadcast", "TaskbarCreated")
+        wb.wait_until(lambda: changed(self.shown, tray_pixels()) < 5, 5, "the icon back")
+        assert_answers(self, self.main)
+        gadget.open_tray_menu()
+        wb.wait_window(cls="#32768", visible=True, timeout=5)
+        wb.key(0x1B)  # Escape
+        # Again, with the icon still there (the shell broadcasts it for other
+        # reasons too): still one icon, and exit takes it away.
+        wb.probe("broadcast", "TaskbarCreated")
+        time.sleep(0.5)
+        self.assertLess(changed(self.shown, tray_pixels()), 5)
+        self.assertEqual(gadget.exit_through_menu(self.process), 0)
+        wb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon taken away at exit")
+
+
+class StartsAndCloses(unittest.TestCase):
+    """New starts and closes around one running gadget."""
+
+    def setUp(self):
+        self.process, self.main = gadget.start()
+
+    def tearDown(self):
+        wb.stop_all()
+
+    def assert_restored(self):
+        wb.wait_until(lambda: (lambda i: i["visible"] and not i["iconic"])(wb.window_info(self.main)), 5,
+                      "the first window shown again")
+        self.assertEqual(wb.find_windows(**gadget.MARKER), [self.main])
+        self.assertEqual(wb.find_windows(cls="LorvaneMainWindow"), [self.main])
+        self.assertIsNone(self.process.poll())
+        # With the cursor on its strip, auto-hide brings it fully into view in its
+        # corner (back from behind the edge, its right edge on the screen's: 1669).
+        wb.move(*gadget.PARK)
+        wb.wait_until(lambda: (lambda r: r["left"] in (1669, 1670) and r["top"] == 880)(
+            wb.window_info(self.main)["rect"]), 5, "the window in view in its corner")
+
+    def assert_key_sounds(self):
+        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+            down = wb.key("A")["down_us"] / 1e6
+            self.assertIsNotNone(watcher.wait_for("Nature/letter.wav", 1.0, since=down - 0.005), "no key sound")
+
+    def test_second_and_third_starts_while_busy_end_with_0_and_restore_the_first(self):
+        editwin = start_editwin("busy")
+        gadget.choose_snow()
+        wb.post(self.main, WM_SYSCOMMAND, SC_MINIMIZE, 0)
+        wb.wait_until(lambda: wb.window_info(self.main)["iconic"], 5, "the first window minimized")
+        r = wb.window_info(editwin)["rect"]
+        wb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+        typing = threading.Thread(target=wb.keys, args=([0x41 + k % 26 for k in range(120)],),
+                                  kwargs={"hold_ms": 4, "gap_ms": 4})
+        typing.start()
+        started = time.monotonic()
+        later = [wb.start(wb.lorvane_exe()) for _ in range(2)]
+        codes = [wb.process_exit_code(p, 30) for p in later]
+        took = time.monotonic() - started
+        typing.join()
+        report(f"second and third starts ended with {codes} within {took:.1f} s")
+        self.assertEqual(codes, [0, 0])
+        self.assert_restored()
+        assert_answers(self, self.main)
+        gadget.choose_snow()
+        wb.post(editwin, wb.WM_CLOSE)
+        self.assert_key_sounds()
+
+    def test_repeated_close_keeps_it_running_and_a_new_start_brings_it_back(self):
+        with_icon = tray_pixels()
+        for _ in range(4):
+            wb.send(self.main, wb.WM_CLOSE)
+            wb.send(self.main, WM_SYSCOMMAND, SC_CLOSE, 0)  # what Alt+F4 sends
+        info = wb.window_info(self.main)
+        self.assertFalse(info["visible"])
+        self.assertIsNone(self.process.poll())
+        self.assertLess(changed(with_icon, tray_pixels()), 5, "the tray icon went")
+        assert_answers(self, self.main)
+        self.assert_key_sounds()
+        again = wb.start(wb.lorvane_exe())
+        self.assertEqual(wb.process_exit_code(again, 30), 0)
+        self.assert_restored()
+        self.assert_key_sounds()
+
+
+if __name__ == "__main__":
+    unittest.main()
