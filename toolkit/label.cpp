@@ -17,17 +17,23 @@ void Label::SetCaption(const std::string& caption) {
 void Label::LetParentPaint() {
   auto* box = AsPictureBox(parent_);
   if (!box || !window_ || paintedByParent_) return;
+  shownByParent_ = Control::Visible();
   paintedByParent_ = true;
   redrawOnMove_ = false;
   box->AdoptLabel(this);
-  // An empty region: the window neither paints nor hides the panel under it.
-  SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), FALSE);
+  Control::SetVisible(false);
   InvalidateOnParent(Bounds());
 }
 
+bool Label::Visible() const { return paintedByParent_ ? shownByParent_ : Control::Visible(); }
+
 void Label::SetVisible(bool visible) {
-  Control::SetVisible(visible);
-  if (paintedByParent_) InvalidateOnParent(Bounds());
+  if (!paintedByParent_) {
+    Control::SetVisible(visible);
+    return;
+  }
+  shownByParent_ = visible;
+  InvalidateOnParent(Bounds());
 }
 
 void Label::Moved(const RECT& before) {

@@ -19,11 +19,14 @@ class Label : public Control {
   void SetFont(HFONT font) { font_ = font; }
 
   // From now on the parent picture box draws this label's caption while it
-  // paints itself, and the label's own window (kept, with its position and
-  // visibility) paints nothing. Many labels that move together, like the
-  // spectrum bars, then cost one repaint of the panel instead of one each.
+  // paints itself, and the label's own window (kept, with its position)
+  // stays hidden: the label's visibility is its own. Many labels that move
+  // together, like the spectrum bars, then cost one repaint of the panel
+  // instead of one each, and moving a hidden window costs the system far
+  // less than moving a shown one.
   void LetParentPaint();
   bool paintedByParent() const { return paintedByParent_; }
+  bool Visible() const override;
   void SetVisible(bool visible) override;
   // Has the parent repaint `rect` (in its coordinates).
   void InvalidateOnParent(const RECT& rect) const;
@@ -35,6 +38,7 @@ class Label : public Control {
   std::string caption_;
   HFONT font_ = nullptr;
   bool paintedByParent_ = false;
+  bool shownByParent_ = false;  // the visibility of a label its parent paints
   friend class Form;
 };
 

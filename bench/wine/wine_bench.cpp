@@ -164,6 +164,8 @@ int Spectrum() {
   HWND main = gadget.window.Handle();
   if (getenv("LORVANE_BENCH_OPAQUE"))
     SetWindowLongPtrA(main, GWL_EXSTYLE, GetWindowLongPtrA(main, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  if (getenv("LORVANE_BENCH_HIDE_BARS"))
+    for (Label* bar : ui.spectrumBars) ShowWindow(bar->Handle(), SW_HIDE);
   auto paintNow = [main] { RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
 
   const Pattern patterns[] = {Pattern::Letter, Pattern::Space, Pattern::Enter, Pattern::Backspace, Pattern::Tab};

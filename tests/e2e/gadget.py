@@ -9,6 +9,7 @@ from harness import winebench as wb
 MARKER = {"prop": "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630", "value": 0x4C6F7276}
 TRAY_ICON = (1910, 1070)  # the first notification-area icon of the 1920x1080 virtual desktop
 SCREEN_W, SCREEN_H = 1920, 1080
+BAR_BLUE = (0, 136, 255)
 # Where the cursor rests during tests: on the screen's last columns, inside
 # the window both in its corner (1670 … 1921) and hidden behind the right edge
 # (1917 …), so auto-hide keeps the window in view.
@@ -80,6 +81,23 @@ def main_panel(hwnd):
         if child["parent"] == hwnd and child["class"] == "LorvanePictureBox" and child["rect"]["left"] == 0:
             return child
     raise AssertionError("no main panel")
+
+
+def painted_bars(hwnd):
+    """How many of the 23 bars show on the screen: the panel paints each as a
+    blue "-" where its label stands (the labels' own windows stay hidden)."""
+    shot = wb.Png(wb.screenshot())
+    window = wb.window_info(hwnd)["rect"]
+    panel = main_panel(hwnd)["rect"]
+    # Bar rectangles are in the panel's coordinates, the panel's in the window's.
+    dx, dy = window["left"] + panel["left"], window["top"] + panel["top"]
+    painted = 0
+    for bar in bars(hwnd):
+        r = bar["rect"]
+        if any(shot.pixel(x + dx, y + dy) == BAR_BLUE
+               for y in range(r["top"], r["top"] + r["height"]) for x in range(r["left"], r["left"] + r["width"])):
+            painted += 1
+    return painted
 
 
 def bars(hwnd):

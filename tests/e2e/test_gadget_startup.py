@@ -44,7 +44,7 @@ class StartedGadget(unittest.TestCase):
         for k, bar in enumerate(gadget.bars(self.hwnd), start=1):
             with self.subTest(bar=k):
                 self.assertEqual((bar["rect"]["left"], bar["rect"]["top"]), (10 * k, 118))
-                self.assertTrue(bar["visible"])
+        self.assertEqual(gadget.painted_bars(self.hwnd), 23)
         settings = [c for c in self.kids if c["parent"] == self.hwnd and c["rect"]["left"] == 264]
         self.assertEqual(len(settings), 1)
         self.assertEqual(settings[0]["rect"]["top"], 6)
@@ -110,7 +110,7 @@ class SettingsAtStart(unittest.TestCase):
                 hwnd, kids = self.start_and_read()
                 self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
                 self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
-                self.assertTrue(all(b["visible"] == bars_shown for b in gadget.bars(hwnd)))
+                self.assertEqual(gadget.painted_bars(hwnd), 23 if bars_shown else 0)
 
     def test_background_follows_dz_and_falls_back_when_the_file_is_gone(self):
         folder = wb.scratch_dir("backgrounds")
