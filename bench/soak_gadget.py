@@ -18,6 +18,8 @@ Each round (Amounts: the figures per round):
   - snow on and off;
   - word drags translated through 划词(Q) by a stand-in service that answers,
     fails (500), answers garbage, answers late or closes the connection in turn;
+    a round whose drags made no request at all counts as silent (under Wine
+    some rounds in a row were, and requests then came again: not explained yet);
   - new files of several kinds on the desktop, then 整理桌面(I) and Yes in its
     "提示信息" box; every file must arrive in its folder (or stay, for the
     kinds the organizer leaves alone), none lost. The gadget asks Windows for
@@ -259,7 +261,7 @@ class Desktop:
 
 class Counters:
     NAMES = ("keys", "hover_changes", "translations", "theme_changes", "mute_toggles", "snow_toggles",
-             "random_music", "organizer_runs", "files_in", "files_out", "probe_failures", "menu_slips")
+             "random_music", "organizer_runs", "files_in", "files_out", "probe_failures", "silent_rounds")
 
     def __init__(self):
         self.values = dict.fromkeys(self.NAMES, 0)
@@ -408,12 +410,7 @@ class Steps:
         return value
 
 
-def translate_on(popup):
-    """划词(Q) shows its window while it is on."""
-    return wb.window_info(popup)["visible"]
-
-
-def one_round(number, rng, amounts, editwin, popup, answers, counters, desktop):
+def one_round(number, rng, amounts, editwin, answers, counters, desktop):
     """One round; returns (the edit window, the organizer's faults, seconds per kind of step)."""
     c = counters.values
     step = Steps(answers, counters)
@@ -436,11 +433,6 @@ def one_round(number, rng, amounts, editwin, popup, answers, counters, desktop):
     time.sleep(1.0)
     c["snow_toggles"] += bool(step("menus", choose_snow))
     y = r["top"] + r["height"] // 2
-    if step("drags", translate_on, popup) is False:
-        # A menu key lost under load chose 划词(Q) instead of its neighbour
-        # (seen in a few rounds in a hundred); put it back and count it.
-        c["menu_slips"] += 1
-        step("menus", choose, [gadget.VK_DOWN] * 2 + [gadget.VK_RETURN])
     requests = counters.service.count
     for drags in chunks(amounts.drags, 4):
         step("drags", wb.probe, "drag", r["left"] + 3, y, r["left"] + r["width"] - 20, y, "--repeat", drags,
@@ -449,7 +441,7 @@ def one_round(number, rng, amounts, editwin, popup, answers, counters, desktop):
     desktop.feed(number)
     faults = step("organizer", desktop.organize) or []
     if counters.service.count == requests:  # the last drag's request has had the organizer's seconds
-        faults.append(f"no translation request from {amounts.drags} drags")
+        c["silent_rounds"] += 1
     return editwin, faults, step.took
 
 
@@ -465,7 +457,7 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
     try:
         process, hwnd = gadget.start()
         choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        wb.wait_window(**POPUP, visible=True, timeout=20)
         gadget.park()
         pid = gadget_pid()
         counters = Counters()
@@ -476,8 +468,8 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
         rounds, faults, editwin, end = [], [], None, started + minutes * 60
         while time.monotonic() < end:
             round_start = time.monotonic()
-            editwin, round_faults, took = one_round(len(rounds) + 1, rng, amounts, editwin, popup, answers,
-                                                    counters, counters.desktop)
+            editwin, round_faults, took = one_round(len(rounds) + 1, rng, amounts, editwin, answers, counters,
+                                                    counters.desktop)
             faults += [f"round {len(rounds) + 1}: {f}" for f in round_faults]
             sample = dict(linux_side(pid), round=len(rounds) + 1, t_s=round(time.monotonic() - started),
                           duration_s=round(time.monotonic() - round_start, 1), **counters.snapshot())
@@ -559,6 +551,7 @@ def summary(result, target_minutes=60):
         lines.append(f"WM_NULL answered {sum(w['answered'] for w in watch)} of {len(watch)}: median "
                      f"{statistics.median(latencies):.1f} ms, p99 {latencies[int(len(latencies) * 0.99)]:.1f} ms, "
                      f"worst {latencies[-1]:.1f} ms; longest time between two: {result['longest_gap_s']:.1f} s")
+    lines.append(f"rounds whose word drags made no translation request: {totals['silent_rounds']}")
     lines.append(f"organizer: {totals['organizer_runs']} runs, files in {totals['files_in']}, "
                  f"out {totals['files_out']}, faults {len(result['faults'])}")
     lines += ["  " + f for f in result["faults"][:10]]
@@ -588,7 +581,8 @@ def main():
     print(summary(result))
     unflat = [k for k, v in flatness(result["minutes"], result["lists"]).items() if not v[3]]
     unanswered = [w for w in result["watch"] if not w["answered"]]
-    return 1 if unflat or unanswered or result["faults"] else 0
+    silent = result["totals"]["silent_rounds"]
+    return 1 if unflat or unanswered or result["faults"] or silent else 0
 
 
 if __name__ == "__main__":
