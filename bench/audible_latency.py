@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Key-down → first audible sample under Wine: the gadget against a minimal
-player (tests/e2e/probe/refplayer.exe: a 10 ms GetAsyncKeyState poll that
+player (tests/e2e/probe/refpoller.exe --play: a 10 ms GetAsyncKeyState poll that
 calls PlaySoundA(SND_FILENAME | SND_ASYNC) on the same WAV), in alternating
 blocks of presses within one run, both playing into one private PulseAudio
 server (tests/e2e/harness/audio.py).
@@ -90,8 +90,8 @@ def gadget_block(server, presses):
 def player_block(server, presses):
     wav = wb.sound_dir() / "Nature" / "letter.wav"
     wb.stop_all()
-    wb.start(wb.refplayer_exe(), f"{VK_A:#x}", wb.win_path(wav), "--seconds", "900", env=server.env)
-    wb.wait_window(cls="LorvaneRefPlayer", timeout=20)
+    wb.start(wb.refpoller_exe(), f"{VK_A:#x}", wb.win_path(wav), "--seconds", "900", "--play", env=server.env)
+    wb.wait_window(cls="LorvaneRefPoller", timeout=20)
     result = delays(server, presses)
     wb.stop_all()
     return result

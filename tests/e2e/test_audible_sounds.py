@@ -41,13 +41,8 @@ def candidates(theme, name):
     return {p: sm.read_wav(wb.sound_dir() / p) for p in sorted(paths)}
 
 
-class AudibleSounds(unittest.TestCase):
-    def setUp(self):
-        self.process, self.hwnd = gadget.start(env=server.env)
-        time.sleep(0.3)
-
-    def tearDown(self):
-        wb.stop_all()
+class Listening:
+    """Presses keys while the sink is recorded and tells what was heard."""
 
     def press(self, vks):
         """Presses the keys while recording; returns (recording, key-down times)."""
@@ -69,6 +64,15 @@ class AudibleSounds(unittest.TestCase):
         match, score = sm.best_match(recording.samples, onset, candidates(theme, name[:-4]))
         self.assertEqual(match, path, f"sounded like {match} ({score:.2f})")
         self.assertGreater(score, MIN_SIMILARITY, f"{path} heard only faintly alike")
+
+
+class AudibleSounds(Listening, unittest.TestCase):
+    def setUp(self):
+        self.process, self.hwnd = gadget.start(env=server.env)
+        time.sleep(0.3)
+
+    def tearDown(self):
+        wb.stop_all()
 
     def test_key_sounds_as_the_chosen_themes_file(self):
         # menu position (None: the theme at start), key, the file heard
@@ -117,6 +121,28 @@ class AudibleSounds(unittest.TestCase):
                 onset = self.heard_after(recording, opened_at)
                 self.assertIsNotNone(onset, f"nothing heard of {path}")
                 self.assert_sounds_like(recording, onset, "/".join(path.split("/")[-2:]))
+
+
+class ReferencePlayer(Listening, unittest.TestCase):
+    """The floor bench/audible_latency.py measures the gadget against:
+    refpoller --play is heard once per press, as the file it was given."""
+
+    def tearDown(self):
+        wb.stop_all()
+
+    def test_each_press_plays_its_file(self):
+        wb.stop_all()
+        wav = wb.sound_dir() / "Bird" / "letter.wav"
+        wb.start(wb.refpoller_exe(), f"{VK_A:#x}", wb.win_path(wav), "--play", "--seconds", "60", env=server.env)
+        wb.wait_window(cls="LorvaneRefPoller", timeout=20)
+        wb.key(VK_A)  # the first PlaySound of a process loads its drivers
+        time.sleep(HEARD_WITHIN)
+        recording, downs = self.press([VK_A] * 2)
+        heard = sm.onsets(recording.samples, quiet=0.1)
+        self.assertEqual(len(heard), 2, f"sounds at {[round(recording.time_of(i) - downs[0], 3) for i in heard]} s")
+        for down, onset in zip(downs, heard):
+            self.assertTrue(-0.02 <= recording.time_of(onset) - down < HEARD_WITHIN)
+            self.assert_sounds_like(recording, onset, "Bird/letter.wav")
 
 
 if __name__ == "__main__":

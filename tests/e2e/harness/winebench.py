@@ -10,12 +10,12 @@ takes it down when the process ends. Every Wine run goes through here, and none
 runs unless HOME and WINEPREFIX lie inside the bench's run dir.
 
 Build outputs: LORVANE_E2E_BIN (the e2e build folder; default
-$LORVANE_BUILD_DIR/tests/e2e) holds probe/lvprobe.exe, probe/refpoller.exe,
-probe/refplayer.exe and fixtures/*.exe; the gadget is $LORVANE_BUILD_DIR/app/Lorvane.exe.
+$LORVANE_BUILD_DIR/tests/e2e) holds probe/lvprobe.exe, probe/refpoller.exe
+and fixtures/*.exe; the gadget is $LORVANE_BUILD_DIR/app/Lorvane.exe.
 
 API (all paths are Linux paths unless a name says "win"):
   ensure_bench(), bench_dir(), scratch_dir(name), win_path(path)
-  probe_exe(), refpoller_exe(), refplayer_exe(), fixture_exe(stem), lorvane_exe(), sound_dir()
+  probe_exe(), refpoller_exe(), fixture_exe(stem), lorvane_exe(), sound_dir()
   wine(exe, *args, timeout=60) -> CompletedProcess (text)     start(exe, *args, env=None) -> Popen
   process_exit_code(popen, timeout) -> int | None             stop_all()
   probe(*args) -> parsed JSON (ProbeError on failure), and thin wrappers:
@@ -174,10 +174,6 @@ def probe_exe():
 
 def refpoller_exe():
     return _e2e_bin() / "probe" / "refpoller.exe"
-
-
-def refplayer_exe():
-    return _e2e_bin() / "probe" / "refplayer.exe"
 
 
 def fixture_exe(stem):

@@ -180,4 +180,20 @@ void CmdDrag(const Args& args) {
   Print(JsonCursor());
 }
 
+void CmdHover(const Args& args) {
+  args.Need(4, "hover X1 Y1 X2 Y2 [--repeat N] [--gap MS]");
+  int x1 = (int)ParseInt(args.words[0], "x1"), y1 = (int)ParseInt(args.words[1], "y1");
+  int x2 = (int)ParseInt(args.words[2], "x2"), y2 = (int)ParseInt(args.words[3], "y2");
+  int repeat = (int)args.Int("--repeat", 1);
+  DWORD gap = (DWORD)args.Int("--gap", 30);
+  if (repeat < 1) Usage("--repeat must be at least 1");
+  for (int n = 0; n < repeat; ++n) {
+    MoveTo(x1, y1);
+    Sleep(gap);
+    MoveTo(x2, y2);
+    Sleep(gap);
+  }
+  Print(JsonObject().Raw("cursor", JsonObject().Int("x", x2).Int("y", y2).Str()).Int("moves", 2LL * repeat).Str());
+}
+
 }  // namespace lvprobe

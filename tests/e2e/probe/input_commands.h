@@ -10,5 +10,6 @@ void CmdKeys(const Args& args);
 void CmdMove(const Args& args);
 void CmdClick(const Args& args);
 void CmdDrag(const Args& args);
+void CmdHover(const Args& args);
 
 }  // namespace lvprobe

@@ -29,6 +29,9 @@
 //   click X Y [--button left|right] [--double] [--hold MS]       -> {"cursor": ...}
 //   drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]
 //                                         -> {"cursor": ...}; --repeat drags N times, gap ms apart
+//   hover X1 Y1 X2 Y2 [--repeat N] [--gap MS]   moves to (X1,Y1), then to (X2,Y2), N times (1),
+//                                         resting gap ms (30) after each move
+//                                         -> {"cursor": ..., "moves": 2N}
 //   post HWND MSG WPARAM LPARAM           PostMessageA -> {"posted": true}
 //   send HWND MSG WPARAM LPARAM [--timeout MS]   SendMessageTimeoutA -> {"result": N}
 //   drop HWND X Y FILE...                 WM_DROPFILES with an ANSI DROPFILES block written
@@ -36,13 +39,13 @@
 //   foreground                            -> {"hwnd","class","text"} (hwnd 0 if none)
 //   screen                                -> {"width","height","work":{left,top,right,bottom}}
 //   clipboard, clip-put                   see clipboard_commands.cpp
-//   watch HWND --seconds S [--interval MS] [--timeout MS]
+//   watch HWND --seconds S [--interval MS] [--timeout MS] [--count N]
 //                                         every interval (1000) SendMessageTimeout(WM_NULL) with
 //                                         the time-out (5000); one line per send:
 //                                         {"t_ms","latency_us","answered","handles","gdi","user"}
 //                                         (the window's process's handle and GUI object counts,
 //                                         -1 where they cannot be read); ends early when the
-//                                         window is gone
+//                                         window is gone, or after N sends
 //   tray-remove HWND [--id N]             Shell_NotifyIcon(NIM_DELETE) of the window's icon N (default 1),
 //                                         as a restarting shell loses it -> {"removed": true|false}
 //   broadcast NAME                        RegisterWindowMessage(NAME) posted to every top-level window,
@@ -437,11 +440,12 @@ void CmdIdle(const Args& args) {
 
 // Whether the window answers, how fast, and what its process holds.
 void CmdWatch(const Args& args) {
-  args.Need(1, "watch HWND --seconds S [--interval MS] [--timeout MS]");
+  args.Need(1, "watch HWND --seconds S [--interval MS] [--timeout MS] [--count N]");
   HWND hwnd = ParseHwnd(args.words[0]);
   NeedWindow(hwnd);
   const long long seconds = args.Int("--seconds", 60), interval = args.Int("--interval", 1000);
   const UINT timeout = (UINT)args.Int("--timeout", 5000);
+  long long left = args.Int("--count", -1);  // negative: no limit
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   Handle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid));
@@ -467,6 +471,7 @@ void CmdWatch(const Args& args) {
               .Int("gdi", process ? (long long)GetGuiResources(process.get(), GR_GDIOBJECTS) : -1)
               .Int("user", process ? (long long)GetGuiResources(process.get(), GR_USEROBJECTS) : -1)
               .Str());
+    if (left > 0 && --left == 0) return;
     const long long spent = (after.QuadPart - before.QuadPart) * 1000 / frequency.QuadPart;
     if (spent < interval) Sleep((DWORD)(interval - spent));
   }
@@ -488,6 +493,7 @@ const Command kCommands[] = {
     {"move", CmdMove, {}},
     {"click", CmdClick, {"--double"}},
     {"drag", CmdDrag, {}},
+    {"hover", CmdHover, {}},
     {"post", [](const Args& a) { CmdPostOrSend(a, false); }, {}},
     {"send", [](const Args& a) { CmdPostOrSend(a, true); }, {}},
     {"drop", CmdDrop, {}},

@@ -1,16 +1,19 @@
 // refpoller: the smallest program that does what the gadget does per key
 // press - a 10 ms timer polls GetAsyncKeyState and each fresh press opens a
-// file - so its key-down -> file-open latency under Wine is the floor the
-// gadget's latency is compared with, measured in the same run.
+// file, or with --play starts it with PlaySoundA(SND_FILENAME | SND_ASYNC) -
+// so its key-down -> file-open (or -> audible) latency under Wine is the floor
+// the gadget's latency is compared with, measured in the same run.
 //
-//   refpoller VK FILE [--seconds S]
+//   refpoller VK FILE [--seconds S] [--play]
 //
-// VK is a virtual-key code (decimal or 0x-hex). FILE is opened for reading and
-// closed again at every fresh press. The hidden window has the class
+// VK is a virtual-key code (decimal or 0x-hex). Without --play, FILE is opened
+// for reading and closed again at every fresh press; with it, FILE is a WAV
+// played at every fresh press. The hidden window has the class
 // "LorvaneRefPoller"; the program ends with exit code 0 on WM_CLOSE or after S
 // seconds, and with 2 on bad arguments.
 
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,7 @@ constexpr UINT_PTR kEndTimer = 2;
 struct Poller {
   int vk = 0;
   std::string file;
+  bool play = false;
 };
 
 // Opening is the observable event (an inotify IN_OPEN on the Linux side).
@@ -33,6 +37,13 @@ void TouchFile(const std::string& path) {
   if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
 }
 
+void OnPress(const Poller& poller) {
+  if (poller.play)
+    PlaySoundA(poller.file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+  else
+    TouchFile(poller.file);
+}
+
 LRESULT CALLBACK PollerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* poller = reinterpret_cast<Poller*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   switch (msg) {
@@ -40,7 +51,7 @@ LRESULT CALLBACK PollerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == kEndTimer) {
         DestroyWindow(hwnd);
       } else if (poller && GetAsyncKeyState(poller->vk) == -32767) {  // 0x8001: down, newly pressed
-        TouchFile(poller->file);
+        OnPress(*poller);
       }
       return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
@@ -50,15 +61,20 @@ LRESULT CALLBACK PollerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool ParseArgs(int argc, char** argv, Poller& poller, long& seconds) {
-  if (argc != 3 && argc != 5) return false;
+  if (argc < 3) return false;
   char* end = nullptr;
   poller.vk = (int)std::strtol(argv[1], &end, 0);
   if (*end || poller.vk < 1 || poller.vk > 254) return false;
   poller.file = argv[2];
-  if (argc == 5) {
-    if (std::strcmp(argv[3], "--seconds") != 0) return false;
-    seconds = std::strtol(argv[4], &end, 0);
-    if (*end || seconds < 1) return false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--play") == 0) {
+      poller.play = true;
+    } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+      seconds = std::strtol(argv[++i], &end, 0);
+      if (*end || seconds < 1) return false;
+    } else {
+      return false;
+    }
   }
   return true;
 }
