@@ -18,8 +18,10 @@ Each round (Amounts: the figures per round):
   - snow on and off;
   - word drags translated through 划词(Q) by a stand-in service that answers,
     fails (500), answers garbage, answers late or closes the connection in turn;
-    a round whose drags made no request at all counts as silent (under Wine
-    some rounds in a row were, and requests then came again: not explained yet);
+    the drags go over a fresh edit window showing one word (dragged across
+    the thousand characters typed before, Wine's single-line edit can end
+    with nothing selected, and rightly nothing is sent); a round whose drags
+    make no request at all counts as silent;
   - new files of several kinds on the desktop, then 整理桌面(I) and Yes in its
     "提示信息" box; every file must arrive in its folder (or stay, for the
     kinds the organizer leaves alone), none lost. The gadget asks Windows for
@@ -53,6 +55,7 @@ import random
 import shutil
 import statistics
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -410,6 +413,9 @@ def one_round(number, rng, amounts, editwin, answers, counters, desktop):
     c["snow_toggles"] += bool(step("menus", choose_snow))
     time.sleep(1.0)
     c["snow_toggles"] += bool(step("menus", choose_snow))
+    # A fresh edit window for the drags: over the long line typed above, a
+    # drag can end with nothing selected, and then rightly nothing is sent.
+    editwin, r = step("editwin", restart_editwin, editwin) or restart_editwin(None)
     y = r["top"] + r["height"] // 2
     requests = counters.service.count
     for drags in chunks(amounts.drags, 4):

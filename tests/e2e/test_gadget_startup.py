@@ -1,7 +1,6 @@
 """Start-up seen from outside: one instance, its window in the lower right
 corner with the designed controls, and the settings read back at start."""
 
-import time
 import unittest
 from pathlib import Path
 
