@@ -7,8 +7,11 @@ server (tests/e2e/harness/audio.py).
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 bench/audible_latency.py [presses per block, default 100] [pairs, default 1]
+        python3 bench/audible_latency.py [presses per block, default 100] [pairs, default 1] \
+        [--plot=docs/key_to_sound.png]
     scripts/bench.sh down
+
+--plot draws both distributions side by side into that picture (gnuplot).
 
 How the two ends are timed, both on the wall clock (time.time()):
   - Key-down: the probe's stamp, taken right before its SendInput of the
@@ -37,6 +40,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 
 import gadget  # noqa: E402
+import latency_plot  # noqa: E402
 from harness import audio  # noqa: E402
 from harness import sound_match as sm  # noqa: E402
 from harness import winebench as wb  # noqa: E402
@@ -103,14 +107,21 @@ def main():
     pairs = int(args[1]) if len(args) > 1 else 1
     wb.ensure_bench()
     wb.reg_delete(wb.GADGET_KEY, "pp")  # the spectrum on, as shipped
+    picture = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--plot=")), None)
+    gadget_all, player_all = [], []
     with audio.PulseServer(wb.scratch_dir("pulse")).start() as server:
         for pair in range(pairs):
             ours = gadget_block(server, presses)
             floor = player_block(server, presses)
+            gadget_all += ours[0]
+            player_all += floor[0]
             print(f"pair {pair + 1}:")
             print("  " + describe("gadget", *ours))
             print("  " + describe("player", *floor))
             sys.stdout.flush()
+    if picture and gadget_all and player_all:
+        latency_plot.draw(picture, f"Key-down to first audible sample under Wine, {len(gadget_all)} presses each",
+                          {"gadget": [s * 1000 for s in gadget_all], "minimal player": [s * 1000 for s in player_all]})
 
 
 if __name__ == "__main__":
