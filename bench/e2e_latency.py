@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Key-down → sound-file open under Wine: the gadget against a minimal
-reference poller (a 10 ms GetAsyncKeyState timer that opens a file), in
-alternating blocks of presses within one run, since Wine serves polled key
-states up to ~50 ms old and sets the floor.
+reference poller (a 10 ms GetAsyncKeyState timer that opens a file) and the
+same poller playing the WAV with PlaySoundA (winmm opens the file on a
+thread of its own, as it does for the gadget), in alternating blocks of
+presses within one run, since Wine serves polled key states up to ~50 ms old
+and sets the floor.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
@@ -59,14 +61,14 @@ def main():
     target.write_bytes(b"RIFF")
     for pair in range(pairs):
         if "--snow" in sys.argv:
-            first, second = snow_pair(presses)
+            blocks = snow_pair(presses)
             names = ("snow off", "snow on")
         else:
-            first, second = reference_pair(presses, target)
-            names = ("gadget", "reference")
+            blocks = reference_pair(presses, target)
+            names = ("gadget", "reference", "player")
         print(f"pair {pair + 1}:")
-        print("  " + describe(names[0], *first))
-        print("  " + describe(names[1], *second))
+        for name, block in zip(names, blocks):
+            print("  " + describe(name, *block))
         sys.stdout.flush()
 
 
@@ -85,7 +87,13 @@ def reference_pair(presses, target):
         time.sleep(1.0)
         ref = delays(watcher, "tick.wav", presses)
     wb.stop_all()
-    return ours, ref
+    wav = wb.sound_dir() / "Nature" / "letter.wav"
+    wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(wav), "--seconds", "120", "--play")
+    with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+        time.sleep(1.0)
+        player = delays(watcher, "Nature/letter.wav", presses)
+    wb.stop_all()
+    return ours, ref, player
 
 
 def snow_pair(presses):
