@@ -20,17 +20,23 @@ void SpectrumDisplay::Start(Pattern pattern) {
 void SpectrumDisplay::ApplyQueued() {
   for (Pattern pattern : queued_) ApplyPattern(pattern, bars_, random_);
   queued_.clear();
-  bars_.Commit();
+  Applied();
 }
 
 void SpectrumDisplay::ApplyPatternNow(Pattern pattern) {
   ApplyPattern(pattern, bars_, random_);
+  Applied();
+}
+
+void SpectrumDisplay::Applied() {
   bars_.Commit();
+  rest_.AfterPattern(*this);
 }
 
 void SpectrumDisplay::StartCalmStep() {
   CalmBars(bars_, random_);
   bars_.Commit();
+  rest_.AfterCalmStep(bars_, *this);
 }
 
 void SpectrumDisplay::ClampStep() {
@@ -39,7 +45,9 @@ void SpectrumDisplay::ClampStep() {
 }
 
 void SpectrumDisplay::CheckTimers() {
-  CheckSpectrumTimers(MainWindowState(), *this, bars_);
+  const WindowShowState state = MainWindowState();
+  if (state != WindowShowState::Other) rest_.Forget();
+  CheckSpectrumTimers(state, *this, bars_);
   bars_.Commit();
 }
 

@@ -53,11 +53,13 @@ class SpectrumDisplay final : public PatternSink, private SpectrumTimers {
   void SetClampInterval(int ms) override { controls_.clamp.SetInterval(ms); }
   WindowShowState MainWindowState() const;
   void ApplyQueued();
+  void Applied();
 
   SpectrumControls controls_;
   RandomSource& random_;
   UiTasks& tasks_;
   LabelBars bars_;
+  SpectrumRest rest_;
   std::vector<Pattern> queued_;
 };
 

@@ -16,6 +16,21 @@ void ClampBars(BarTops& bars) {
     if (bars.Top(bar) < kCeilingTop) bars.SetTop(bar, kCeilingTop);
 }
 
+void SpectrumRest::AfterCalmStep(const BarTops& bars, SpectrumTimers& timers) {
+  for (int bar = 1; bar <= kBarCount; ++bar)
+    if (bars.Top(bar) != kRestTop) return;
+  timers.SetCalmInterval(0);
+  timers.SetClampInterval(0);
+  resting_ = true;
+}
+
+void SpectrumRest::AfterPattern(SpectrumTimers& timers) {
+  if (!resting_) return;
+  timers.SetCalmInterval(kCalmIntervalMs);
+  timers.SetClampInterval(kClampIntervalMs);
+  resting_ = false;
+}
+
 void CheckSpectrumTimers(WindowShowState state, SpectrumTimers& timers, BarTops& bars) {
   switch (state) {
     case WindowShowState::Minimized:

@@ -29,4 +29,20 @@ struct SpectrumTimers {
 // Normal: (re)starts both. Any other state: nothing.
 void CheckSpectrumTimers(WindowShowState state, SpectrumTimers& timers, BarTops& bars);
 
+// Sinking and clamping have nothing to do while every bar rests, and each of
+// their ticks wakes the program: a sinking step that leaves every bar at rest
+// stops both timers, and the next pattern starts them again. Timers stopped
+// by anything else (the minimized window's check) are left to it.
+class SpectrumRest {
+ public:
+  void AfterCalmStep(const BarTops& bars, SpectrumTimers& timers);
+  void AfterPattern(SpectrumTimers& timers);
+  // The check timer set the timers itself.
+  void Forget() { resting_ = false; }
+  bool Resting() const { return resting_; }
+
+ private:
+  bool resting_ = false;
+};
+
 }  // namespace lorvane

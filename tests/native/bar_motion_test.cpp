@@ -113,5 +113,34 @@ TEST(CheckSpectrumTimers, MinimizedStopsAndRestsNormalRestartsOtherLeavesAlone) 
   }
 }
 
+TEST(SpectrumRest, TimersRestOnlyOnceEveryBarRestsAndWakeWithTheNextPattern) {
+  BarModel bars;
+  ScriptedRandom random;
+  RecordingTimers timers;
+  SpectrumRest rest;
+  ApplyPattern(Pattern::Letter, bars, random);
+  rest.AfterCalmStep(bars, timers);
+  EXPECT_EQ(timers.calm, -1) << "stopped while bars are in the air";
+  for (int step = 0; step < 200; ++step) CalmBars(bars, random);
+  rest.AfterCalmStep(bars, timers);
+  EXPECT_EQ(timers.calm, 0);
+  EXPECT_EQ(timers.clamp, 0);
+
+  ApplyPattern(Pattern::Space, bars, random);
+  rest.AfterPattern(timers);
+  EXPECT_EQ(timers.calm, kCalmIntervalMs);
+  EXPECT_EQ(timers.clamp, kClampIntervalMs);
+
+  // Stopped by someone else (the minimized window's check): a pattern leaves them.
+  timers = RecordingTimers{};
+  rest.AfterPattern(timers);
+  EXPECT_EQ(timers.calm, -1);
+  for (int step = 0; step < 200; ++step) CalmBars(bars, random);
+  rest.AfterCalmStep(bars, timers);
+  rest.Forget();
+  rest.AfterPattern(timers);
+  EXPECT_EQ(timers.calm, 0) << "a forgotten rest is not ended by a pattern";
+}
+
 }  // namespace
 }  // namespace lorvane
