@@ -1,0 +1,100 @@
+"""The whole road of a translation as the release runs it: the gadget and
+our translation service side by side in one folder, 划词(Q) starting the
+service because nothing answers on the gadget's port, dragged words answered
+from the dictionary in both directions and as paragraphs, and the service
+gone when the gadget exits."""
+
+import os
+import shutil
+import socket
+import time
+import unittest
+from pathlib import Path
+
+import gadget
+from harness import winebench as wb
+from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
+
+EDITWIN = {"cls": "LorvaneEditWin"}
+
+
+def free_port():
+    with socket.socket() as probe_socket:
+        probe_socket.bind(("127.0.0.1", 0))
+        return probe_socket.getsockname()[1]
+
+
+def service_processes():
+    """pids of running lorvane-translate.exe processes of this bench's prefix."""
+    wanted = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            if (b"lorvane-translate.exe" in (entry / "cmdline").read_bytes().lower()
+                    and wanted in (entry / "environ").read_bytes().split(b"\0")):
+                found.append(int(entry.name))
+        except OSError:
+            continue
+    return found
+
+
+def release_folder():
+    """Lorvane.exe, lorvane-translate.exe with its dictionary and the sounds, in one folder."""
+    build = Path(os.environ["LORVANE_BUILD_DIR"])
+    folder = wb.scratch_dir("release")
+    for source in (build / "app" / "Lorvane.exe", build / "service" / "lorvane-translate.exe",
+                   build / "service" / "cedict_index.txt"):
+        shutil.copy2(source, folder / source.name)
+    if not (folder / "sound").exists():
+        (folder / "sound").symlink_to(wb.sound_dir(), target_is_directory=True)
+    return folder
+
+
+class OwnService(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        wb.stop_all()
+        # A port of 127.0.0.1 where nothing answers: the gadget starts its own service there.
+        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        gadget.park()
+        cls.process = wb.start(release_folder() / "Lorvane.exe")
+        cls.main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        choose_translate()
+        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+
+    def tearDown(self):
+        for hwnd in wb.find_windows(**EDITWIN):
+            wb.post(hwnd, wb.WM_CLOSE)
+        time.sleep(0.3)
+
+    def test_a_word_either_way_and_sentences_are_answered_from_the_dictionary(self):
+        cases = [("dog", "狗; 獢; 犬"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书籍。\r\n\r\n狗跑！\r\n\r\n")]
+        for source, expected in cases:
+            with self.subTest(source):
+                editwin = start_editwin(source)
+                left, top, width, height = rect(editwin)
+                wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+                # The first request also waits for the service to start and load its dictionary.
+                shown = wb.wait_until(lambda: (lambda b: b if b[2] == expected else None)(popup_boxes(self.popup)),
+                                      30, f"the translation of {source}")
+                self.assertEqual(shown[:2], (source, "翻译: " + source))
+                wb.post(editwin, wb.WM_CLOSE)
+        self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
+
+    def test_the_service_ends_with_the_gadget(self):
+        if not service_processes():
+            self.skipTest("the service was not started by an earlier test")
+        self.assertEqual(gadget.exit_through_menu(self.process), 0)
+        wb.wait_until(lambda: not service_processes(), 10, "the service gone with the gadget")
+
+
+if __name__ == "__main__":
+    unittest.main()
