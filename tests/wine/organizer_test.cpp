@@ -40,6 +40,11 @@ class TempDesktop {
     SHFileOperationW(&op);
   }
   const std::wstring& path() const { return path_; }
+  // Opened without delete sharing: the file cannot be moved while held.
+  UniqueFileHandle HoldOpen(const std::wstring& name) const {
+    return UniqueFileHandle(
+        CreateFileW((*this / name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  }
   std::wstring operator/(const std::wstring& relative) const { return path_ + L"\\" + relative; }
   void Put(const std::wstring& name) const {
     UniqueFileHandle file(CreateFileW((*this / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
@@ -50,6 +55,15 @@ class TempDesktop {
  private:
   std::wstring path_;
 };
+
+// The organizer with the real file system on the test's desktop, never asking.
+DesktopOrganizer RealOrganizer(const TempDesktop& desktop) {
+  return DesktopOrganizer([] { return true; },
+                          [&desktop] {
+                            return SweepPlace{desktop.path(), OwnProgramPath()};
+                          },
+                          [] { return std::make_unique<DesktopFileSystem>(); });
+}
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -68,15 +82,10 @@ TEST(DesktopOrganizerOnWindows, RealWorkersSortAMixedDesktop) {
                               L"\U0001F600 smile.txt", L"\uD55C\uAD6D.zip", L"tool.dll", L"x.rmvb"})
     desktop.Put(name);
   // Held open without delete sharing: it cannot move, and the worker must still end.
-  UniqueFileHandle held(
-      CreateFileW((desktop / L"busy.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  UniqueFileHandle held = desktop.HoldOpen(L"busy.txt");
   ASSERT_TRUE(held);
 
-  DesktopOrganizer organizer([] { return true; },
-                             [&] {
-                               return SweepPlace{desktop.path(), OwnProgramPath()};
-                             },
-                             [] { return std::make_unique<DesktopFileSystem>(); });
+  DesktopOrganizer organizer = RealOrganizer(desktop);
   organizer.ConfirmOrganizeDesktop();
   organizer.WaitForWorkers();
 
@@ -111,15 +120,10 @@ TEST(DesktopOrganizerOnWindows, RootNameTakenByAFileLeavesTheDesktopAsItWas) {
   const std::wstring root = desktop / L"桌面整理";
   const DWORD rootAttributes = GetFileAttributesW(root.c_str());
   ASSERT_FALSE(rootAttributes & FILE_ATTRIBUTE_DIRECTORY);
-  UniqueFileHandle held(
-      CreateFileW((desktop / L"notes.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  UniqueFileHandle held = desktop.HoldOpen(L"notes.txt");
   ASSERT_TRUE(held);
 
-  DesktopOrganizer organizer([] { return true; },
-                             [&] {
-                               return SweepPlace{desktop.path(), OwnProgramPath()};
-                             },
-                             [] { return std::make_unique<DesktopFileSystem>(); });
+  DesktopOrganizer organizer = RealOrganizer(desktop);
   organizer.ConfirmOrganizeDesktop();
   organizer.WaitForWorkers();
 
