@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "snow/screen_dc.h"
+
 namespace lorvane {
 
 void UseScreenPixelsOnThisThread() {
@@ -18,6 +20,11 @@ void UseScreenPixelsOnThisThread() {
   // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, _PER_MONITOR_AWARE, _SYSTEM_AWARE.
   for (INT_PTR context : {-4, -3, -2})
     if (set(reinterpret_cast<HANDLE>(context))) return;
+}
+
+std::unique_ptr<SnowScreen> OpenScreenInItsPixels() {
+  UseScreenPixelsOnThisThread();
+  return std::make_unique<ScreenDc>();
 }
 
 }  // namespace lorvane

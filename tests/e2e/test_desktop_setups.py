@@ -12,11 +12,15 @@ What Wine 8 lets a test do here (found out first):
   Wine reads such a taskbar only at the top or the bottom of the screen, so
   a taskbar at the right is tested in tests/wine/desk_placement_test.cpp
   (monitors given to the real window) and natively.
-- LogPixels in the prefix sets the system DPI. Wine 8 runs a program whose
-  manifest says nothing about DPI as per-monitor aware (no scaling at all);
-  the image-file execution option dpiAwareness = 0 makes it DPI-unaware, and
-  then Wine scales what the system tells it (a 1280 x 720 screen at 144 DPI)
-  as Windows does, while the screen's device context stays 1920 x 1080.
+- LogPixels in the prefix sets the system DPI (read when the Wine server
+  starts). Wine 8 runs every program as per-monitor aware, whatever its
+  manifest says (neither dpiAware = false in the manifest nor the image-file
+  execution option dpiAwareness changes that), so the gadget itself is never
+  scaled here. A thread set to DPI-unaware is: at 144 DPI it is told of a
+  1280 x 720 screen while the screen's device context stays 1920 x 1080, as
+  Windows does for an unaware program. The snow's screen is checked on such
+  a thread (tests/wine/snow_dpi_test.cpp, run here at 144 DPI), and the
+  real gadget's flakes are looked for across the whole screen.
 """
 
 import time
@@ -29,7 +33,6 @@ from test_snow import FLAKE, positions, rgb
 WM_CLOSE = 0x0010
 W, H = 251, 168
 BOTTOM_48 = (0, 1080 - 48, 1920, 48)
-IFEO = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Image File Execution Options\Lorvane.exe"
 DESKTOP = r"HKCU\Control Panel\Desktop"
 
 
@@ -84,19 +87,26 @@ class Taskbar(unittest.TestCase):
 
 
 class Scaling(unittest.TestCase):
-    def setUp(self):
+    @classmethod
+    def setUpClass(cls):
         reg("add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
-        reg("add", IFEO, "/v", "dpiAwareness", "/t", "REG_DWORD", "/d", "0", "/f")
-        wb.stop_all()  # the system DPI is read when the Wine server starts
-
-    def tearDown(self):
         wb.stop_all()
-        reg("delete", IFEO, "/f")
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
         reg("add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
         wb.stop_all()
 
+    def test_at_150_percent_the_snow_opens_the_whole_screen_from_an_unaware_thread(self):
+        tests = wb.lorvane_exe().parent.parent / "tests" / "wine" / "lorvane_wine_tests.exe"
+        done = wb.wine(tests, "--gtest_filter=SnowScreenDpi.*", "--gtest_brief=0")
+        self.assertEqual(done.returncode, 0, done.stdout[-2000:])
+        self.assertIn("[  PASSED  ] 1 test", done.stdout)
+        self.assertNotIn("SKIPPED", done.stdout, "the thread was not scaled: is LogPixels 144 in effect?")
+
     def test_at_150_percent_the_flakes_fall_across_the_whole_screen(self):
-        process, hwnd = gadget.start(clean=False)
+        process, _ = gadget.start()
         gadget.choose_snow()
         time.sleep(2.0)
         flakes = positions(rgb(wb.screenshot()), FLAKE)
