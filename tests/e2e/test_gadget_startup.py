@@ -94,18 +94,26 @@ class SettingsAtStart(unittest.TestCase):
         return next(c for c in kids if c["text"] == caption)["check"]
 
     def test_flags(self):
+        run_key = r"Software\Microsoft\Windows\CurrentVersion\Run"
+        our_entry = f'"{wb.win_path(wb.lorvane_exe())}" start'
+        # 开机启动 shows the Run entry that starts this exe, not "kj".
         cases = [
-            ({"kj": "1"}, 1, True),
-            ({"kj": "yes"}, 0, True),
-            ({"pp": "0"}, 0, True),
-            ({"pp": "1"}, 0, False),
+            ({"kj": "1"}, None, 0, True),
+            ({}, our_entry, 1, True),
+            ({"kj": "yes"}, None, 0, True),
+            ({"pp": "0"}, None, 0, True),
+            ({"pp": "1"}, None, 0, False),
         ]
-        for values, startup_checked, bars_shown in cases:
-            with self.subTest(**values):
+        for values, run_entry, startup_checked, bars_shown in cases:
+            with self.subTest(**values, run=run_entry):
                 wb.stop_all()
                 clear_settings()
+                wb.reg_delete(run_key, "qelm")
                 for name, value in values.items():
                     wb.reg_set(wb.GADGET_KEY, name, value)
+                if run_entry:
+                    wb.reg_set(run_key, "qelm", run_entry)
+                    self.addCleanup(wb.reg_delete, run_key, "qelm")
                 hwnd, kids = self.start_and_read()
                 self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
                 self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
