@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/wine/recording_server.h"
+#include "tests/wine/test_support.h"
 #include "translate/code_pages.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
@@ -18,6 +19,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::ClosedPort;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 
 std::vector<std::string> Lines(const std::string& head) {
@@ -152,15 +154,6 @@ TEST(CodePages, ConvertThroughTheAnsiCodePage) {
   const std::string lone = AnsiCharToUtf8("\xD6");  // a lead byte without its trail byte
   EXPECT_FALSE(lone.empty());
   EXPECT_LE(lone.size(), 3u);
-}
-
-void PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  }
 }
 
 TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {

@@ -35,15 +35,7 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(10);
-  }
-  return done();
-}
+using testing_support::PumpUntil;
 
 // The service started by the gadget's own launcher on a free port, shared
 // by the tests: reading the dictionary takes a moment.
