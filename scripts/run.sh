@@ -90,13 +90,21 @@ else
   trap 'stop_service; bench_down; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
+  # The pointer rests on the gadget's right edge, above where the tray menu
+  # opens: auto-hide keeps the gadget in view while the pointer is on it.
+  on_gadget=(1919 915)
+  xdotool mousemove "${on_gadget[@]}"
   sleep 4
   # A few keys lift the spectrum, and the tray menu shows its sound submenu.
   xdotool type --delay 120 "lorvane"
   xdotool mousemove 1910 1070 click 3
   sleep 0.6
   xdotool key --delay 150 Down Down Down Down Right
-  sleep 0.6
+  # The click on the tray icon took the pointer off the gadget, which then
+  # slips behind the screen's right edge; the pointer on the strip it leaves
+  # there brings it back before the shot.
+  xdotool mousemove "${on_gadget[@]}"
+  sleep 1.5
   shot=$root/build/run/screenshot.png
   import -display "$DISPLAY" -window root "PNG24:$shot"
   convert "$shot" -crop 470x345+1450+735 +repage "$root/build/run/gadget.png"
