@@ -5,8 +5,8 @@ from where a double-click on the tray icon brings it back."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 # The button's top-left corner on the screen: the window sits at (1670, 880)
 # and the button at (221, 2) in the main panel.

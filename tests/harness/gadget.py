@@ -1,9 +1,13 @@
 """The real gadget under Wine, seen from outside: start it, find its main
-window by the instance marker, read its controls."""
+window by the instance marker, walk its tray menu, read its controls, and
+find its Linux process."""
 
+import os
+import struct
 import time
+from pathlib import Path
 
-from harness import winebench as wb
+from tests.harness import winebench as wb
 
 # The window property that marks the gadget's main window, and its value.
 MARKER = {"prop": "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630", "value": 0x4C6F7276}
@@ -18,6 +22,7 @@ PARK = (1919, 960)
 VK_BACK, VK_TAB, VK_RETURN, VK_SPACE = 0x08, 0x09, 0x0D, 0x20
 VK_UP, VK_RIGHT, VK_DOWN = 0x26, 0x27, 0x28
 WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
+MENU = "#32768"  # the class of a shown popup menu
 
 
 def start(clean=True, env=None):
@@ -39,40 +44,90 @@ def park(hwnd=None):
         wb.wait_until(lambda: wb.window_info(hwnd)["rect"]["left"] == 1670, 3, "window back in its corner")
 
 
-def exit_through_menu(process):
-    """Chooses the last item of the tray menu ("退出(X)") with the keyboard."""
-    open_tray_menu()
-    wb.key(VK_UP)
-    wb.key(VK_RETURN)
-    return wb.process_exit_code(process, 10)
+def menus_shown():
+    return len(wb.find_windows(cls=MENU, visible=True))
 
 
 def open_tray_menu():
+    """Right-clicks the tray icon and waits for the menu to show."""
     wb.click(*TRAY_ICON, button="right")
-    time.sleep(0.4)
+    wb.wait_until(lambda: menus_shown() >= 1, 10, "the tray menu shown")
+
+
+def choose(vks, in_submenu=()):
+    """Opens the tray menu and walks it with these keys, then with the
+    submenu's keys once the submenu shows; each list is sent by one probe run
+    (a probe run per key made one choice take up to 15 s here). Keys sent
+    before a menu shows are lost, and one lost key chooses another entry."""
+    open_tray_menu()
+    wb.keys(vks, hold_ms=50, gap_ms=50)
+    if in_submenu:
+        wb.wait_until(lambda: menus_shown() == 2, 10, "the submenu shown")
+        wb.keys(in_submenu, hold_ms=50, gap_ms=50)
+    park()
+    return True
+
+
+def exit_through_menu(process):
+    """Chooses the last item of the tray menu ("退出(X)")."""
+    choose([VK_UP, VK_RETURN])
+    return wb.process_exit_code(process, 10)
+
+
+def choose_translate():
+    """Chooses "划词(Q)", the second selectable entry of the tray menu."""
+    return choose([VK_DOWN] * 2 + [VK_RETURN])
 
 
 def choose_snow():
     """Chooses "下雪(C)", the third selectable entry of the tray menu."""
-    open_tray_menu()
-    for _ in range(3):
-        wb.key(VK_DOWN)
-    wb.key(VK_RETURN)
-    park()
+    return choose([VK_DOWN] * 3 + [VK_RETURN])
 
 
 def choose_sound_item(position):
     """Opens 声音(A), the fourth selectable entry, and chooses its item at
     position (0 = "Bird", 8 = "Apple", 9 = "随机音乐", 10 = "键盘静音")."""
-    open_tray_menu()
-    for _ in range(4):
-        wb.key(VK_DOWN)
-    wb.key(VK_RIGHT)
-    for _ in range(position):
-        wb.key(VK_DOWN)
-    wb.key(VK_RETURN)
-    park()
+    chosen = choose([VK_DOWN] * 4 + [VK_RIGHT], [VK_DOWN] * position + [VK_RETURN])
     time.sleep(0.3)
+    return chosen
+
+
+def choose_organize_desktop():
+    """Chooses 整理桌面(I), the first item of the first submenu."""
+    return choose([VK_DOWN, VK_RIGHT], [VK_RETURN])
+
+
+def gadget_pid():
+    """The Linux process of the gadget in this bench's prefix."""
+    prefix = os.environ.get("WINEPREFIX", "")
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            if b"Lorvane.exe" in (entry / "cmdline").read_bytes() and \
+                    f"WINEPREFIX={prefix}".encode() in (entry / "environ").read_bytes().split(b"\0"):
+                return int(entry.name)
+        except OSError:
+            continue
+    raise RuntimeError("the gadget's process is not found")
+
+
+def linux_side(pid):
+    """Threads, descriptors and memory (kB): resident, anonymous resident and
+    private (clean + dirty pages no other process maps)."""
+    status = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines() if ":" in line)
+    rollup = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:])
+    return {"threads": int(status["Threads"]), "fds": len(os.listdir(f"/proc/{pid}/fd")),
+            "rss_kb": int(status["VmRSS"].split()[0]), "anon_kb": int(status["RssAnon"].split()[0]),
+            "private_kb": int(rollup["Private_Clean"].split()[0]) + int(rollup["Private_Dirty"].split()[0])}
+
+
+def red_bmp(width, height):
+    """A 32-bit BMP file of that size, all opaque red (a picture to give the gadget)."""
+    pixels = b"\x00\x00\xff\xff" * (width * height)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(pixels), 0, 0, 0, 0)
+    return header + info + pixels
 
 
 def main_panel(hwnd):

@@ -1,11 +1,10 @@
-#!/usr/bin/env python3
 """The real gadget under Wine for a bounded time under mixed load, watched
 from outside: does it keep answering, do its threads, descriptors and memory
 stay flat, and does the desktop organizer keep every file it is given?
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 bench/soak_gadget.py MINUTES [--csv PATH] [--seed N]
+        python3 -m bench.soak_gadget MINUTES [--csv PATH] [--seed N]
     scripts/bench.sh down
 
 Each round (Amounts: the figures per round):
@@ -44,7 +43,6 @@ sound/ to its two hidden list boxes again; the summary counts them and the
 bytes they take, and that is added to the memory margin.
 """
 
-import argparse
 import csv
 import dataclasses
 import getpass
@@ -54,16 +52,13 @@ import os
 import random
 import shutil
 import statistics
-import sys
 import threading
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-
-import gadget  # noqa: E402
-from harness import winebench as wb  # noqa: E402
-from harness.standin_service import ZH_TO_EN, Reply, StandinService  # noqa: E402
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.standin_service import ZH_TO_EN, Reply, StandinService
 
 LETTERS = list(range(0x41, 0x5B))
 DIGITS = list(range(0x30, 0x3A))
@@ -72,7 +67,6 @@ CLOSE_PILL = (1670 + 221 + 4, 880 + 2 + 10)
 POPUP = {"cls": "LorvaneTranslateWindow"}
 EDITWIN = {"cls": "LorvaneEditWin"}
 CONFIRM_BOX = {"cls": "#32770", "title": "提示信息"}
-MENU = "#32768"  # the class of a shown popup menu
 IDYES = 6
 # What a long run should reach.
 TARGETS = {"keys": 50000, "hover_changes": 10000, "translations": 1000}
@@ -149,38 +143,6 @@ class Answers:
         return max(b - a for a, b in zip(times, times[1:])) if len(times) > 1 else None
 
 
-def gadget_pid():
-    """The Linux process of the gadget in this bench's prefix."""
-    prefix = os.environ.get("WINEPREFIX", "")
-    for entry in Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            if b"Lorvane.exe" in (entry / "cmdline").read_bytes() and \
-                    f"WINEPREFIX={prefix}".encode() in (entry / "environ").read_bytes().split(b"\0"):
-                return int(entry.name)
-        except OSError:
-            continue
-    raise RuntimeError("the gadget's process is not found")
-
-
-def linux_side(pid):
-    """Threads, descriptors and memory (kB): resident, anonymous resident and
-    private (clean + dirty pages no other process maps)."""
-    status = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/status").read_text().splitlines() if ":" in line)
-    rollup = dict(line.split(":", 1) for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:])
-    return {"threads": int(status["Threads"]), "fds": len(os.listdir(f"/proc/{pid}/fd")),
-            "rss_kb": int(status["VmRSS"].split()[0]), "anon_kb": int(status["RssAnon"].split()[0]),
-            "private_kb": int(rollup["Private_Clean"].split()[0]) + int(rollup["Private_Dirty"].split()[0])}
-
-
-def choose_translate():
-    gadget.open_tray_menu()
-    for _ in range(2):
-        wb.key(gadget.VK_DOWN)
-    wb.key(gadget.VK_RETURN)
-
-
 class Desktop:
     """The desktop folder the gadget sorts, fed with files between rounds;
     after each 整理桌面(I) every file given so far must be where its kind
@@ -226,7 +188,7 @@ class Desktop:
         returns the list of faults (empty when every file arrived)."""
         for box in wb.find_windows(**CONFIRM_BOX):  # one left open when a probe run failed
             wb.post(box, wb.WM_COMMAND, IDYES, 0)
-        choose_organize_desktop()
+        gadget.choose_organize_desktop()
         box = wb.wait_window(**CONFIRM_BOX, visible=True, timeout=10)
         wb.post(box, wb.WM_COMMAND, IDYES, 0)
         gadget.park()
@@ -293,7 +255,7 @@ class Recorder:
         since = (minute - 1) * self.period_s
         lines = [w for w in list(self.answers.lines) if since < w["at_s"] <= t]
         latencies = sorted(w["latency_us"] / 1000 for w in lines)
-        row = {"minute": minute, "t_s": round(t), **linux_side(self.pid), "wm_null_sent": len(lines),
+        row = {"minute": minute, "t_s": round(t), **gadget.linux_side(self.pid), "wm_null_sent": len(lines),
                "wm_null_unanswered": sum(not w["answered"] for w in lines),
                "wm_null_median_ms": round(statistics.median(latencies), 2) if latencies else "",
                "wm_null_worst_ms": round(latencies[-1], 2) if latencies else "", **self.counters.snapshot()}
@@ -328,40 +290,6 @@ def restart_editwin(old):
     if front["hwnd"] != editwin:  # typed keys go there, never where Enter or Space would act
         raise RuntimeError(f"typing would go to {front}")
     return editwin, r
-
-
-def menus_shown():
-    return len(wb.find_windows(cls=MENU, visible=True))
-
-
-def choose(vks, in_submenu=()):
-    """Opens the tray menu and walks it with these keys, then with the
-    submenu's keys once the submenu shows; each list is sent by one probe run
-    (a probe run per key made one choice take up to 15 s here). Keys sent
-    before a menu shows are lost, and one lost key chooses another entry."""
-    gadget.open_tray_menu()
-    wb.wait_until(lambda: menus_shown() == 1, 10, "the tray menu shown")
-    wb.keys(vks, hold_ms=50, gap_ms=50)
-    if in_submenu:
-        wb.wait_until(lambda: menus_shown() == 2, 10, "the submenu shown")
-        wb.keys(in_submenu, hold_ms=50, gap_ms=50)
-    gadget.park()
-    return True
-
-
-def choose_sound_item(position):
-    """声音(A), the fourth entry, and its item at position (0-8 the themes, 9 随机音乐, 10 键盘静音)."""
-    chosen = choose([gadget.VK_DOWN] * 4 + [gadget.VK_RIGHT], [gadget.VK_DOWN] * position + [gadget.VK_RETURN])
-    time.sleep(0.3)
-    return chosen
-
-
-def choose_snow():
-    return choose([gadget.VK_DOWN] * 3 + [gadget.VK_RETURN])
-
-
-def choose_organize_desktop():
-    return choose([gadget.VK_DOWN, gadget.VK_RIGHT], [gadget.VK_RETURN])
 
 
 class Steps:
@@ -400,19 +328,19 @@ def one_round(number, rng, amounts, editwin, answers, counters, desktop):
     for done in range(0, len(typed), 250):
         if step("keys", wb.keys, typed[done:done + 250], hold_ms=4, gap_ms=4) is not None:
             c["keys"] += len(typed[done:done + 250])
-    c["theme_changes"] += bool(step("menus", choose_sound_item, rng.randrange(9)))
-    c["mute_toggles"] += bool(step("menus", choose_sound_item, 10))  # mute
+    c["theme_changes"] += bool(step("menus", gadget.choose_sound_item, rng.randrange(9)))
+    c["mute_toggles"] += bool(step("menus", gadget.choose_sound_item, 10))  # mute
     if step("keys", wb.keys, typed[:20], hold_ms=4, gap_ms=4) is not None:
         c["keys"] += 20
-    c["mute_toggles"] += bool(step("menus", choose_sound_item, 10))  # and back
+    c["mute_toggles"] += bool(step("menus", gadget.choose_sound_item, 10))  # and back
     if number % 3 == 0:
-        c["random_music"] += bool(step("menus", choose_sound_item, 9))
+        c["random_music"] += bool(step("menus", gadget.choose_sound_item, 9))
     for pairs in chunks(amounts.hover_pairs, 25):
         if step("hover", wb.probe, "hover", *CLOSE_PILL, *gadget.PARK, "--repeat", pairs, "--gap", 15):
             c["hover_changes"] += 2 * pairs
-    c["snow_toggles"] += bool(step("menus", choose_snow))
+    c["snow_toggles"] += bool(step("menus", gadget.choose_snow))
     time.sleep(1.0)
-    c["snow_toggles"] += bool(step("menus", choose_snow))
+    c["snow_toggles"] += bool(step("menus", gadget.choose_snow))
     # A fresh edit window for the drags: over the long line typed above, a
     # drag can end with nothing selected, and then rightly nothing is sent.
     editwin, r = step("editwin", restart_editwin, editwin) or restart_editwin(None)
@@ -440,10 +368,10 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
     recorder = None
     try:
         process, hwnd = gadget.start()
-        choose_translate()
+        gadget.choose_translate()
         wb.wait_window(**POPUP, visible=True, timeout=20)
         gadget.park()
-        pid = gadget_pid()
+        pid = gadget.gadget_pid()
         counters = Counters()
         counters.service, counters.desktop = service, Desktop(amounts.files_per_kind)
         started = time.monotonic()
@@ -455,7 +383,7 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
             editwin, round_faults, took = one_round(len(rounds) + 1, rng, amounts, editwin, answers, counters,
                                                     counters.desktop)
             faults += [f"round {len(rounds) + 1}: {f}" for f in round_faults]
-            sample = dict(linux_side(pid), round=len(rounds) + 1, t_s=round(time.monotonic() - started),
+            sample = dict(gadget.linux_side(pid), round=len(rounds) + 1, t_s=round(time.monotonic() - started),
                           duration_s=round(time.monotonic() - round_start, 1), **counters.snapshot())
             sample["steps_s"] = took
             if answers.lines:  # Windows reports them; Wine answers -1 and 0
@@ -553,21 +481,3 @@ def summary(result, target_minutes=60):
         lines.append(f"{key:10s} first quarter {first:>9}  last quarter {last:>9}  allowed +{margin}  "
                      f"{'flat' if flat else 'GROWS'}")
     return "\n".join(lines)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("minutes", type=float, nargs="?", default=10)
-    parser.add_argument("--csv", help="write the per-minute rows to this file")
-    parser.add_argument("--seed", type=int, default=1)
-    args = parser.parse_args()
-    result = soak(args.minutes, csv_path=args.csv, seed=args.seed)
-    print(summary(result))
-    unflat = [k for k, v in flatness(result["minutes"], result["lists"]).items() if not v[3]]
-    unanswered = [w for w in result["watch"] if not w["answered"]]
-    silent = result["totals"]["silent_rounds"]
-    return 1 if unflat or unanswered or result["faults"] or silent else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
