@@ -1,8 +1,9 @@
 // The HTTP client and the translator against peers of the test's own on
 // 127.0.0.1: what goes out on the wire, proxies, and peers that never answer,
 // drip or never end.
-#include <gtest/gtest.h>
+#include <winsock2.h>  // before anything that includes windows.h
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -100,7 +101,9 @@ TEST(HttpClient, MethodsBodiesAndCallerHeaders) {
     int languages = 0;
     for (const std::string& line : lines) languages += _strnicmp(line.c_str(), "accept-language:", 16) == 0;
     EXPECT_EQ(languages, 1);
-    if (!c.contentHeaders) EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    if (!c.contentHeaders) {
+      EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    }
   }
 }
 
