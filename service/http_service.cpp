@@ -7,6 +7,23 @@
 namespace lorvane::service {
 namespace {
 
+// The library refuses form-encoded bodies over its own limit before our query
+// limit is checked; the build sets it to our body limit.
+static_assert(CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH == kMaxBodyBytes);
+
+// A restarted service takes its port at once even while connections it closed
+// linger in TIME_WAIT (SO_REUSEADDR on POSIX). No second listener may share
+// the port: on Windows SO_REUSEADDR would allow exactly that, so it is kept
+// out with SO_EXCLUSIVEADDRUSE alone, and SO_REUSEPORT is never set.
+void ListeningSocketOptions(socket_t sock) {
+  int yes = 1;
+#ifdef _WIN32
+  setsockopt(sock, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
+#else
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#endif
+}
+
 void Send(httplib::Response& response, const ServiceReply& reply) {
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType.c_str());
@@ -22,6 +39,7 @@ HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peer
     : server_(std::make_unique<Server>()) {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(kMaxBodyBytes);
+  http.set_socket_options(ListeningSocketOptions);
   http.set_read_timeout(peerTimeout);
   http.set_write_timeout(peerTimeout);
   http.set_keep_alive_timeout(peerTimeout.count());
