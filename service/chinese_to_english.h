@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "service/dictionary.h"
 
@@ -11,8 +12,14 @@ namespace lorvane::service {
 // Marks a word the dictionary does not know; the word itself stays as written.
 inline constexpr std::string_view kUnknownMark = "(?)";
 
-// One headword: all its senses, joined by "; ". Several: each one's first
-// gloss, joined by spaces. Characters outside the dictionary are kept, and
+// The gloss a headword takes inside a phrase: the first sense a reader can
+// use (not a bare note in parentheses, not literary, bound-form or variant
+// senses), cut at its first "," or ";" outside parentheses, without remarks
+// in parentheses or a leading "to".
+std::string PhraseGloss(const std::vector<std::string_view>& senses);
+
+// One headword: all its senses, joined by "; ". Several: each one's phrase
+// gloss, or the grammar a particle marks, joined by spaces. Characters outside the dictionary are kept, and
 // unknown ideographs marked. The text is valid UTF-8.
 std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text);
 
