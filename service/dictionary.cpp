@@ -15,6 +15,9 @@ namespace {
 
 constexpr char kReferenceMark = '@';
 constexpr int kMaxReferenceHops = 3;
+// How much a word's frequency counts against its place among the senses
+// (tuned on the quality bench's reference list).
+constexpr double kFrequencyWeight = 1.5;
 
 template <typename Each>
 void ForEachPart(std::string_view text, std::string_view separator, Each each) {
@@ -60,16 +63,32 @@ bool IsKeywordByte(char c) { return (c >= 'a' && c <= 'z') || c == '-' || c == '
 
 std::string_view WithoutLead(std::string_view word) {
   word = Trim(word);
-  for (const std::string_view lead : {"to ", "a ", "an ", "the "})
+  for (const std::string_view lead : {"to ", "be ", "a ", "an ", "the "})
     if (word.starts_with(lead)) word.remove_prefix(lead.size());
   return word;
+}
+
+bool IsOneWord(std::string_view word) { return !word.empty() && std::all_of(word.begin(), word.end(), IsKeywordByte); }
+
+// "look at", "wait for", "listen to": the verb, taken as a qualified gloss.
+std::optional<Keyword> PhrasalVerb(std::string_view words) {
+  constexpr std::string_view kParticles[] = {"at",    "to",   "for", "after", "on",   "up",  "in",  "into",
+                                             "about", "with", "of",  "from",  "over", "out", "off", "down"};
+  const std::size_t space = words.find(' ');
+  // "going to", "hoping to" are no verb of their own.
+  const std::string_view verb = words.substr(0, space);
+  if (space == std::string_view::npos || !IsOneWord(verb) || verb.ends_with("ing") || verb.ends_with("ed"))
+    return std::nullopt;
+  const std::string_view rest = words.substr(space + 1);
+  if (std::find(std::begin(kParticles), std::end(kParticles), rest) == std::end(kParticles)) return std::nullopt;
+  return Keyword{words.substr(0, space), true};
 }
 
 std::optional<Keyword> KeywordOf(std::string_view gloss, std::deque<std::string>& store) {
   Keyword key;
   key.word = WithoutLead(gloss);
-  if (!key.word.empty() && std::all_of(key.word.begin(), key.word.end(), IsKeywordByte)) return key;
-  if (gloss.find_first_of("()ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) return std::nullopt;
+  if (IsOneWord(key.word)) return key;
+  if (gloss.find_first_of("()ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) return PhrasalVerb(key.word);
   std::string plain;
   int depth = 0;
   for (const char c : gloss) {
@@ -81,9 +100,13 @@ std::optional<Keyword> KeywordOf(std::string_view gloss, std::deque<std::string>
       plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   const std::string_view word = WithoutLead(plain);
-  if (word.empty() || !std::all_of(word.begin(), word.end(), IsKeywordByte)) return std::nullopt;
-  key.word = store.emplace_back(word);
-  return key;
+  if (IsOneWord(word)) {
+    key.word = store.emplace_back(word);
+    return key;
+  }
+  const auto phrasal = PhrasalVerb(word);
+  if (!phrasal) return std::nullopt;
+  return Keyword{store.emplace_back(phrasal->word), true};
 }
 
 }  // namespace
@@ -94,6 +117,7 @@ Dictionary Dictionary::FromOwnedText(std::string source) {
   Dictionary dictionary;
   dictionary.text_ = std::make_unique<std::string>(std::move(source));
   const std::string_view text = *dictionary.text_;
+  const bool allValid = IsValidUtf8(text);
   std::vector<Entry>& entries = dictionary.entries_;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
@@ -102,7 +126,7 @@ Dictionary Dictionary::FromOwnedText(std::string source) {
     at = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || tab == 0 || !IsValidUtf8(line)) continue;
+    if (tab == std::string_view::npos || tab == 0 || (!allValid && !IsValidUtf8(line))) continue;
     Entry entry{line.substr(0, tab), line.substr(tab + 1)};
     if (const std::size_t countTab = entry.senses.find('\t'); countTab != std::string_view::npos) {
       const std::string_view count = entry.senses.substr(countTab + 1);
@@ -121,7 +145,6 @@ Dictionary Dictionary::FromOwnedText(std::string source) {
   entries.erase(std::unique(entries.begin(), entries.end(),
                             [](const Entry& a, const Entry& b) { return a.headword == b.headword; }),
                 entries.end());
-  dictionary.BuildReverseIndex();
   return dictionary;
 }
 
@@ -180,8 +203,8 @@ std::size_t Dictionary::LongestHeadwordAt(std::string_view text, std::size_t at)
 // glosses first, plain glosses before ones with a remark), and so does how
 // common it is in modern Chinese: "rain" is 雨 before any rare character
 // glossed "rain". Particles get no credit for their frequency, which comes
-// from their grammar, not their senses.
-void Dictionary::BuildReverseIndex() {
+// from their grammar, not their senses, and so do grammatical words.
+void Dictionary::BuildReverseIndex() const {
   struct Candidate {
     std::string_view word;
     float score;
@@ -192,16 +215,18 @@ void Dictionary::BuildReverseIndex() {
   for (std::uint32_t index = 0; index < entries_.size(); ++index) {
     const Entry& entry = entries_[index];
     if (entry.senses.starts_with(kReferenceMark) || !AllIdeographs(entry.headword)) continue;
-    const auto grammar = SentenceGlossOf(entry.headword);
-    const bool particle = grammar && grammar->empty();
-    const double common = particle ? 0.0 : std::log1p(static_cast<double>(entry.count));
-    const double length = static_cast<double>(CharacterCount(entry.headword) - 1);
+    const bool grammatical = SentenceGlossOf(entry.headword).has_value();
+    const double common = grammatical ? 0.0 : kFrequencyWeight * std::log1p(static_cast<double>(entry.count));
+    // Modern Chinese words are mostly two characters; a single one is often
+    // a bound form, a longer one a compound.
+    const std::size_t characters = CharacterCount(entry.headword);
+    const double length = characters == 2 ? -1.0 : 0.5 * static_cast<double>(characters > 2 ? characters - 2 : 0);
     int sense = 0;
     ForEachPart(entry.senses, "/", [&](std::string_view senseText) {
       int gloss = 0;
       ForEachPart(senseText, "; ", [&](std::string_view glossText) {
         if (const auto key = KeywordOf(glossText, keywords_)) {
-          const double place = 2.0 * sense + 1.0 * gloss + (key->qualified ? 2.0 : 0.0) + 0.5 * length;
+          const double place = 2.0 * sense + 1.0 * gloss + (key->qualified ? 2.0 : 0.0) + length;
           candidates.push_back({key->word, static_cast<float>(common - place), index});
         }
         ++gloss;
@@ -225,7 +250,12 @@ void Dictionary::BuildReverseIndex() {
   }
 }
 
+void Dictionary::PrepareEnglish() const {
+  std::call_once(*englishPrepared_, [this] { BuildReverseIndex(); });
+}
+
 const std::vector<std::string_view>* Dictionary::ChineseFor(std::string_view englishWord) const {
+  PrepareEnglish();
   const auto found = std::lower_bound(renderings_.begin(), renderings_.end(), englishWord,
                                       [](const Rendering& r, std::string_view word) { return r.word < word; });
   return found == renderings_.end() || found->word != englishWord ? nullptr : &found->headwords;

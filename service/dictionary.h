@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,10 @@ class Dictionary {
   // Byte length of the longest headword that starts at text[at]; 0 for none.
   std::size_t LongestHeadwordAt(std::string_view text, std::size_t at) const;
   // Headwords for one lower-case English word, best first (at most kRenderingsKept).
+  // The index behind it is built on the first call (any thread; others wait),
+  // so that Chinese is answered as soon as the text is read.
   const std::vector<std::string_view>* ChineseFor(std::string_view englishWord) const;
+  void PrepareEnglish() const;
 
   std::size_t size() const { return entries_.size(); }
   static constexpr std::size_t kRenderingsKept = 3;
@@ -48,12 +52,14 @@ class Dictionary {
   const Entry* Find(std::string_view headword) const;
   // The entry a headword stands for once cross-references are followed.
   const Entry* Resolve(std::string_view headword) const;
-  void BuildReverseIndex();
+  void BuildReverseIndex() const;
 
   std::unique_ptr<std::string> text_;  // held apart so that moves keep the views valid
   std::vector<Entry> entries_;         // sorted by headword
-  std::deque<std::string> keywords_;   // English words not written as such in the text
-  std::vector<Rendering> renderings_;  // sorted by word
+  // Built once, by PrepareEnglish.
+  std::unique_ptr<std::once_flag> englishPrepared_ = std::make_unique<std::once_flag>();
+  mutable std::deque<std::string> keywords_;   // English words not written as such in the text
+  mutable std::vector<Rendering> renderings_;  // sorted by word
   std::size_t longestHeadwordBytes_ = 0;
 };
 

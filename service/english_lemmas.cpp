@@ -10,15 +10,35 @@ bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c 
 
 // Suffix rules as data: strip `suffix`, then append `restore`. Rules marked
 // `stem` take the stem through the dropped-"e" and doubled-consonant rules.
+// Rules marked `inflection` give forms that are rarely words of their own
+// ("hopes", "cities", "used"): their base comes before the word itself.
 struct SuffixRule {
   std::string_view suffix;
   std::string_view restore;
   bool stem = false;
+  bool inflection = false;
 };
 constexpr SuffixRule kRules[] = {
-    {"'s", ""},    {"s'", "s"},      {"ies", "y"},      {"ves", "f"},     {"ves", "fe"},     {"ied", "y"}, {"ier", "y"},
-    {"iest", "y"}, {"ily", "y"},     {"ically", "ic"},  {"lly", "ll"},    {"ly", "le"},      {"ly", ""},   {"s", ""},
-    {"es", ""},    {"ed", "", true}, {"ing", "", true}, {"er", "", true}, {"est", "", true},
+    {"'s", "", false, true},
+    {"s'", "s", false, true},
+    {"ies", "y", false, true},
+    {"ves", "f", false, true},
+    {"ves", "fe", false, true},
+    {"ied", "y", false, true},
+    {"s", "", false, true},
+    {"es", "", false, true},
+    {"ed", "", true, true},
+    {"ying", "ie"},
+    {"ier", "y"},
+    {"iest", "y"},
+    {"ily", "y"},
+    {"ically", "ic"},
+    {"lly", "ll"},
+    {"ly", "le"},
+    {"ly", ""},
+    {"ing", "", true},
+    {"er", "", true},
+    {"est", "", true},
 };
 constexpr std::size_t kShortestStem = 2;
 
@@ -236,9 +256,15 @@ std::vector<std::string> BaseFormCandidates(std::string_view word) {
   };
   for (const Irregular& irregular : kIrregular)
     if (irregular.form == word) add(std::string(irregular.base));
-  add(std::string(word));
+  bool wordAdded = false;
   for (const SuffixRule& rule : kRules) {
-    if (word.size() < rule.suffix.size() + kShortestStem || !word.ends_with(rule.suffix)) continue;
+    if (!rule.inflection && !wordAdded) {
+      add(std::string(word));
+      wordAdded = true;
+    }
+    // "lying", "dying": the one-letter stem takes back its "ie".
+    const std::size_t shortest = rule.restore == "ie" ? 1 : kShortestStem;
+    if (word.size() < rule.suffix.size() + shortest || !word.ends_with(rule.suffix)) continue;
     const std::string_view stem = word.substr(0, word.size() - rule.suffix.size());
     if (rule.suffix == "s" && (stem.ends_with("s") || stem.ends_with("u") || stem.ends_with("i"))) continue;
     if (rule.suffix == "es" && !TakesEs(stem)) continue;
@@ -260,6 +286,7 @@ std::vector<std::string> BaseFormCandidates(std::string_view word) {
       add(std::string(stem) + "e");
     }
   }
+  if (!wordAdded) add(std::string(word));
   return forms;
 }
 

@@ -11,23 +11,21 @@ struct Gloss {
   std::string_view gloss;
 };
 
-// Particles read as nothing; words whose first dictionary sense is not the
-// one a sentence uses, read as the grammar they mark.
+// Particles read as nothing; grammatical words whose first dictionary sense
+// is not the one a sentence uses, read as the grammar they mark.
 constexpr Gloss kSentenceGlosses[] = {
-    {"了", ""},        {"着", ""},      {"过", ""},      {"的", ""},       {"地", ""},          {"得", ""},
-    {"把", ""},        {"吗", ""},      {"呢", ""},      {"吧", ""},       {"啊", ""},          {"呀", ""},
-    {"嘛", ""},        {"么", ""},      {"个", ""},      {"们", ""},       {"之", "of"},        {"被", "by"},
-    {"在", "at"},      {"是", "is"},    {"有", "have"},  {"和", "and"},    {"与", "and"},       {"跟", "with"},
-    {"对", "to"},      {"给", "for"},   {"从", "from"},  {"向", "toward"}, {"让", "let"},       {"也", "also"},
-    {"都", "all"},     {"就", "then"},  {"还", "still"}, {"又", "again"},  {"才", "only then"}, {"很", "very"},
-    {"太", "too"},     {"更", "more"},  {"最", "most"},  {"不", "not"},    {"没", "not"},       {"别", "don't"},
-    {"这", "this"},    {"那", "that"},  {"会", "will"},  {"能", "can"},    {"要", "want"},      {"想", "want"},
-    {"去", "go"},      {"来", "come"},  {"上", "on"},    {"下", "under"},  {"里", "in"},        {"中", "in"},
-    {"而", "and"},     {"但", "but"},   {"或", "or"},    {"及", "and"},    {"以", "by"},        {"于", "at"},
-    {"为", "for"},     {"所", ""},      {"其", "its"},   {"此", "this"},   {"该", "this"},      {"着呢", ""},
-    {"一下", "a bit"}, {"多", "many"},  {"大", "big"},   {"小", "small"},  {"好", "good"},      {"说", "say"},
-    {"年", "year"},    {"月", "month"}, {"日", "day"},   {"号", "number"}, {"点", "o'clock"},   {"他", "he"},
-    {"她", "she"},     {"它", "it"},    {"我", "I"},     {"你", "you"},    {"您", "you"},       {"人", "person"},
+    {"了", ""},     {"着", ""},     {"过", ""},        {"的", ""},       {"地", ""},          {"得", ""},
+    {"把", ""},     {"吗", ""},     {"呢", ""},        {"吧", ""},       {"啊", ""},          {"呀", ""},
+    {"嘛", ""},     {"么", ""},     {"个", ""},        {"们", ""},       {"之", "of"},        {"被", "by"},
+    {"在", "at"},   {"是", "is"},   {"有", "have"},    {"和", "and"},    {"与", "and"},       {"跟", "with"},
+    {"对", "to"},   {"给", "for"},  {"从", "from"},    {"向", "toward"}, {"让", "let"},       {"也", "also"},
+    {"都", "all"},  {"就", "then"}, {"还", "still"},   {"又", "again"},  {"才", "only then"}, {"很", "very"},
+    {"太", "too"},  {"更", "more"}, {"最", "most"},    {"不", "not"},    {"没", "not"},       {"别", "don't"},
+    {"这", "this"}, {"那", "that"}, {"会", "will"},    {"能", "can"},    {"上", "on"},        {"下", "under"},
+    {"里", "in"},   {"中", "in"},   {"而", "and"},     {"但", "but"},    {"或", "or"},        {"及", "and"},
+    {"以", "by"},   {"于", "at"},   {"为", "for"},     {"所", ""},       {"其", "its"},       {"此", "this"},
+    {"该", "this"}, {"着呢", ""},   {"一下", "a bit"}, {"月", "month"},  {"时", "time"},      {"由", "by"},
+    {"便", "then"}, {"本", ""},     {"起来", "up"},
 };
 
 // English function words and modal verbs.

@@ -9,7 +9,8 @@ namespace lorvane::service {
 
 // What a Chinese word says inside a sentence when that is the grammar it
 // marks rather than its first sense: "" for a particle read as nothing
-// (了, 着, 的), "by" for 被. Nothing for a word not listed.
+// (了, 着, 的), "by" for 被. Nothing for a word not listed. Their counts in a
+// corpus come from their grammar, not from their senses.
 std::optional<std::string_view> SentenceGlossOf(std::string_view headword);
 
 // The Chinese for an English function word or modal verb, its usual

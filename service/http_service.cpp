@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <thread>
+
 #include "service/translation_service.h"
 
 namespace lorvane::service {
@@ -32,11 +34,13 @@ void Send(httplib::Response& response, const ServiceReply& reply) {
 }  // namespace
 
 struct HttpService::Server {
+  explicit Server(const Dictionary& dictionary) : dictionary(dictionary) {}
+  const Dictionary& dictionary;
   httplib::Server http;
 };
 
 HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout)
-    : server_(std::make_unique<Server>()) {
+    : server_(std::make_unique<Server>(dictionary)) {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(kMaxBodyBytes);
   http.set_socket_options(ListeningSocketOptions);
@@ -64,7 +68,14 @@ int HttpService::Bind(const std::string& host, int port) {
   return server_->http.bind_to_port(host.c_str(), port) ? port : -1;
 }
 
-bool HttpService::Run() { return server_->http.listen_after_bind(); }
+// Chinese is answered from the start; the English index is built meanwhile,
+// and an English request that comes first waits for it.
+bool HttpService::Run() {
+  std::thread prepare([this] { server_->dictionary.PrepareEnglish(); });
+  const bool served = server_->http.listen_after_bind();
+  prepare.join();
+  return served;
+}
 
 void HttpService::Stop() { server_->http.stop(); }
 

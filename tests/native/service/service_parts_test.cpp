@@ -60,15 +60,18 @@ TEST(EnglishLemmas, InflectedFormsReachTheirBaseBeforeAnyOtherWord) {
       {"larger", "large", nullptr},  {"later", "late", "lat"},       {"happier", "happy", nullptr},
       {"biggest", "big", nullptr},   {"quickly", "quick", nullptr},  {"happily", "happy", nullptr},
       {"simply", "simple", nullptr}, {"fully", "full", nullptr},     {"basically", "basic", nullptr},
-      {"was", "be", nullptr},        {"met", "meet", "met"},         {"sent", "send", "sent"},
-      {"better", "good", "better"},  {"children", "child", nullptr}, {"cat's", "cat", nullptr},
+      {"lying", "lie", nullptr},     {"was", "be", nullptr},         {"met", "meet", "met"},
+      {"sent", "send", "sent"},      {"better", "good", "better"},   {"children", "child", nullptr},
+      {"cat's", "cat", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     const std::vector<std::string> found = BaseFormCandidates(c.form);
     const auto base = std::find(found.begin(), found.end(), c.base);
     ASSERT_NE(base, found.end());
-    if (c.decoy) EXPECT_LT(base, std::find(found.begin(), found.end(), c.decoy));
+    if (c.decoy) {
+      EXPECT_LT(base, std::find(found.begin(), found.end(), c.decoy));
+    }
   }
   EXPECT_EQ(BaseFormCandidates("glass"), std::vector<std::string>{"glass"});
   EXPECT_EQ(BaseFormCandidates("bus"), std::vector<std::string>{"bus"});
