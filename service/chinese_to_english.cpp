@@ -1,6 +1,8 @@
 #include "service/chinese_to_english.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -28,6 +30,12 @@ constexpr std::string_view kUnusableLeads[] = {
 };
 
 constexpr std::ptrdiff_t kLongSenseSpaces = 15;
+
+// The logarithm of the number of words in the frequency corpus, about 60
+// million: a word's log-share is log(count + 1) minus this. A character the
+// dictionary does not know scores below any headword.
+constexpr double kLogCorpusWords = 17.9;
+constexpr double kUnknownCharacterScore = -kLogCorpusWords - 5.0;
 
 // The text outside parentheses, and where the first "," or ";" outside them is.
 struct Outside {
@@ -97,15 +105,15 @@ std::vector<Piece> Segment(const Dictionary& dictionary, std::string_view text, 
   for (std::size_t at = 0; at < text.size();) {
     const CodePoint c = CodePointAt(text, at);
     if (IsCjkIdeograph(c.value)) {
-      const std::size_t length = dictionary.LongestHeadwordAt(text, at);
-      if (length == 0) {
-        pieces.push_back({std::string(text.substr(at, c.length)) + std::string(kUnknownMark), true});
-        at += c.length;
-      } else {
-        pieces.push_back({std::string(text.substr(at, length)), true});
-        ++*headwords;
-        at += length;
+      std::size_t end = at;
+      while (end < text.size() && IsCjkIdeograph(CodePointAt(text, end).value)) end += CodePointAt(text, end).length;
+      for (const std::string_view word :
+           IdeographWords(dictionary, text.substr(at, end - at), Segmentation::Frequency)) {
+        const bool known = CodePointAt(word, 0).length < word.size() || dictionary.LongestHeadwordAt(word, 0) != 0;
+        pieces.push_back({std::string(word) + std::string(known ? "" : kUnknownMark), true});
+        if (known) ++*headwords;
       }
+      at = end;
       continue;
     }
     std::string kept(text.substr(at, c.length));
@@ -121,6 +129,48 @@ std::vector<Piece> Segment(const Dictionary& dictionary, std::string_view text, 
 }
 
 }  // namespace
+
+std::vector<std::string_view> IdeographWords(const Dictionary& dictionary, std::string_view run,
+                                             Segmentation segmentation) {
+  std::vector<std::string_view> words;
+  if (segmentation == Segmentation::LongestMatch) {
+    for (std::size_t at = 0; at < run.size();) {
+      const std::size_t length = std::max(dictionary.LongestHeadwordAt(run, at), CodePointAt(run, at).length);
+      words.push_back(run.substr(at, length));
+      at += length;
+    }
+    return words;
+  }
+  // The likeliest cut: best[end] is the best score of the text before end,
+  // a word's score the logarithm of its share of the corpus; fewer words
+  // win a tie.
+  struct Best {
+    double score = -std::numeric_limits<double>::infinity();
+    std::size_t words = 0;
+    std::size_t start = 0;
+  };
+  std::vector<Best> best(run.size() + 1);
+  best[0].score = 0;
+  const auto offer = [&best](std::size_t start, std::size_t end, double score) {
+    const Best candidate{best[start].score + score, best[start].words + 1, start};
+    if (candidate.score > best[end].score || (candidate.score == best[end].score && candidate.words < best[end].words))
+      best[end] = candidate;
+  };
+  for (std::size_t at = 0; at < run.size();) {
+    const std::size_t character = CodePointAt(run, at).length;
+    if (best[at].score > -std::numeric_limits<double>::infinity()) {
+      const std::vector<Dictionary::Match> matches = dictionary.HeadwordsAt(run, at);
+      for (const Dictionary::Match& match : matches)
+        offer(at, at + match.length, std::log1p(static_cast<double>(match.count)) - kLogCorpusWords);
+      if (matches.empty() || matches.front().length != character) offer(at, at + character, kUnknownCharacterScore);
+    }
+    at += character;
+  }
+  for (std::size_t end = run.size(); end > 0; end = best[end].start)
+    words.push_back(run.substr(best[end].start, end - best[end].start));
+  std::reverse(words.begin(), words.end());
+  return words;
+}
 
 std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text) {
   std::size_t headwords = 0;

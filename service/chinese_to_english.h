@@ -1,5 +1,5 @@
-// Chinese text to English by the dictionary: the text is cut into the
-// longest headwords found from left to right, and each is rendered.
+// Chinese text to English by the dictionary: the text is cut into its
+// likeliest words, and each is rendered.
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,6 +17,16 @@ inline constexpr std::string_view kUnknownMark = "(?)";
 // senses), cut at its first "," or ";" outside parentheses, without remarks
 // in parentheses or a leading "to".
 std::string PhraseGloss(const std::vector<std::string_view>& senses);
+
+// How a run of ideographs is cut into words: the longest headword first, or
+// the cut whose words are likeliest by their frequency in modern Chinese
+// ("在教室" is 在 教室, not 在教 室).
+enum class Segmentation { LongestMatch, Frequency };
+
+// The words of a run of ideographs, in order: headwords, and single
+// characters the dictionary does not know.
+std::vector<std::string_view> IdeographWords(const Dictionary& dictionary, std::string_view run,
+                                             Segmentation segmentation);
 
 // One headword: all its senses, joined by "; ". Several: each one's phrase
 // gloss, or the grammar a particle marks, joined by spaces. Characters outside the dictionary are kept, and

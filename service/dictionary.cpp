@@ -189,13 +189,23 @@ std::uint32_t Dictionary::CountOf(std::string_view headword) const {
   return entry ? entry->count : 0;
 }
 
-std::size_t Dictionary::LongestHeadwordAt(std::string_view text, std::size_t at) const {
-  std::size_t best = 0;
+std::vector<Dictionary::Match> Dictionary::HeadwordsAt(std::string_view text, std::size_t at) const {
+  std::vector<Match> matches;
+  auto from = entries_.begin();  // every longer headword sorts after the shorter prefix
   for (std::size_t end = at; end < text.size() && end - at < longestHeadwordBytes_;) {
     end += CodePointAt(text, end).length;
-    if (Find(text.substr(at, end - at))) best = end - at;
+    const std::string_view prefix = text.substr(at, end - at);
+    from = std::lower_bound(from, entries_.end(), prefix,
+                            [](const Entry& e, std::string_view word) { return e.headword < word; });
+    if (from == entries_.end() || !from->headword.starts_with(prefix)) break;  // no longer headword either
+    if (from->headword == prefix) matches.push_back({end - at, CountOf(prefix)});
   }
-  return best;
+  return matches;
+}
+
+std::size_t Dictionary::LongestHeadwordAt(std::string_view text, std::size_t at) const {
+  const std::vector<Match> matches = HeadwordsAt(text, at);
+  return matches.empty() ? 0 : matches.back().length;
 }
 
 // Ranks every headword that one of its glosses renders as a single English

@@ -29,6 +29,13 @@ class Dictionary {
   std::uint32_t CountOf(std::string_view headword) const;
   // Byte length of the longest headword that starts at text[at]; 0 for none.
   std::size_t LongestHeadwordAt(std::string_view text, std::size_t at) const;
+  // Every headword that starts at text[at], shortest first: its byte length
+  // and CountOf.
+  struct Match {
+    std::size_t length;
+    std::uint32_t count;
+  };
+  std::vector<Match> HeadwordsAt(std::string_view text, std::size_t at) const;
   // Headwords for one lower-case English word, best first (at most kRenderingsKept).
   // The index behind it is built on the first call (any thread; others wait),
   // so that Chinese is answered as soon as the text is read.

@@ -168,6 +168,32 @@ TEST(Dictionary, RanksRenderingsByHowCommonTheWordIs) {
   }
 }
 
+// Word cuts by frequency, where the longest match goes wrong.
+TEST(IdeographWords, CutsIntoTheLikeliestWords) {
+  const Dictionary dictionary = Dictionary::FromText(
+      "在\tat\t700000\n在教\tto be a believer\n教\tto teach\t9000\n教室\tclassroom\t5000\n室\troom\t800\n"
+      "研究\tresearch\t30000\n研究生\tgraduate student\t3000\n生命\tlife\t9000\n"
+      "起源\torigin\t900\n學生\t@学生\n学生\tstudent\t20000\n");
+  using Words = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    Words longest;
+    Words likeliest;
+  };
+  const Case cases[] = {
+      {"在教室", {"在教", "室"}, {"在", "教室"}},
+      {"研究生命起源", {"研究生", "命", "起源"}, {"研究", "生命", "起源"}},
+      {"學生在", {"學生", "在"}, {"學生", "在"}},  // a traditional form counts as its word
+      {"龘在", {"龘", "在"}, {"龘", "在"}},        // an unknown character stands alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IdeographWords(dictionary, c.text, Segmentation::LongestMatch), c.longest);
+    EXPECT_EQ(IdeographWords(dictionary, c.text, Segmentation::Frequency), c.likeliest);
+  }
+  EXPECT_EQ(ChineseToEnglish(dictionary, "在教室龘"), "at classroom 龘(?)");
+}
+
 TEST(CommandLine, ReadsOptionsAndRefusesTheRest) {
   const char* full[] = {"x", "--host", "0.0.0.0", "--port", "0", "--dictionary", "d.txt", "--port-file", "p"};
   const auto options = ParseCommandLine(9, full);
