@@ -119,6 +119,7 @@ Dictionary Dictionary::FromOwnedText(std::string source) {
   const std::string_view text = *dictionary.text_;
   const bool allValid = IsValidUtf8(text);
   std::vector<Entry>& entries = dictionary.entries_;
+  entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
@@ -133,9 +134,7 @@ Dictionary Dictionary::FromOwnedText(std::string source) {
       std::from_chars(count.data(), count.data() + count.size(), entry.count);
       entry.senses = entry.senses.substr(0, countTab);
     }
-    bool any = false;
-    ForEachPart(entry.senses, "/", [&any](std::string_view sense) { any = any || !Trim(sense).empty(); });
-    if (!any) continue;
+    if (entry.senses.find_first_not_of(" /") == std::string_view::npos) continue;  // no sense at all
     dictionary.longestHeadwordBytes_ = std::max(dictionary.longestHeadwordBytes_, entry.headword.size());
     entries.push_back(entry);
   }
