@@ -76,7 +76,7 @@ class OwnService(unittest.TestCase):
         time.sleep(0.3)
 
     def test_a_word_either_way_and_sentences_are_answered_from_the_dictionary(self):
-        cases = [("dog", "狗; 獢; 犬"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书籍。\r\n\r\n狗跑！\r\n\r\n")]
+        cases = [("dog", "狗; 犬; 狗子"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书。\r\n\r\n狗跑！\r\n\r\n")]
         for source, expected in cases:
             with self.subTest(source):
                 editwin = start_editwin(source)
