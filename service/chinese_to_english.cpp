@@ -29,6 +29,7 @@ constexpr std::string_view kUnusableLeads[] = {
     "variant of", "old variant",  "used in ",  "classifier for", "surname ",    "(onom.)",
 };
 
+// A sense of this many words or more explains rather than translates.
 constexpr std::ptrdiff_t kLongSenseSpaces = 15;
 
 // The logarithm of the number of words in the frequency corpus, about 60
@@ -37,13 +38,9 @@ constexpr std::ptrdiff_t kLongSenseSpaces = 15;
 constexpr double kLogCorpusWords = 17.9;
 constexpr double kUnknownCharacterScore = -kLogCorpusWords - 5.0;
 
-// The text outside parentheses, and where the first "," or ";" outside them is.
-struct Outside {
-  std::string text;
-  bool cut = false;
-};
-Outside OutsideParentheses(std::string_view sense) {
-  Outside outside;
+// The text outside parentheses up to the first "," or ";" outside them.
+std::string FirstGlossOutsideParentheses(std::string_view sense) {
+  std::string outside;
   int depth = 0;
   for (const char c : sense) {
     if (c == '(') {
@@ -51,11 +48,8 @@ Outside OutsideParentheses(std::string_view sense) {
     } else if (c == ')') {
       depth = std::max(depth - 1, 0);
     } else if (depth == 0) {
-      if (c == ',' || c == ';') {
-        outside.cut = true;
-        break;
-      }
-      outside.text += c;
+      if (c == ',' || c == ';') break;
+      outside += c;
     }
   }
   return outside;
@@ -80,7 +74,7 @@ std::string PhraseGloss(const std::vector<std::string_view>& senses) {
       if (std::any_of(std::begin(kUnusableLeads), std::end(kUnusableLeads),
                       [sense](std::string_view lead) { return sense.starts_with(lead); }))
         continue;
-      std::string gloss = Tidy(OutsideParentheses(sense).text);
+      std::string gloss = Tidy(FirstGlossOutsideParentheses(sense));
       if (!gloss.empty() && (!shortOnly || std::count(sense.begin(), sense.end(), ' ') < kLongSenseSpaces))
         return gloss;
     }
