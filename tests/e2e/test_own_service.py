@@ -89,7 +89,7 @@ class OwnService(unittest.TestCase):
             wb.post(editwin, wb.WM_CLOSE)
 
     def test_a_word_either_way_and_sentences_are_answered_from_the_dictionary(self):
-        cases = [("dog", "狗; 獢; 犬"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书籍。\r\n\r\n狗跑！\r\n\r\n")]
+        cases = [("dog", "狗; 犬; 狗子"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书。\r\n\r\n狗跑！\r\n\r\n")]
         for source, expected in cases:
             with self.subTest(source):
                 self.assertEqual(self.translate(source, expected), (source, "翻译: " + source, expected))

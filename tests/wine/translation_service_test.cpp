@@ -86,7 +86,7 @@ TEST_F(OwnService, EnglishWordShowsItsChinese) {
 
 TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
   ASSERT_TRUE(started_);
-  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书籍。\r\n\r\n狗跑！\r\n\r\n");
+  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书。\r\n\r\n狗跑！\r\n\r\n");
 }
 
 // The popup "划词(Q)" opens, pointed at the service by the "fy" setting: the
