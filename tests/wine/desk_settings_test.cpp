@@ -160,15 +160,6 @@ void DropFiles(HWND target, const std::vector<std::wstring>& paths) {
   PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
 }
 
-// Runs the window's messages until the drop's wait is over.
-void PumpFor(int milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < static_cast<DWORD>(milliseconds)) {
-    testing_support::PumpPending();
-    Sleep(10);
-  }
-}
-
 TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLater) {
   TempDir dir;
   // Thai is outside code page 936: only the wide path names this file.
@@ -191,7 +182,7 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
   DropFiles(started.ui().背景图片.Handle(), {path, Widen(dir.path()) + L"\\second.bmp"});
-  PumpFor(1500);
+  testing_support::PumpFor(1500);
   EXPECT_TRUE(pictureMeanwhile) << "the picture shows before the path is stored";
   EXPECT_EQ(storedMeanwhile, L"");
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), path) << "the first of several files";
