@@ -6,6 +6,6 @@
 
 namespace lorvane {
 
-void WavePlayer::Play(const char* path) { PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
+void WavePlayer::Play(const wchar_t* path) { PlaySoundW(path, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
 
 }  // namespace lorvane
