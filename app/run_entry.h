@@ -11,8 +11,8 @@ inline constexpr char kRunValueName[] = "qelm";
 // The command Windows runs at log-on: the exe's full path in double quotes
 // (unquoted, a space in the path would let C:\Program.exe run instead),
 // then " start".
-inline std::string RunEntryData(const std::string& programDirectory, const std::string& exeName) {
-  return "\"" + programDirectory + "\\" + exeName + "\" start";
+inline std::wstring RunEntryData(const std::wstring& programDirectory, const std::wstring& exeName) {
+  return L"\"" + programDirectory + L"\\" + exeName + L"\" start";
 }
 
 }  // namespace lorvane

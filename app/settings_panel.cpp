@@ -9,26 +9,15 @@
 #include "app/start_with_windows.h"
 #include "app/startup.h"
 #include "toolkit/program_dir.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
-namespace {
-
-std::string ExeFileName() {
-  char path[MAX_PATH * 2] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  const std::string full(path, length);
-  const std::size_t slash = full.find_last_of("\\/");
-  return slash == std::string::npos ? full : full.substr(slash + 1);
-}
-
-}  // namespace
-
 InformUser MessageBoxInform(HWND owner) {
   return [owner](const char* text) {
-    char title[256] = {};
-    GetWindowTextA(owner, title, sizeof(title));
-    MessageBoxA(owner, text, title, MB_OK | MB_ICONINFORMATION);
+    wchar_t title[256] = {};
+    GetWindowTextW(owner, title, static_cast<int>(std::size(title)));
+    MessageBoxW(owner, DesignText(text).c_str(), title, MB_OK | MB_ICONINFORMATION);
   };
 }
 
@@ -42,7 +31,7 @@ SettingsPanel::SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum,
 
 void SettingsPanel::ToggleStartWithWindows() {
   if (startWithWindows_.Checked()) {
-    if (WriteRunEntry(RunEntryData(ProgramDirectory(), ExeFileName()))) {
+    if (WriteRunEntry(RunEntryData(ProgramDirectory(), ProgramFileName()))) {
       inform_(kStartupSetMessage);
       WriteSetting(kStartupValue, "1");
     } else {

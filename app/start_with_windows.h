@@ -8,7 +8,7 @@ namespace lorvane {
 
 // Creates missing keys; false when the entry could not be written (for
 // example without administrator rights).
-bool WriteRunEntry(const std::string& data);
+bool WriteRunEntry(const std::wstring& data);
 // False when the entry could not be removed or did not exist.
 bool DeleteRunEntry();
 

@@ -23,20 +23,20 @@ using testing_support::TempDir;
 
 constexpr char kPolicyExplorerKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
 
-std::string RunEntryValue() {
-  char data[1024] = {};
+std::wstring RunEntryValue() {
+  wchar_t data[1024] = {};
   DWORD size = sizeof(data);
-  if (RegGetValueA(HKEY_LOCAL_MACHINE, kRunKeyPath, kRunValueName, RRF_RT_REG_SZ, nullptr, data, &size) !=
-      ERROR_SUCCESS)
-    return "(none)";
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, DesignText(kRunKeyPath).c_str(), DesignText(kRunValueName).c_str(),
+                   RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+    return L"(none)";
   return data;
 }
 
-std::string ExeName() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string full = path;
-  return full.substr(full.find_last_of('\\') + 1);
+std::wstring ExeName() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  const std::wstring full = path;
+  return full.substr(full.find_last_of(L'\\') + 1);
 }
 
 class DeskSettings : public ::testing::Test {
@@ -69,7 +69,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessa
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
-  EXPECT_EQ(RunEntryValue(), "\"" + ProgramDirectory() + "\\" + ExeName() + "\" start");
+  EXPECT_EQ(RunEntryValue(), L"\"" + ProgramDirectory() + L"\\" + ExeName() + L"\" start");
 
   box.SetChecked(false);
   started.window().settingsPanel().ToggleStartWithWindows();
@@ -77,7 +77,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessa
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
   EXPECT_EQ(ReadSetting(kStartupValue), "");
-  EXPECT_EQ(RunEntryValue(), "(none)");
+  EXPECT_EQ(RunEntryValue(), L"(none)");
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
@@ -104,7 +104,7 @@ TEST_F(DeskSettings, ARefusedRunEntryLeavesTheBoxTickedAndKjAbsent) {
   EXPECT_EQ(shown_[0].text, "设置开机启动失败,请检查是否被安全软件拦截..");
   EXPECT_TRUE(started.ui().选择框1.Checked()) << "the box is not set back";
   EXPECT_EQ(ReadSetting(kStartupValue), "");
-  EXPECT_EQ(RunEntryValue(), "(none)");
+  EXPECT_EQ(RunEntryValue(), L"(none)");
 }
 
 TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
@@ -149,7 +149,7 @@ void PumpFor(int milliseconds) {
 TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLater) {
   TempDir dir;
   // Thai is outside code page 936: only the wide path names this file.
-  const std::wstring path = Widen(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
+  const std::wstring path = FromUtf8(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
   {
     const auto bytes = MakeBmp(20, 10, 0xFF336699u);
     UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
@@ -167,7 +167,7 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
     started.window().background().Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
-  DropFiles(started.ui().背景图片.Handle(), {path, Widen(dir.path()) + L"\\second.bmp"});
+  DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
   PumpFor(1500);
   EXPECT_TRUE(pictureMeanwhile) << "the picture shows before the path is stored";
   EXPECT_EQ(storedMeanwhile, L"");
@@ -182,10 +182,10 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
   SettingsPanel& panel = started.window().settingsPanel();
-  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(Widen(second)); });
-  panel.OnFileDropped(Widen(first));
+  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(FromUtf8(second)); });
+  panel.OnFileDropped(FromUtf8(first));
   started.window().background().Settle();
-  EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(second));
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
 
@@ -199,15 +199,15 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.window().background().ShowFile(Widen(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.window().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
     started.window().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.window().settingsPanel().OnFileDropped(Widen(path));
+    started.window().settingsPanel().OnFileDropped(FromUtf8(path));
     started.window().background().Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
-    EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(path));
+    EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
   }
 }
 

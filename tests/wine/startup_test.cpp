@@ -224,8 +224,8 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
   SetEndOfFile(file);
   CloseHandle(file);
-  EXPECT_FALSE(ReadPictureFile(Widen(path)).has_value());
-  EXPECT_TRUE(ReadPictureFile(Widen(dir.Write("small.bin", {1, 2, 3}))).has_value());
+  EXPECT_FALSE(ReadPictureFile(FromUtf8(path)).has_value());
+  EXPECT_TRUE(ReadPictureFile(FromUtf8(dir.Write("small.bin", {1, 2, 3}))).has_value());
   EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
 }
 
