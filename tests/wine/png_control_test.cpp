@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::SkinHost;
 
-WNDPROC ProcOf(HWND window) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)); }
+WNDPROC ProcOf(HWND window) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)); }
 WNDPROC SavedOf(HWND window) { return reinterpret_cast<WNDPROC>(GetPropA(window, kWndProcProp)); }
 
 TEST(SubclassOnce, NeverSubclassesTwice) {

@@ -272,7 +272,7 @@ TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildr
   HWND panel = started.ui().背景图片.Handle();
   EXPECT_EQ(GetPropValue(started.ui().按钮2.Handle(), kTypeProp), kTypeImageButton);
   EXPECT_NE(GetPropValue(started.ui().按钮2.Handle(), kNormalImageProp), 0);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(panel, GWLP_WNDPROC)), &ContainerProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(panel, GWLP_WNDPROC)), &ContainerProc);
   started.window().Show();
   testing_support::PumpPending();
 
