@@ -22,13 +22,14 @@ LOCALES = ["zh_CN.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"]  # zh_CN first: it also 
 PANEL_TEXTS = {"Lorvane", "主菜单", "关于", "软件设置", "开机启动", "显示频谱", "检测更新", "返回"}
 CONFIRM = ("提示信息", "是否开始整理桌面文件?")
 POPUP_TEXTS = {"翻译:", "读声", "静音"}
-SELECTIONS = ["中文", "😀", "한글", "ｶﾀｶﾅ", "word", "中国 かなカナ Latin ß 😀"]
+SELECTIONS = ["中文", "😀", "한글", "ｶﾀｶﾅ", "word", "中国かなLatinß😀"]  # the last fits the field whole
 REPLY = "饮用水"
 EDITWIN = {"cls": "LorvaneEditWin"}
 MESSAGE_BOX = {"cls": "#32770"}
 MENU = {"cls": "#32768"}
 IDNO = 7
 VK_ESCAPE = 0x1B
+AWAY = (1000, 500)  # a point of the screen where nothing of the gadget or its menu is
 
 
 def env_of(locale):
@@ -92,15 +93,17 @@ class AnyCodePage(unittest.TestCase):
     def check_tray_menu(self, env):
         gadget.open_tray_menu()
         menu = wb.wait_window(**MENU, visible=True, timeout=5)
+        wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
+        time.sleep(0.5)
         shown = screen_compare.window_region(menu)
         wb.key(VK_ESCAPE)
         wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
         x, y = gadget.TRAY_ICON
-        wb.move(x, y)
-        reference = wb.start(wb.fixture_exe("refmenu"), x, y, 4000, env=env)
-        menu = wb.wait_window(**MENU, visible=True, timeout=10)
+        reference = wb.start(wb.fixture_exe("refmenu"), x, y, 30000, env=env)
+        menu = wb.wait_window(**MENU, visible=True, timeout=20)
         time.sleep(0.3)
         expected = screen_compare.window_region(menu)
+        wb.key(VK_ESCAPE)
         self.assertEqual(wb.process_exit_code(reference, 15), 0)
         gadget.park()
         self.assertGreater(screen_compare.distinct_colours(expected), 2, "the reference menu shows text")

@@ -82,8 +82,9 @@ TEST(SlideSwitch, AToggleHalfwayReversesTheSlide) {
 }
 
 TEST(RunEntry, QuotesThePathSoASpaceCannotStartAnotherProgram) {
-  EXPECT_EQ(RunEntryData("C:\\Program Files\\Lorvane", "Lorvane.exe"),
-            "\"C:\\Program Files\\Lorvane\\Lorvane.exe\" start");
+  EXPECT_EQ(RunEntryData(L"C:\\Program Files\\Lorvane", L"Lorvane.exe"),
+            L"\"C:\\Program Files\\Lorvane\\Lorvane.exe\" start");
+  EXPECT_EQ(RunEntryData(L"C:\\한글 폴더\\Lorvane", L"Lorvane.exe"), L"\"C:\\한글 폴더\\Lorvane\\Lorvane.exe\" start");
 }
 
 }  // namespace
