@@ -24,9 +24,4 @@ std::wstring ProgramDirectory() {
   return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut);
 }
 
-std::wstring ProgramFileName() {
-  const std::wstring path = ProgramPath();
-  return path.substr(path.find_last_of(L"\\/") + 1);
-}
-
 }  // namespace lorvane

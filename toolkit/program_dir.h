@@ -8,7 +8,5 @@ namespace lorvane {
 // The folder of the running executable, without a trailing backslash. Wide,
 // so a folder named in any script (한글, emoji, ...) works on every Windows.
 std::wstring ProgramDirectory();
-// The running executable's file name.
-std::wstring ProgramFileName();
 
 }  // namespace lorvane

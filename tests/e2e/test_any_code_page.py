@@ -12,11 +12,10 @@ import time
 import unittest
 import urllib.parse
 
-import gadget
-import screen_compare
-from harness import winebench as wb
-from harness.standin_service import Reply, StandinService, translation
-from test_translate_popup import POPUP, choose_translate, popup_boxes, rect
+from tests.harness import gadget, screen_compare
+from tests.harness import winebench as wb
+from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect
+from tests.harness.standin_service import Reply, StandinService, translation
 
 LOCALES = ["zh_CN.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"]  # zh_CN first: it also restores the prefix
 PANEL_TEXTS = {"Lorvane", "主菜单", "关于", "软件设置", "开机启动", "显示频谱", "检测更新", "返回"}
@@ -24,9 +23,8 @@ CONFIRM = ("提示信息", "是否开始整理桌面文件?")
 POPUP_TEXTS = {"翻译:", "读声", "静音"}
 SELECTIONS = ["中文", "😀", "한글", "ｶﾀｶﾅ", "word", "中国かなLatinß😀"]  # the last fits the field whole
 REPLY = "饮用水"
-EDITWIN = {"cls": "LorvaneEditWin"}
 MESSAGE_BOX = {"cls": "#32770"}
-MENU = {"cls": "#32768"}
+MENU = {"cls": gadget.MENU}
 IDNO = 7
 VK_ESCAPE = 0x1B
 AWAY = (1000, 500)  # a point of the screen where nothing of the gadget or its menu is
@@ -72,7 +70,7 @@ class AnyCodePage(unittest.TestCase):
         self.check_labels_draw_glyphs(main, kids)
         self.check_tray_menu(env)
         self.check_organizer_confirmation()
-        choose_translate()
+        gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         self.assertLessEqual(POPUP_TEXTS, {c["text"] for c in wb.children(popup)})
         if locale.startswith("en_US"):
@@ -110,10 +108,7 @@ class AnyCodePage(unittest.TestCase):
         self.assertEqual(shown, expected, "the tray menu looks like the AppendMenuW one")
 
     def check_organizer_confirmation(self):
-        gadget.open_tray_menu()
-        for vk in (gadget.VK_DOWN, gadget.VK_RIGHT, gadget.VK_RETURN):  # 整理(U), 整理桌面(I)
-            wb.key(vk)
-        gadget.park()
+        gadget.choose_organize_desktop()
         box = wb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
         title = wb.window_info(box)["text"]
         texts = [c["text"] for c in wb.children(box)]

@@ -7,22 +7,27 @@ the folder's name whole, and the popup tells the user."""
 
 import os
 import shutil
+import socket
 import time
 import unittest
 from pathlib import Path
 
-import gadget
-from harness import winebench as wb
-from test_own_service import free_port
-from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
 
 FOLDERS = [r"C:\Lorvane", r"C:\新建文件夹\Lorvane", r"C:\한글 폴더\Lorvane"]
-EDITWIN = {"cls": "LorvaneEditWin"}
 MESSAGE_BOX = {"cls": "#32770"}
-RUN_KEY = r"SOFTWARE\Microsoft\Windows\CurrentVersion\Policies\Explorer\Run"
+RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"  # the user's Run key
 RUN_VALUE = "qelm"
 BM_SETCHECK, BST_CHECKED, BST_UNCHECKED, BN_CLICKED, IDOK = 0x00F1, 1, 0, 0, 1
 VK_A = 0x41
+
+
+def free_port():
+    with socket.socket() as probe_socket:
+        probe_socket.bind(("127.0.0.1", 0))
+        return probe_socket.getsockname()[1]
 
 
 def unix_folder(windows_folder):
@@ -91,7 +96,7 @@ class AnyFolder(unittest.TestCase):
             wb.key(VK_A)
             self.assertTrue(opens.wait_for("Nature/letter.wav", 5, since=pressed), "the key's sound opened")
 
-        choose_translate()
+        gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
         left, top, width, height = rect(editwin)
@@ -101,7 +106,7 @@ class AnyFolder(unittest.TestCase):
         wb.post(editwin, wb.WM_CLOSE)
 
         self.assertIn("设置开机启动成功", click_start_with_windows(main, True))
-        entry = wb.probe("reg-get", "HKLM", RUN_KEY, RUN_VALUE)["value"]
+        entry = wb.probe("reg-get", "HKCU", RUN_KEY, RUN_VALUE)["value"]
         self.assertEqual(entry, f'"{folder}\\Lorvane.exe" start')
         self.assertIn("删除开机启动成功", click_start_with_windows(main, False))
 
@@ -118,7 +123,7 @@ class AnyFolder(unittest.TestCase):
         gadget.park()
         wb.start(folder + "\\Lorvane.exe")
         wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
-        choose_translate()
+        gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
         left, top, width, height = rect(editwin)

@@ -1,14 +1,16 @@
 // The HTTP client and the translator against peers of the test's own on
 // 127.0.0.1: what goes out on the wire, proxies, and peers that never answer,
 // drip or never end.
-#include <gtest/gtest.h>
+#include <winsock2.h>  // before anything that includes windows.h
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/wine/recording_server.h"
+#include "tests/wine/test_support.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
 #include "translate/translator.h"
@@ -17,6 +19,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::ClosedPort;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 
 std::vector<std::string> Lines(const std::string& head) {
@@ -97,7 +100,9 @@ TEST(HttpClient, MethodsBodiesAndCallerHeaders) {
     int languages = 0;
     for (const std::string& line : lines) languages += _strnicmp(line.c_str(), "accept-language:", 16) == 0;
     EXPECT_EQ(languages, 1);
-    if (!c.contentHeaders) EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    if (!c.contentHeaders) {
+      EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    }
   }
 }
 
@@ -143,15 +148,6 @@ TEST(HttpClient, ResponseHeadersWhenAskedFor) {
   std::string method = "GET", headers, response;
   SendHttpRequest("http://" + server.address() + "/", method, nullptr, headers, "", &response);
   EXPECT_EQ(response.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << response;
-}
-
-void PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  }
 }
 
 TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {

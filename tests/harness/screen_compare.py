@@ -1,9 +1,9 @@
 """Parts of the screen, cut out and compared pixel for pixel."""
 
-import subprocess
 import os
+import subprocess
 
-from harness import winebench as wb
+from tests.harness import winebench as wb
 
 
 def region(left, top, width, height):
