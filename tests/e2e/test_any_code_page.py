@@ -46,6 +46,7 @@ class AnyCodePage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         wb.ensure_bench()
+        wb.stop_all()
         cls.service = StandinService(lambda request: Reply(body=translation(REPLY)))
         wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
         cls.reference_labels = None
@@ -60,11 +61,15 @@ class AnyCodePage(unittest.TestCase):
     def test_the_designs_texts_under_every_code_page(self):
         for locale in LOCALES:
             with self.subTest(locale):
-                self.run_row(locale)
+                try:
+                    self.run_row(locale)
+                except BaseException:
+                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
+                    raise
 
     def run_row(self, locale):
         env = env_of(locale)
-        _, main = gadget.start(env=env)
+        process, main = gadget.start(clean=False, env=env)
         kids = wb.children(main)
         self.assertLessEqual(PANEL_TEXTS, {c["text"] for c in kids})
         self.check_labels_draw_glyphs(main, kids)
@@ -75,6 +80,7 @@ class AnyCodePage(unittest.TestCase):
         self.assertLessEqual(POPUP_TEXTS, {c["text"] for c in wb.children(popup)})
         if locale.startswith("en_US"):
             self.check_selections(popup, env)
+        self.assertEqual(gadget.exit_through_menu(process), 0)
 
     def check_labels_draw_glyphs(self, main, kids):
         """主菜单 and 关于 look as under code page 936: glyphs, not boxes."""

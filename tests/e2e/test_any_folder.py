@@ -68,6 +68,7 @@ class AnyFolder(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         wb.ensure_bench()
+        wb.stop_all()
 
     @classmethod
     def tearDownClass(cls):
@@ -81,16 +82,19 @@ class AnyFolder(unittest.TestCase):
     def test_every_feature_works_from_every_folder(self):
         for folder in FOLDERS:
             with self.subTest(folder):
-                self.run_row(folder)
+                try:
+                    self.run_row(folder)
+                except BaseException:
+                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
+                    raise
 
     def run_row(self, folder):
-        wb.stop_all()
         unix = lay_out_release(folder)
         # Nothing answers on this port: 划词(Q) starts the service beside the gadget.
         wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
         gadget.park()
         with wb.FileOpenWatcher(unix / "sound") as opens:
-            wb.start(folder + "\\Lorvane.exe")
+            process = wb.start(folder + "\\Lorvane.exe")
             main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
             pressed = time.time()
             wb.key(VK_A)
@@ -109,9 +113,9 @@ class AnyFolder(unittest.TestCase):
         entry = wb.probe("reg-get", "HKCU", RUN_KEY, RUN_VALUE)["value"]
         self.assertEqual(entry, f'"{folder}\\Lorvane.exe" start')
         self.assertIn("删除开机启动成功", click_start_with_windows(main, False))
+        self.assertEqual(gadget.exit_through_menu(process), 0)  # the service ends with it
 
     def test_a_service_without_its_dictionary_says_so(self):
-        wb.stop_all()
         folder = FOLDERS[-1]
         unix = lay_out_release(folder)
         (unix / "cedict_index.txt").unlink()
@@ -121,7 +125,7 @@ class AnyFolder(unittest.TestCase):
 
         wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
         gadget.park()
-        wb.start(folder + "\\Lorvane.exe")
+        process = wb.start(folder + "\\Lorvane.exe")
         wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
         gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
@@ -130,6 +134,7 @@ class AnyFolder(unittest.TestCase):
         wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
         wb.wait_until(lambda: popup_boxes(popup)[2] == "翻译服务读不到词典", 15, "the popup's message")
         wb.post(editwin, wb.WM_CLOSE)
+        self.assertEqual(gadget.exit_through_menu(process), 0)
 
 
 if __name__ == "__main__":
