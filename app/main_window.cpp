@@ -76,7 +76,7 @@ bool MainWindow::Create(HINSTANCE instance) {
 
 void MainWindow::BindHandlers() {
   MainControls& ui = *ui_;
-  const std::string programDir = ProgramDirectory();
+  const std::wstring programDir = ProgramDirectory();
   tasks_ = std::make_unique<UiTasks>();
 
   folderNames_ = std::make_unique<ListBoxNames>(ui.列表框1);

@@ -8,14 +8,15 @@
 #include "app/settings.h"
 #include "app/start_with_windows.h"
 #include "app/startup.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
 InformUser MessageBoxInform(HWND owner) {
   return [owner](const char* text) {
-    char title[256] = {};
-    GetWindowTextA(owner, title, sizeof(title));
-    MessageBoxA(owner, text, title, MB_OK | MB_ICONINFORMATION);
+    wchar_t title[256] = {};
+    GetWindowTextW(owner, title, static_cast<int>(std::size(title)));
+    MessageBoxW(owner, DesignText(text).c_str(), title, MB_OK | MB_ICONINFORMATION);
   };
 }
 

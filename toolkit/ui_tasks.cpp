@@ -5,22 +5,22 @@
 namespace lorvane {
 
 namespace {
-constexpr char kClassName[] = "LorvaneUiTasks";
+constexpr wchar_t kClassName[] = L"LorvaneUiTasks";
 constexpr UINT kWakeMessage = WM_APP + 0x100;
 }  // namespace
 
 // One wake message stands for every task queued until it is handled.
 UiTasks::UiTasks() : posted_([this] { return PostMessageA(window_.get(), kWakeMessage, 0, 0) != FALSE; }) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc{};
-  if (!GetClassInfoExA(instance, kClassName, &wc)) {
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, kClassName, &wc)) {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
     wc.lpszClassName = kClassName;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
   }
-  window_.reset(CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
+  window_.reset(CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
   SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -57,7 +57,7 @@ LRESULT CALLBACK UiTasks::Proc(HWND window, UINT message, WPARAM wParam, LPARAM 
     task();
     return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lorvane

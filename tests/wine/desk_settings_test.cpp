@@ -163,7 +163,7 @@ void DropFiles(HWND target, const std::vector<std::wstring>& paths) {
 TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLater) {
   TempDir dir;
   // Thai is outside code page 936: only the wide path names this file.
-  const std::wstring path = Widen(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
+  const std::wstring path = FromUtf8(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
   {
     const auto bytes = MakeBmp(20, 10, 0xFF336699u);
     UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
@@ -181,7 +181,7 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
     started.window().background().Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
-  DropFiles(started.ui().背景图片.Handle(), {path, Widen(dir.path()) + L"\\second.bmp"});
+  DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
   testing_support::PumpFor(1500);
   EXPECT_TRUE(pictureMeanwhile) << "the picture shows before the path is stored";
   EXPECT_EQ(storedMeanwhile, L"");
@@ -196,10 +196,10 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
   SettingsPanel& panel = started.window().settingsPanel();
-  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(Widen(second)); });
-  panel.OnFileDropped(Widen(first));
+  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(FromUtf8(second)); });
+  panel.OnFileDropped(FromUtf8(first));
   started.window().background().Settle();
-  EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(second));
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
 
@@ -213,15 +213,15 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.window().background().ShowFile(Widen(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.window().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
     started.window().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.window().settingsPanel().OnFileDropped(Widen(path));
+    started.window().settingsPanel().OnFileDropped(FromUtf8(path));
     started.window().background().Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
-    EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(path));
+    EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
   }
 }
 

@@ -11,7 +11,6 @@
 
 #include "tests/wine/recording_server.h"
 #include "tests/wine/test_support.h"
-#include "translate/code_pages.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
 #include "translate/translator.h"
@@ -151,29 +150,24 @@ TEST(HttpClient, ResponseHeadersWhenAskedFor) {
   EXPECT_EQ(response.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << response;
 }
 
-TEST(CodePages, ConvertThroughTheAnsiCodePage) {
-  EXPECT_EQ(AnsiCharToUtf8("中"), "\xE4\xB8\xAD");
-  EXPECT_EQ(Utf8ToAnsi("\xE4\xB8\xAD\xE6\x96\x87"), "中文");
-  const std::string lone = AnsiCharToUtf8("\xD6");  // a lead byte without its trail byte
-  EXPECT_FALSE(lone.empty());
-  EXPECT_LE(lone.size(), 3u);
-}
-
 TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
-  RecordingServer server(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"middle"}]}})");
+  // The reply is UTF-8, shown as UTF-16 whatever the code page.
+  const std::u8string dst = u8R"(,"trans_result":{"data":[{"dst":"饮用水 middle 😀"}]}})";
+  RecordingServer server(std::string(kZhToEnPrefix) + std::string(dst.begin(), dst.end()));
   UiTasks tasks;
-  std::string shown;
+  std::wstring shown;
   DWORD shownOn = 0;
   Translator translator(
       tasks, [&] { return server.address(); },
-      [&](const std::string& text) {
+      [&](const std::wstring& text) {
         shown = text;
         shownOn = GetCurrentThreadId();
       });
   translator.OnDirectionChosen(1);
-  translator.Translate("中 a");
+  const std::u8string source = u8"中 a";
+  translator.Translate(std::string(source.begin(), source.end()));
   PumpUntil([&] { return !shown.empty(); }, 10000);
-  EXPECT_EQ(shown, "middle");
+  EXPECT_EQ(shown, L"饮用水 middle \U0001F600");
   EXPECT_EQ(shownOn, GetCurrentThreadId());
   const std::string request = server.received();
   const std::string body = request.substr(request.find("\r\n\r\n") + 4);
@@ -186,7 +180,7 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   UiTasks tasks;
   bool shown = false;
   Translator translator(
-      tasks, [&] { return silent.address(); }, [&](const std::string&) { shown = true; }, ReplyBounds{1024, 2000});
+      tasks, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; }, ReplyBounds{1024, 2000});
   const DWORD start = GetTickCount();
   translator.Translate("a");
   bool ran = false;

@@ -242,8 +242,8 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
   SetEndOfFile(file);
   CloseHandle(file);
-  EXPECT_FALSE(ReadPictureFile(Widen(path)).has_value());
-  EXPECT_TRUE(ReadPictureFile(Widen(dir.Write("small.bin", {1, 2, 3}))).has_value());
+  EXPECT_FALSE(ReadPictureFile(FromUtf8(path)).has_value());
+  EXPECT_TRUE(ReadPictureFile(FromUtf8(dir.Write("small.bin", {1, 2, 3}))).has_value());
   EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
 }
 
@@ -290,7 +290,7 @@ TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildr
   HWND panel = started.ui().背景图片.Handle();
   EXPECT_EQ(GetPropValue(started.ui().按钮2.Handle(), kTypeProp), kTypeImageButton);
   EXPECT_NE(GetPropValue(started.ui().按钮2.Handle(), kNormalImageProp), 0);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(panel, GWLP_WNDPROC)), &ContainerProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(panel, GWLP_WNDPROC)), &ContainerProc);
   started.window().Show();
   testing_support::PumpPending();
 

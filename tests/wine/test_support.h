@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -14,6 +15,9 @@ namespace lorvane::testing_support {
 
 // A guard name no other test (or running gadget) uses.
 std::string UniqueGuardName();
+
+// A UTF-8 literal as the narrow text the popup and the service take.
+inline std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 // A 32-bit BMP file of the given size, filled with one colour.
 std::vector<std::uint8_t> MakeBmp(int width, int height, std::uint32_t argb);
