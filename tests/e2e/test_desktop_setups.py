@@ -26,9 +26,9 @@ What Wine 8 lets a test do here (found out first):
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
-from test_snow import FLAKE, positions, rgb
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.snow import FLAKE, positions, rgb
 
 WM_CLOSE = 0x0010
 W, H = 251, 168
