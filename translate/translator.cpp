@@ -4,6 +4,7 @@
 
 #include "translate/code_pages.h"
 #include "translate/form_encoding.h"
+#include "translate/local_service.h"
 #include "translate/translation_request.h"
 
 namespace lorvane {
@@ -23,6 +24,8 @@ void Translator::OnDirectionChosen(int comboIndex) {
 
 void Translator::Translate(std::string source) {
   runs_.Start([this, source = std::move(source), suffix = directionSuffix_, service = serviceAddress_()] {
+    // A drag made while our own service starts is sent once it answers.
+    WaitForLocalTranslationService(service);
     const TranslationIo io{AnsiCharToUtf8, Utf8ToAnsi, LocalSecondsSince1970At8,
                            [this](const std::string& url, const std::string& body) {
                              std::string method = "POST", headers;
