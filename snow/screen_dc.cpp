@@ -10,6 +10,23 @@ ColorRef FromDibPixel(std::uint32_t pixel) {
 
 std::uint32_t ToDibPixel(ColorRef color) { return FromDibPixel(color); }
 
+double NowUs() {
+  static const double perUs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1e6;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / perUs;
+}
+
+// Recent steps count most: the screen's cost changes with what it shows.
+void Average(double& average, double sample) { average = average == 0 ? sample : average * 0.9 + sample * 0.1; }
+
+// Every so many steps the other way of reading is tried again.
+constexpr int kRetryEvery = 100;
+
 }  // namespace
 
 ScreenDc::ScreenDc() : screen_(nullptr), width_(GetSystemMetrics(SM_CXSCREEN)), height_(GetSystemMetrics(SM_CYSCREEN)) {
@@ -32,10 +49,23 @@ ScreenDc::ScreenDc() : screen_(nullptr), width_(GetSystemMetrics(SM_CXSCREEN)), 
 void ScreenDc::BeginStep(int top, int bottom) {
   top_ = 0;
   bottom_ = -1;
+  singleUsThisStep_ = 0;
+  singlesThisStep_ = 0;
   if (!copyBits_ || top > bottom) return;
+  const int rows = bottom - top + 1;
+  // Each way is tried first, then taken while cheaper, and tried again now and then.
+  const int step = stepsMade_++;
+  const bool band = step == 0                 ? true
+                    : step == 1               ? false
+                    : step % kRetryEvery == 0 ? bandRowUs_ * rows >= singleReadUs_ * singleReads_
+                                              : bandRowUs_ * rows < singleReadUs_ * singleReads_;
+  lastBand_ = band;
+  if (!band) return;
   ++step_.reads;
-  if (!BitBlt(copyDc_.get(), 0, top, width_, bottom - top + 1, screen_.get(), 0, top, SRCCOPY)) return;
+  const double start = NowUs();
+  if (!BitBlt(copyDc_.get(), 0, top, width_, rows, screen_.get(), 0, top, SRCCOPY)) return;
   GdiFlush();  // the copy's bits are read directly
+  Average(bandRowUs_, (NowUs() - start) / rows);
   top_ = top;
   bottom_ = bottom;
 }
@@ -43,7 +73,11 @@ void ScreenDc::BeginStep(int top, int bottom) {
 ColorRef ScreenDc::GetPixel(int x, int y) {
   if (InBand(x, y)) return FromDibPixel(copyBits_[static_cast<std::size_t>(y) * width_ + x]);
   ++step_.reads;
-  return ::GetPixel(screen_.get(), x, y);
+  ++singlesThisStep_;
+  const double start = NowUs();
+  const ColorRef color = ::GetPixel(screen_.get(), x, y);
+  singleUsThisStep_ += NowUs() - start;
+  return color;
 }
 
 void ScreenDc::SetPixel(int x, int y, ColorRef color) {
@@ -55,6 +89,10 @@ void ScreenDc::SetPixel(int x, int y, ColorRef color) {
 
 void ScreenDc::EndStep() {
   GdiFlush();
+  if (!lastBand_ && singlesThisStep_ > 0) {
+    Average(singleReadUs_, singleUsThisStep_ / singlesThisStep_);
+    Average(singleReads_, singlesThisStep_);
+  }
   top_ = 0;
   bottom_ = -1;
   lastStep_ = step_;

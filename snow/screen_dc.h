@@ -1,10 +1,13 @@
 // The whole screen as the snow sees it: the device context of the entire
 // screen (GetDC with no window), held from creation to destruction by the
-// thread that made it. Each step reads the rows it needs with one BitBlt into
-// a DIB section and reads its pixels from there; writes go to the screen
-// without a reply (SetPixelV) and leave together at the end of the step. A
-// single GetPixel is a round trip to the display (and, on a composed desktop,
-// a wait for composition): a step used to make about 375 of them.
+// thread that made it. Writes go to the screen without a reply (SetPixelV)
+// and leave together at the end of the step. A single GetPixel is a round
+// trip to the display (and, on a composed desktop, a wait for composition); a
+// step reads about 375 pixels. So a step reads either the rows it needs with
+// one BitBlt into a DIB section, or its pixels one by one, whichever the
+// steps so far found cheaper: on a composed desktop one BitBlt costs about
+// what one GetPixel does, while under Wine a BitBlt of the screen costs about
+// 100 ns a pixel and single reads win.
 #pragma once
 #include <windows.h>
 
@@ -39,6 +42,7 @@ class ScreenDc final : public SnowScreen {
 
   // The cost of the last finished step.
   StepCost lastStep() const { return lastStep_; }
+  bool lastStepReadBand() const { return lastBand_; }
 
  private:
   bool InBand(int x, int y) const { return copyBits_ && x >= 0 && x < width_ && y >= top_ && y <= bottom_; }
@@ -51,6 +55,13 @@ class ScreenDc final : public SnowScreen {
   std::uint32_t* copyBits_ = nullptr;
   int top_ = 0, bottom_ = -1;  // the rows copied for this step; none outside a step
   StepCost step_, lastStep_;
+  bool lastBand_ = false;
+  // What reads cost so far, in microseconds (averaged over recent steps), and
+  // how many single reads a step makes.
+  double bandRowUs_ = 0, singleReadUs_ = 0, singleReads_ = 400;
+  double singleUsThisStep_ = 0;
+  int singlesThisStep_ = 0;
+  int stepsMade_ = 0;
 };
 
 }  // namespace lorvane

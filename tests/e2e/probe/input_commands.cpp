@@ -225,6 +225,7 @@ void CmdMoveTime(const Args& args) {
   Print(JsonObject()
             .Int("moves", (long long)held.size())
             .Raw("median_ms", std::to_string(sorted[sorted.size() / 2]))
+            .Raw("p90_ms", std::to_string(sorted[sorted.size() * 90 / 100]))
             .Raw("worst_ms", std::to_string(sorted.back()))
             .Str());
 }

@@ -33,7 +33,7 @@
 //                                         resting gap ms (30) after each move
 //                                         -> {"cursor": ..., "moves": 2N}
 //   move-time [--ms D] [--gap MS]         one-pixel moves for D ms, each SendInput timed
-//                                         -> {"moves","median_ms","worst_ms"}
+//                                         -> {"moves","median_ms","p90_ms","worst_ms"}
 //   sleeping-hook MS                      a WH_MOUSE_LL hook sleeping MS per event, until ended
 //   post HWND MSG WPARAM LPARAM           PostMessageA -> {"posted": true}
 //   send HWND MSG WPARAM LPARAM [--timeout MS]   SendMessageTimeoutA -> {"result": N}
