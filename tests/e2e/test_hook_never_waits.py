@@ -95,10 +95,15 @@ class HookNeverWaits(unittest.TestCase):
     def test_4_moves_while_the_snow_stops(self):
         gadget.choose_snow()
         time.sleep(1.0)
-        timing = move_time_started(3000)
-        time.sleep(0.3)
-        gadget.choose_snow()  # off
+        # "下雪(C)" chosen again from the keyboard, timed from just before the stop.
+        gadget.open_tray_menu()
+        for _ in range(3):
+            wb.key(gadget.VK_DOWN)
+        timing = move_time_started(2000)
+        time.sleep(0.2)
+        wb.key(gadget.VK_RETURN)
         self.assertQuick(finished(timing), "snow stopping")
+        gadget.park()
 
     def test_5_a_hook_that_sleeps_is_seen(self):
         sleeper = wb.start(wb.probe_exe(), "sleeping-hook", "60")
