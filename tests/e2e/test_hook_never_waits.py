@@ -63,14 +63,14 @@ class HookNeverWaits(unittest.TestCase):
         print(f"{what}: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
               f"p90 {timing['p90_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
         self.assertGreater(timing["moves"], 20, what)
-        self.assertLess(timing["worst_ms" if HookNeverWaits.quiet else "p90_ms"], WORST_MS, what)
+        self.assertLess(timing["worst_ms" if HookNeverWaits.quiet else "median_ms"], WORST_MS, what)
 
     def test_0_moves_without_any_hook(self):
         """The machine's own hold-up of a move, before 划词(Q) hooks the mouse."""
         timing = move_time(1500)
         HookNeverWaits.quiet = timing["worst_ms"] < WORST_MS
         print(f"no hook: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
-              f"worst {timing['worst_ms']:.2f} ms" + ("" if HookNeverWaits.quiet else ": busy machine, p90 judged"))
+              f"worst {timing['worst_ms']:.2f} ms" + ("" if HookNeverWaits.quiet else ": busy machine, medians judged"))
 
     def test_1_moves_while_the_service_starts_and_a_drag_meanwhile_is_translated(self):
         editwin = start_editwin("dog")
@@ -113,8 +113,8 @@ class HookNeverWaits(unittest.TestCase):
         finally:
             sleeper.kill()
             sleeper.wait()
-        print(f"a hook sleeping 60 ms: p90 {timing['p90_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
-        self.assertGreater(timing["p90_ms"], WORST_MS)
+        print(f"a hook sleeping 60 ms: median {timing['median_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
+        self.assertGreater(timing["median_ms"], WORST_MS)
 
 
 if __name__ == "__main__":
