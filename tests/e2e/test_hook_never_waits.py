@@ -8,8 +8,9 @@ A hook that sleeps on purpose shows that the timing sees a hook that waits.
 
 A busy machine holds moves by itself (the scheduler, the Wine server): the
 moves are first timed with no hook at all, and only when that run's worst
-stays under the bound is each phase's worst held to it; otherwise its 99th
-percentile is, and the worst is printed."""
+stays under the bound is each phase's worst held to it; otherwise only a
+hook that waits on every move can be told from the machine, and the median
+is held to it (the worst and the 90th percentile are printed)."""
 
 import json
 import subprocess
