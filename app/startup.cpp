@@ -7,10 +7,14 @@ namespace lorvane {
 
 bool IsAlreadyRunning(const char* name) {
   HANDLE event = CreateEventA(nullptr, FALSE, FALSE, name);
-  if (event && GetLastError() == ERROR_ALREADY_EXISTS) {
+  const DWORD error = GetLastError();
+  if (event && error == ERROR_ALREADY_EXISTS) {
     CloseHandle(event);
     return true;
   }
+  // A copy running elevated made the event with a security its unelevated
+  // peers may not open: it exists, so that copy runs.
+  if (!event && error == ERROR_ACCESS_DENIED) return true;
   // Kept open on purpose: the name marks this process as the running one
   // until it ends.
   return false;

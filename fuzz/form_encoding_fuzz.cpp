@@ -14,9 +14,7 @@ namespace {
 
 // A stand-in for the code page: every double-byte character becomes U+4E00,
 // a lone lead byte U+FFFD.
-std::string StandInUtf8(std::string_view ansiChar) {
-  return ansiChar.size() == 2 ? "\xE4\xB8\x80" : "\xEF\xBF\xBD";
-}
+std::string StandInUtf8(std::string_view ansiChar) { return ansiChar.size() == 2 ? "\xE4\xB8\x80" : "\xEF\xBF\xBD"; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -29,7 +29,9 @@ constexpr int kRetryEvery = 100;
 
 }  // namespace
 
-ScreenDc::ScreenDc() : screen_(nullptr), width_(GetSystemMetrics(SM_CXSCREEN)), height_(GetSystemMetrics(SM_CYSCREEN)) {
+ScreenDc::ScreenDc()
+    : screen_(nullptr), width_(GetSystemMetrics(SM_CXVIRTUALSCREEN)), height_(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {
+  SetViewportOrgEx(screen_.get(), GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), nullptr);
   if (!screen_.get() || width_ <= 0 || height_ <= 0) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);

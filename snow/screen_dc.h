@@ -1,6 +1,6 @@
 // The whole screen as the snow sees it: the device context of the entire
-// screen (GetDC with no window), held from creation to destruction by the
-// thread that made it. Writes go to the screen without a reply (SetPixelV)
+// screen (GetDC with no window) over every monitor, held from creation to
+// destruction by the thread that made it. Writes go to the screen without a reply (SetPixelV)
 // and leave together at the end of the step. A single GetPixel is a round
 // trip to the display (and, on a composed desktop, a wait for composition); a
 // step reads about 375 pixels. So a step reads either the rows it needs with
@@ -26,7 +26,9 @@ class ScreenDc final : public SnowScreen {
     int writes = 0;
   };
 
-  // The primary screen's size is read once, here.
+  // The size of the whole desktop, every monitor, is read once, here. The
+  // flakes count from its top-left corner, which lies left of or above the
+  // primary screen's when a monitor stands there.
   ScreenDc();
   // Pixels still queued by this thread reach the screen before the stop's
   // repaint, or they would stay behind it. A read waits for every earlier

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "snow/screen_dc.h"
+#include "snow/screen_dpi.h"
 #include "snow/snow_schedule.h"
 
 namespace lorvane {
@@ -21,7 +21,7 @@ SnowOverlay::SnowOverlay(Timer& drawTimer, Timer& windTimer, RandomSource& share
     : drawTimer_(drawTimer),
       windTimer_(windTimer),
       sharedRandom_(sharedRandom),
-      runner_([] { return std::make_unique<ScreenDc>(); }, WipeSnow) {}
+      runner_(OpenScreenInItsPixels, WipeSnow) {}
 
 void SnowOverlay::StartSnow() {
   sharedRandom_.Reseed();

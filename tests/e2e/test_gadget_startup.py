@@ -4,8 +4,8 @@ corner with the designed controls, and the settings read back at start."""
 import unittest
 from pathlib import Path
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 
 def setUpModule():
@@ -114,7 +114,7 @@ class SettingsAtStart(unittest.TestCase):
     def test_background_follows_dz_and_falls_back_when_the_file_is_gone(self):
         folder = wb.scratch_dir("backgrounds")
         picture = Path(folder) / "red.bmp"
-        picture.write_bytes(red_bmp(260, 180))
+        picture.write_bytes(gadget.red_bmp(260, 180))
         wb.reg_set(wb.GADGET_KEY, "dz", wb.win_path(picture))
         self.start_and_read()
         spot = (1670 + 120, 880 + 70)
@@ -125,14 +125,6 @@ class SettingsAtStart(unittest.TestCase):
         picture.unlink()
         self.start_and_read()
         self.assertNotEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
-
-
-def red_bmp(width, height):
-    import struct
-    pixels = b"\x00\x00\xff\xff" * (width * height)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(pixels), 0, 0, 0, 0)
-    return header + info + pixels
 
 
 if __name__ == "__main__":

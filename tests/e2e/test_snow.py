@@ -7,8 +7,8 @@ import subprocess
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 FLAKE = bytes((254, 255, 254))
 HEAP = bytes((221, 221, 255))

@@ -1,14 +1,16 @@
 // The HTTP client and the translator against peers of the test's own on
 // 127.0.0.1: what goes out on the wire, proxies, and peers that never answer,
 // drip or never end.
-#include <gtest/gtest.h>
+#include <winsock2.h>  // before anything that includes windows.h
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/wine/recording_server.h"
+#include "tests/wine/test_support.h"
 #include "translate/code_pages.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
@@ -18,6 +20,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::ClosedPort;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 
 std::vector<std::string> Lines(const std::string& head) {
@@ -98,7 +101,9 @@ TEST(HttpClient, MethodsBodiesAndCallerHeaders) {
     int languages = 0;
     for (const std::string& line : lines) languages += _strnicmp(line.c_str(), "accept-language:", 16) == 0;
     EXPECT_EQ(languages, 1);
-    if (!c.contentHeaders) EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    if (!c.contentHeaders) {
+      EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    }
   }
 }
 
@@ -152,15 +157,6 @@ TEST(CodePages, ConvertThroughTheAnsiCodePage) {
   const std::string lone = AnsiCharToUtf8("\xD6");  // a lead byte without its trail byte
   EXPECT_FALSE(lone.empty());
   EXPECT_LE(lone.size(), 3u);
-}
-
-void PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  }
 }
 
 TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {

@@ -1,5 +1,7 @@
 #include "tests/wine/skin_host.h"
 
+#include <optional>
+
 #include "toolkit/png_paint.h"
 
 namespace lorvane::testing_support {
@@ -9,12 +11,13 @@ constexpr char kHostClass[] = "LorvaneSkinHost";
 }
 
 LRESULT CALLBACK SkinHost::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PaintScope paint(window);
+  if (message == WM_PAINT || message == WM_PRINTCLIENT) {
+    std::optional<PaintScope> paint;
+    const HDC dc = message == WM_PRINTCLIENT ? reinterpret_cast<HDC>(wParam) : paint.emplace(window).dc();
     UniqueBrush fill(CreateSolidBrush(kHostColor));
     RECT client;
     GetClientRect(window, &client);
-    FillRect(paint.dc(), &client, fill.get());
+    FillRect(dc, &client, fill.get());
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,10 @@ class StartedMainWindow {
 
 // Dispatches whatever is pending for this thread.
 void PumpPending();
+// Dispatches this thread's messages until done() holds, checking it at least
+// every 5 ms, for at most timeoutMs; true when done() held.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Dispatches this thread's messages (its timers too) for milliseconds.
+void PumpFor(DWORD milliseconds);
 
 }  // namespace lorvane::testing_support

@@ -18,19 +18,12 @@ namespace lorvane {
 namespace {
 
 using testing_support::PumpPending;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 using testing_support::StartedMainWindow;
 
 void ChooseTranslate(StartedMainWindow& started) {
   SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(5)) {
-    PumpPending();
-    if (done()) return true;
-  }
-  return false;
 }
 
 int PopupsOfThisThread() {

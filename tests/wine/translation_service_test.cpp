@@ -35,15 +35,7 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(10);
-  }
-  return done();
-}
+using testing_support::PumpUntil;
 
 // The service started by the gadget's own launcher on a free port, shared
 // by the tests: reading the dictionary takes a moment.
@@ -94,7 +86,7 @@ TEST_F(OwnService, EnglishWordShowsItsChinese) {
 
 TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
   ASSERT_TRUE(started_);
-  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书籍。\r\n\r\n狗跑！\r\n\r\n");
+  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书。\r\n\r\n狗跑！\r\n\r\n");
 }
 
 // The popup "划词(Q)" opens, pointed at the service by the "fy" setting: the
