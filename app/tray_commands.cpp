@@ -44,7 +44,7 @@ void TrayCommands::ToggleSnow() {
 }
 
 void TrayCommands::ExitProgram() {
-  if (snow_.Snowing()) snow_.StopSnow();
+  snow_.FinishSnow();
   trayIcon_.Remove();
   // exit() rather than ExitProcess: the process's exit hooks still run.
   std::exit(0);

@@ -1,5 +1,6 @@
 #include "snow/snow_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lorvane {
@@ -8,6 +9,9 @@ namespace {
 constexpr double kEpsilon = 0.0000001;
 constexpr double kSettleChance = 0.25;  // one draw in four may settle
 constexpr std::int32_t kSettleContrast = 20;
+// The fastest layer falls 3 × snowFall (at most 2.5) pixels a step, truncated.
+constexpr std::int32_t kMaxFallRows = 7;
+constexpr std::int32_t kRespawnRows = 2;
 
 // Conversions from floating point truncate toward zero, as the cast does.
 std::int32_t Truncate(double value) { return static_cast<std::int32_t>(value); }
@@ -25,12 +29,14 @@ void SnowField::StartSnow(SnowScreen& screen, RandomSource& random) {
   snowScreenHeight = screen.Height();
   snowFlakes.Replace(kSnowFlakeCount, SnowFlake{});
   snowSavedColors.Replace(kSnowFlakeCount, 0);
+  screen.BeginStep(0, snowScreenHeight - 1);  // flakes start anywhere
   for (int i = 1; i <= kSnowFlakeCount; ++i) {
     SnowFlake& flake = snowFlakes[i];
     flake.x = Truncate(RandomUnit(random) * snowScreenWidth);
     flake.y = Truncate(RandomUnit(random) * snowScreenHeight);
     snowSavedColors[i] = screen.GetPixel(flake.x, flake.y);
   }
+  screen.EndStep();
   ChangeSnowWind();
 }
 
@@ -43,7 +49,13 @@ void SnowField::ChangeSnowWind() {
 }
 
 void SnowField::DrawSnowTick() {
+  // A step reads where flakes land (at most kMaxFallRows below where they
+  // are), the row below that, and rows 0 to 2 where they start again.
+  std::int32_t bottom = kRespawnRows;
+  for (int i = 1; i <= snowFlakes.size(); ++i) bottom = std::max(bottom, snowFlakes[i].y + kMaxFallRows + 1);
+  screen_->BeginStep(0, std::min(bottom, snowScreenHeight - 1));
   for (int i = 1; i <= kSnowFlakeCount; ++i) StepFlake(i);
+  screen_->EndStep();
 }
 
 void SnowField::StepFlake(int i) {

@@ -15,9 +15,12 @@ class SnowOverlay {
   SnowOverlay(Timer& drawTimer, Timer& windTimer, RandomSource& sharedRandom);
 
   void StartSnow();
-  // Stops the thread (after its step in progress), then repaints every
-  // window, which wipes the snow.
+  // Asks the thread to stop and returns at once; after its step in progress
+  // the thread repaints every window, which wipes the snow.
   void StopSnow();
+  // The same, waiting until the wipe is asked for: the program's end, which
+  // would otherwise leave the last step's flakes on the screen.
+  void FinishSnow();
   bool Snowing() const { return runner_.Running(); }
 
  private:

@@ -6,7 +6,11 @@
 namespace lorvane {
 
 void SnowRunner::Start() {
-  if (thread_.running()) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (thread_.running() && !stopRequested_) return;
+  }
+  thread_.Join();
   {
     std::lock_guard lock(mutex_);
     stopRequested_ = false;
@@ -14,12 +18,16 @@ void SnowRunner::Start() {
   thread_ = JoinableThread([this] { Run(); });
 }
 
-void SnowRunner::Stop() {
+void SnowRunner::RequestStop() {
   {
     std::lock_guard lock(mutex_);
     stopRequested_ = true;
   }
   wake_.notify_all();
+}
+
+void SnowRunner::Stop() {
+  RequestStop();
   thread_.Join();
 }
 
@@ -32,7 +40,7 @@ void SnowRunner::Run() {
   // The process's shared generator is drawn on by other threads; the snow has
   // one of its own.
   ProcessRandom random(ClockSeed());
-  const std::unique_ptr<SnowScreen> screen = makeScreen_();
+  std::unique_ptr<SnowScreen> screen = makeScreen_();
   field_.StartSnow(*screen, random);
   SnowSchedule schedule(SnowSchedule::Clock::now());
   while (WaitUntil(schedule.NextDue())) {
@@ -46,6 +54,8 @@ void SnowRunner::Run() {
       schedule.StepDone(now, SnowSchedule::Clock::now());
     }
   }
+  screen.reset();
+  if (afterStop_) afterStop_();
 }
 
 }  // namespace lorvane

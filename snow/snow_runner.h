@@ -20,17 +20,28 @@ class SnowRunner {
   // when the snow stops.
   using ScreenFactory = std::function<std::unique_ptr<SnowScreen>()>;
 
-  explicit SnowRunner(ScreenFactory makeScreen) : makeScreen_(std::move(makeScreen)) {}
+  // afterStop runs on the snow thread once a run has released its screen
+  // (the wipe belongs there: after the last pixel is out).
+  explicit SnowRunner(ScreenFactory makeScreen, std::function<void()> afterStop = {})
+      : makeScreen_(std::move(makeScreen)), afterStop_(std::move(afterStop)) {}
   ~SnowRunner() { Stop(); }
   SnowRunner(const SnowRunner&) = delete;
   SnowRunner& operator=(const SnowRunner&) = delete;
 
-  // Starts the thread unless it runs already.
+  // Starts the thread unless it runs already. A run still ending after
+  // RequestStop is waited for first (at most the rest of its step).
   void Start();
+  // Signals the thread and returns at once: the step in progress ends, the
+  // screen is released and afterStop runs, all on the snow thread.
+  void RequestStop();
   // Signals the thread and waits for its step in progress to end; on return
-  // nothing more is painted and the screen has been released.
+  // nothing more is painted, the screen has been released and afterStop has run.
   void Stop();
-  bool Running() const { return thread_.running(); }
+  // Snowing: started and no stop asked for.
+  bool Running() const {
+    std::lock_guard lock(mutex_);
+    return thread_.running() && !stopRequested_;
+  }
 
  private:
   void Run();
@@ -38,8 +49,9 @@ class SnowRunner {
   bool WaitUntil(std::chrono::steady_clock::time_point due);
 
   ScreenFactory makeScreen_;
+  std::function<void()> afterStop_;
   SnowField field_;  // kept between runs, replaced at each start
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopRequested_ = false;
   JoinableThread thread_;  // last: joined before the rest goes

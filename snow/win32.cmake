@@ -1,5 +1,6 @@
 # Win32 side: the screen's device context and the menu command's start and stop.
 add_library(lorvane_snow_win STATIC
+  screen_dc.cpp
   screen_dpi.cpp
   snow_overlay.cpp
 )

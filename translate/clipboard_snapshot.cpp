@@ -34,13 +34,15 @@ OpenedClipboard::~OpenedClipboard() {
   if (open_) clipboard_.Close();
 }
 
-std::optional<ClipboardSnapshot> ClipboardSnapshot::Take(Clipboard& open, std::size_t cap) {
+std::optional<ClipboardSnapshot> ClipboardSnapshot::Take(Clipboard& open, std::size_t cap,
+                                                         const std::function<bool()>& inTime) {
   std::vector<unsigned> markers;
   for (const char* name : kHistoryMarkingFormats) markers.push_back(open.RegisterFormat(name));
 
   ClipboardSnapshot snapshot;
   std::size_t total = 0;
   for (unsigned format : open.Formats()) {
+    if (inTime && !inTime()) break;
     // The markers are written afresh on the way back.
     if (StorageOf(format) == FormatStorage::NotCopyable || std::ranges::count(markers, format)) continue;
     ClipboardBytes data;

@@ -48,8 +48,11 @@ class ClipboardSnapshot {
   };
 
   // Copies every copyable format of the open clipboard; nothing when they
-  // hold more than cap bytes together.
-  static std::optional<ClipboardSnapshot> Take(Clipboard& open, std::size_t cap = kSnapshotByteCap);
+  // hold more than cap bytes together. A read may make a delay-rendering
+  // owner render; once inTime answers false, the formats not yet read are
+  // given up.
+  static std::optional<ClipboardSnapshot> Take(Clipboard& open, std::size_t cap = kSnapshotByteCap,
+                                               const std::function<bool()>& inTime = {});
 
   // Empties the open clipboard, puts every saved format back and marks the
   // content as none for the clipboard history. False when a write failed.

@@ -49,8 +49,16 @@ class LocalService {
 bool SomethingAnswersOn(int port);
 
 // The gadget's own instance, for the program's lifetime: started from the
-// program's folder, ended at exit.
+// program's folder, ended at exit. Returns at once: the probe and the start
+// run on a thread of their own, never on the user-interface thread.
 void StartLocalTranslationService(const std::string& address);
 ServiceTrouble LocalTranslationServiceTrouble(int waitMs);
+
+// For a translation's worker: when our own instance is starting for this
+// address, waits until it answers (at most kServiceStartWaitMs), so that a
+// drag made meanwhile is translated once the service is up, not lost.
+void WaitForLocalTranslationService(const std::string& address);
+
+inline constexpr int kServiceStartWaitMs = 10000;
 
 }  // namespace lorvane

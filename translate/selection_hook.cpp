@@ -1,18 +1,41 @@
 #include "translate/selection_hook.h"
 
+#include "toolkit/win_handles.h"
+
 namespace lorvane {
 
-SelectionHook* SelectionHook::installed_ = nullptr;
+std::atomic<SelectionHook*> SelectionHook::current_{nullptr};
 
 SelectionHook::~SelectionHook() {
-  if (installed_ == this) installed_ = nullptr;
+  if (const DWORD id = threadId_.load()) PostThreadMessageA(id, WM_QUIT, 0, 0);
+  thread_.Join();
+  SelectionHook* self = this;
+  current_.compare_exchange_strong(self, nullptr);
 }
 
 bool SelectionHook::Install() {
-  if (hook_) return true;
-  hook_.reset(SetWindowsHookExA(WH_MOUSE_LL, MouseHookProc, GetModuleHandleA(nullptr), 0));
-  if (hook_) installed_ = this;
+  if (thread_.running()) return installed();
+  const UniqueKernelHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!ready) return false;
+  thread_ = JoinableThread([this, event = ready.get()] { Run(event); });
+  // Only the thread's start is waited for: a few milliseconds, once.
+  WaitForSingleObject(ready.get(), INFINITE);
   return installed();
+}
+
+void SelectionHook::Run(HANDLE ready) {
+  MSG message;
+  // Makes the thread's message queue before anyone can post the quit to it.
+  PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  current_.store(this);
+  UniqueHook hook(SetWindowsHookExA(WH_MOUSE_LL, MouseHookProc, GetModuleHandleA(nullptr), 0));
+  installed_.store(static_cast<bool>(hook));
+  if (hook) threadId_.store(GetCurrentThreadId());
+  SetEvent(ready);
+  if (!hook) return;
+  // The system calls the hook from inside this loop's wait.
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  installed_.store(false);
 }
 
 void SelectionHook::OnMouseEvent(WPARAM message, POINT at) {
@@ -25,9 +48,10 @@ void SelectionHook::OnMouseEvent(WPARAM message, POINT at) {
 }
 
 LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION && installed_) {
+  SelectionHook* hook = current_.load();
+  if (code == HC_ACTION && hook) {
     // The event's own point: the cursor position may not have reached it yet.
-    installed_->OnMouseEvent(wParam, reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->pt);
+    hook->OnMouseEvent(wParam, reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->pt);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

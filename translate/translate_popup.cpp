@@ -16,6 +16,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
       hook_([this] { OnGesture(); }),
+      snapshots_(controls.window),
       captures_([this] { CaptureSelectionAndShow(); }) {
   for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
                          static_cast<Control*>(&ui_.图片框4), static_cast<Control*>(&ui_.透明标签1)})
@@ -37,11 +38,16 @@ void TranslatePopup::OnGesture() { captures_.Request(); }
 void TranslatePopup::CaptureSelectionAndShow() {
   WinClipboard clipboard(ui_.window);
   WinCaptureSystem system;
-  std::optional<std::string> text = CaptureSelection(clipboard, system);
-  if (!text) return;
-  tasks_.Post([this, alive = aliveWatch_, text = std::move(*text)] {
-    if (!alive.expired()) ShowCaptured(text);
-  });
+  // Shown as soon as the user's clipboard is back, while the capture still
+  // watches for a late copy.
+  CaptureSelection(
+      clipboard, system,
+      [this](const std::string& text) {
+        tasks_.Post([this, alive = aliveWatch_, text] {
+          if (!alive.expired()) ShowCaptured(text);
+        });
+      },
+      [this] { return snapshots_.Take(kSnapshotBudgetMs); });
 }
 
 void TranslatePopup::ShowCaptured(const std::string& text) {

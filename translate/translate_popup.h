@@ -13,6 +13,7 @@
 #include "toolkit/ui_tasks.h"
 #include "translate/capture_worker.h"
 #include "translate/selection_hook.h"
+#include "translate/timed_snapshot.h"
 #include "translate/translator.h"
 
 namespace lorvane {
@@ -69,7 +70,8 @@ class TranslatePopup {
   const std::weak_ptr<int> aliveWatch_{alive_};  // copied by workers, never changed
   Translator translator_;
   SelectionHook hook_;
-  CaptureWorker captures_;  // last: its end waits for a capture, which uses the members above
+  TimedSnapshot snapshots_;  // used by the capture worker alone
+  CaptureWorker captures_;   // last: its end waits for a capture, which uses the members above
 };
 
 }  // namespace lorvane

@@ -37,6 +37,8 @@ void Translator::OnDirectionChosen(int comboIndex) {
 
 void Translator::Translate(std::string source) {
   runs_.Start([this, source = std::move(source), suffix = directionSuffix_, service = serviceAddress_()] {
+    // A drag made while our own service starts is sent once it answers.
+    WaitForLocalTranslationService(service);
     bool answered = false;
     const TranslationIo io{LocalSecondsSince1970At8,
                            [this, &answered](const std::string& url, const std::string& body) {

@@ -3,6 +3,7 @@
 add_library(lorvane_translate_win STATIC
   http_client.cpp
   local_service.cpp
+  timed_snapshot.cpp
   selection_hook.cpp
   translate_popup.cpp
   translator.cpp

@@ -36,4 +36,16 @@ void WinCaptureSystem::SendCopyKeys() {
   SendInput(static_cast<UINT>(std::size(keys)), keys, sizeof(INPUT));
 }
 
+std::int64_t WinCaptureSystem::NowMs() { return static_cast<std::int64_t>(GetTickCount64()); }
+
+bool WinCaptureSystem::ForegroundOwnsClipboard() {
+  HWND owner = GetClipboardOwner();
+  HWND front = GetForegroundWindow();
+  if (!owner || !front) return false;
+  DWORD ownerProcess = 0, frontProcess = 0;
+  GetWindowThreadProcessId(owner, &ownerProcess);
+  GetWindowThreadProcessId(front, &frontProcess);
+  return ownerProcess != 0 && ownerProcess == frontProcess;
+}
+
 }  // namespace lorvane

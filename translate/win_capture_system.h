@@ -11,6 +11,8 @@ class WinCaptureSystem final : public CaptureSystem {
   std::string ForegroundWindowClass() override;
   bool ShortcutModifierDown() override;
   void SendCopyKeys() override;
+  std::int64_t NowMs() override;
+  bool ForegroundOwnsClipboard() override;
 };
 
 }  // namespace lorvane

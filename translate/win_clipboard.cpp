@@ -3,11 +3,16 @@
 #include <cstring>
 
 #include "toolkit/win_handles.h"
+#include "translate/bitmap_bytes.h"
 #include "translate/clipboard_snapshot.h"
 
 namespace lorvane {
 
 namespace {
+
+static_assert(sizeof(BITMAPINFOHEADER) == kDibHeaderBytes);
+// The same answers in either pointer size (the release is 32-bit).
+static_assert(!PackedDibBytes(65536, 16384, kSnapshotByteCap) && !PackedDibBytes(32768, 32768, kSnapshotByteCap));
 
 ClipboardRead ReadMemoryBlock(HANDLE block, std::size_t maxBytes, ClipboardBytes& out) {
   const SIZE_T size = GlobalSize(block);
@@ -30,9 +35,11 @@ ClipboardRead ReadBitmap(HBITMAP bitmap, std::size_t maxBytes, ClipboardBytes& o
   header.biPlanes = 1;
   header.biBitCount = 32;
   header.biCompression = BI_RGB;
-  const std::size_t rows = static_cast<std::size_t>(facts.bmWidth) * 4 * static_cast<std::size_t>(facts.bmHeight);
-  if (sizeof(header) + rows > maxBytes) return ClipboardRead::TooLarge;
-  out.resize(sizeof(header) + rows);
+  // Checked before anything is allocated; maxBytes is at most the snapshot's
+  // cap, so the size also fits a 32-bit size_t.
+  const auto bytes = PackedDibBytes(facts.bmWidth, facts.bmHeight, maxBytes);
+  if (!bytes) return ClipboardRead::TooLarge;
+  out.resize(static_cast<std::size_t>(*bytes));
   std::memcpy(out.data(), &header, sizeof(header));
   WindowDc screen(nullptr);
   auto* info = reinterpret_cast<BITMAPINFO*>(out.data());

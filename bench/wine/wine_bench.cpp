@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -243,10 +244,11 @@ int Spectrum() {
   return 0;
 }
 
-// The snow's step on the real screen, as the snow thread runs it: every
-// GetPixel is a round trip to the display.
+// The snow's step on the real screen, as the snow thread runs it, with what
+// a step costs the display: screen reads (round trips: the band's BitBlt and
+// any single GetPixel) and pixels written.
 int SnowSteps() {
-  std::vector<double> steps;
+  std::vector<double> steps, reads, writes;
   {
     ScreenDc screen;
     ProcessRandom random(ClockSeed());
@@ -257,11 +259,19 @@ int SnowSteps() {
       const double start = NowMicros();
       field.DrawSnowTick();
       steps.push_back(NowMicros() - start);
+      reads.push_back(screen.lastStep().reads);
+      writes.push_back(screen.lastStep().writes);
     }
   }
   InvalidateRect(nullptr, nullptr, FALSE);
+  std::printf("screen %d x %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   Report("one DrawSnowTick, 300 flakes on the screen DC", Summarize(steps));
   std::printf("%-52s worst  %8.2f us\n", "", *std::max_element(steps.begin(), steps.end()));
+  const auto mean = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); };
+  std::printf("screen reads per step:  %.2f mean, %.0f most\n", mean(reads),
+              *std::max_element(reads.begin(), reads.end()));
+  std::printf("pixels written per step: %.1f mean, %.0f most\n", mean(writes),
+              *std::max_element(writes.begin(), writes.end()));
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "translate/bitmap_bytes.h"
 #include "translate/capture_worker.h"
 #include "translate/clipboard_snapshot.h"
 #include "translate/selection_capture.h"
@@ -290,22 +291,54 @@ TEST_F(Snapshot, AFormatItsOwnerCannotRenderIsLeftOut) {
   EXPECT_EQ(snapshot->saved()[0].format, 1u);
 }
 
-// The window in front and the keyboard. Ctrl+C runs the foreground
-// program's copy, if it has one.
+// The window in front, the keyboard and a clock that only pauses move.
+// Ctrl+C runs the foreground program's copy, if it has one, copyDelayMs later.
 class FakeSystem final : public CaptureSystem {
  public:
-  void Pause(int ms) override { log.push_back("pause " + std::to_string(ms)); }
+  void Pause(int ms) override {
+    if (pauses.empty() || pauses.back().first != ms) pauses.emplace_back(ms, 0);
+    ++pauses.back().second;
+    now += ms;
+    while (!due.empty() && now >= due.front().first) {
+      auto event = std::move(due.front().second);
+      due.erase(due.begin());
+      event();
+    }
+  }
+  // Runs event once the clock has moved delayMs on.
+  void Schedule(int delayMs, std::function<void()> event) {
+    due.emplace_back(now + delayMs, std::move(event));
+    std::ranges::sort(due, {}, &std::pair<std::int64_t, std::function<void()>>::first);
+  }
+  std::int64_t NowMs() override { return now; }
   std::string ForegroundWindowClass() override { return foregroundClass; }
   bool ShortcutModifierDown() override { return modifierDown; }
   void SendCopyKeys() override {
     log.push_back("Ctrl+C");
-    if (copy) copy();
+    ctrlCAt = now;
+    const auto copyNow = [this] {
+      log.push_back("copy at " + std::to_string(now - ctrlCAt));
+      if (copy) copy();
+    };
+    if (copyDelayMs == 0)
+      copyNow();
+    else
+      Schedule(copyDelayMs, copyNow);
   }
+  bool ForegroundOwnsClipboard() override { return foregroundCopies; }
 
   std::string foregroundClass = "Edit";
   bool modifierDown = false;
+  bool foregroundCopies = true;
+  int copyDelayMs = 0;
   std::function<void()> copy;
   std::vector<std::string> log;
+  std::vector<std::pair<int, int>> pauses;  // runs of equal pauses: length, count
+  std::int64_t now = 0;
+
+ private:
+  std::vector<std::pair<std::int64_t, std::function<void()>>> due;
+  std::int64_t ctrlCAt = 0;
 };
 
 class Capture : public ::testing::Test {
@@ -322,8 +355,12 @@ class Capture : public ::testing::Test {
 };
 
 TEST_F(Capture, TakesTheCopiedTextAndPutsTheUsersClipboardBack) {
-  EXPECT_EQ(CaptureSelection(clipboard, system), "word");
-  EXPECT_EQ(system.log, (std::vector<std::string>{"pause 100", "Ctrl+C", "pause 100"}));
+  std::vector<std::string> shown;
+  EXPECT_EQ(CaptureSelection(clipboard, system, [&](const std::string& text) { shown.push_back(text); }), "word");
+  EXPECT_EQ(shown, (std::vector<std::string>{"word"}));
+  EXPECT_EQ(system.log, (std::vector<std::string>{"Ctrl+C", "copy at 0"}));
+  ASSERT_FALSE(system.pauses.empty());
+  EXPECT_EQ(system.pauses.front(), (std::pair{kCopySettleMs, 1}));
   EXPECT_EQ(clipboard.WithoutMarkers(), user);
   EXPECT_EQ(std::ranges::count(clipboard.log, "open"), std::ranges::count(clipboard.log, "close"));
 }
@@ -338,6 +375,7 @@ TEST_F(Capture, NothingCopiedTakesNothingAndLeavesTheClipboardAlone) {
   system.copy = nullptr;
   EXPECT_EQ(CaptureSelection(clipboard, system), std::nullopt);
   EXPECT_TRUE(CtrlCSent());
+  EXPECT_GE(system.now, kCopySettleMs + kCopyWaitMs) << "the copy was waited for";
   EXPECT_EQ(clipboard.content, user);  // never emptied, no markers
   EXPECT_EQ(std::ranges::count(clipboard.log, "empty"), 0);
 }
@@ -383,10 +421,116 @@ TEST_F(Capture, ABrieflyBusyClipboardIsWaitedFor) {
   EXPECT_EQ(clipboard.WithoutMarkers(), user);
 }
 
+TEST_F(Capture, ASaveThatDidNotFinishInTimeGivesTheCaptureUp) {
+  // As the program's save answers when an owner's render holds it up.
+  EXPECT_EQ(CaptureSelection(clipboard, system, {}, [] { return std::optional<ClipboardSnapshot>{}; }), std::nullopt);
+  EXPECT_FALSE(CtrlCSent());
+  EXPECT_EQ(clipboard.content, user);
+  EXPECT_TRUE(clipboard.log.empty()) << "the clipboard was opened";
+}
+
 TEST_F(Capture, AClipboardTooLargeToSaveIsNotTouched) {
   clipboard.Replace({{0xC010, ClipboardBytes(kSnapshotByteCap + 1)}});
   EXPECT_EQ(CaptureSelection(clipboard, system), std::nullopt);
   EXPECT_FALSE(CtrlCSent());
+}
+
+TEST_F(Capture, WaitsForALateCopyAndUndoesOneThatLandsAfterTheRestore) {
+  struct Case {
+    int copyDelayMs;
+    bool shown;  // came within the wait
+  };
+  const Case cases[] = {{0, true},
+                        {10, true},
+                        {150, true},
+                        {400, true},
+                        {900, true},
+                        {kCopyWaitMs - kCopyPollMs, true},
+                        {kCopyWaitMs + 50, false},
+                        {kCopyWaitMs + kLateCopyWatchMs - 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copyDelayMs);
+    clipboard.Replace(user);
+    system.copyDelayMs = c.copyDelayMs;
+    system.log.clear();
+    std::optional<std::string> shown;
+    const auto text = CaptureSelection(clipboard, system, [&](const std::string& t) { shown = t; });
+    EXPECT_EQ(text.has_value(), c.shown);
+    EXPECT_EQ(shown.has_value(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(*shown, "word");
+    }
+    EXPECT_EQ(std::ranges::count_if(system.log, [](const std::string& e) { return e.starts_with("copy at"); }), 1)
+        << "the copy landed during the capture";
+    EXPECT_EQ(clipboard.WithoutMarkers(), user);
+  }
+}
+
+TEST_F(Capture, OnlyTheForegroundProgramsCopyAfterTheRestoreIsUndone) {
+  const FakeClipboard::Content again = {{1, Text("again")}};
+  struct Case {
+    const char* what;
+    bool foregroundCopies;
+    int afterRestoreMs;
+    bool undone;
+  };
+  const Case cases[] = {
+      {"the window in front copies again", true, 200, true},
+      {"the window in front, after the watch", true, kLateCopyWatchMs + 50, false},
+      {"another program: the user's own copy", false, 200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clipboard.Replace(user);
+    system.foregroundCopies = c.foregroundCopies;
+    const std::int64_t start = system.now;
+    std::int64_t restoredAt = 0;
+    EXPECT_EQ(CaptureSelection(clipboard, system,
+                               [&](const std::string&) {
+                                 restoredAt = system.now - start;
+                                 system.Schedule(c.afterRestoreMs, [&] { clipboard.Replace(again); });
+                               }),
+              "word");
+    EXPECT_LE(restoredAt, kCopySettleMs + kCopyPollMs) << "a copy that came is not waited for";
+    EXPECT_LE(system.now - start, restoredAt + kLateCopyWatchMs + kCopyPollMs);
+    system.Pause(kLateCopyWatchMs);  // lets a copy after the watch land
+    if (c.undone)
+      EXPECT_EQ(clipboard.WithoutMarkers(), user);
+    else
+      EXPECT_EQ(clipboard.content, again);
+  }
+}
+
+TEST_F(Snapshot, FormatsNotReadWithinTheRenderBudgetAreGivenUp) {
+  clipboard.Replace({{1, Text("a")}, {0xC001, Bytes("slow")}, {0xC002, Bytes("late")}});
+  int reads = 0;
+  const auto snapshot = ClipboardSnapshot::Take(clipboard, kSnapshotByteCap, [&] { return reads++ < 2; });
+  ASSERT_TRUE(snapshot);
+  ASSERT_EQ(snapshot->saved().size(), 2u);
+  EXPECT_EQ(snapshot->saved()[1].format, 0xC001u);
+}
+
+TEST(PackedDibBytes, TheSizeIsWorkedOutIn64BitsAndCheckedAgainstTheCap) {
+  struct Case {
+    std::int32_t width, height;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1920, 1080, true},    {1, 1, true},    {7680, 4320, false},  // 132 MB
+      {65536, 16384, false},                                        // 4 GiB: 0 in 32 bits
+      {32768, 32768, false},                                        // 4 GiB: 0 in 32 bits
+      {0, 10, false},        {10, -1, false}, {2147483647, 2147483647, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const auto bytes = PackedDibBytes(c.width, c.height, kSnapshotByteCap);
+    EXPECT_EQ(bytes.has_value(), c.accepted);
+    if (bytes) {
+      EXPECT_EQ(*bytes, 40u + 4u * static_cast<std::uint64_t>(c.width) * static_cast<std::uint64_t>(c.height));
+    }
+  }
+  EXPECT_TRUE(PackedDibBytes(1024, 1024, 40 + 4 * 1024 * 1024));
+  EXPECT_FALSE(PackedDibBytes(1024, 1024, 40 + 4 * 1024 * 1024 - 1));
 }
 
 }  // namespace

@@ -277,5 +277,60 @@ TEST(ChangeSnowWind, DrawsWindAndFallWithinTheirRanges) {
   }
 }
 
+// A screen that notes each step's band and every read outside it.
+class BandScreen final : public SnowScreen {
+ public:
+  BandScreen(int width, int height) : screen_(width, height, kDark) {}
+  int Width() const override { return screen_.Width(); }
+  int Height() const override { return screen_.Height(); }
+  ColorRef GetPixel(int x, int y) override {
+    ++reads;
+    const bool onScreen = x >= 0 && x < Width() && y >= 0 && y < Height();
+    if (onScreen && !(inStep && y >= top_ && y <= bottom_)) ++readsOutsideBand;
+    return screen_.GetPixel(x, y);
+  }
+  void SetPixel(int x, int y, ColorRef color) override {
+    EXPECT_TRUE(inStep) << "a write outside a step";
+    screen_.SetPixel(x, y, color);
+  }
+  void BeginStep(int top, int bottom) override {
+    EXPECT_FALSE(inStep);
+    inStep = true;
+    top_ = top;
+    bottom_ = bottom;
+    ++steps;
+  }
+  void EndStep() override {
+    EXPECT_TRUE(inStep);
+    inStep = false;
+  }
+  MemoryScreen& memory() { return screen_; }
+
+  int steps = 0, reads = 0, readsOutsideBand = 0;
+  bool inStep = false;
+
+ private:
+  MemoryScreen screen_;
+  int top_ = 0, bottom_ = -1;
+};
+
+TEST(SnowBand, EveryReadOfAStepLiesInTheBandItAnnounced) {
+  // Bright stripes to settle on; the bottom rows and the edges probe off the screen.
+  BandScreen screen(200, 120);
+  for (int y = 30; y < 120; y += 30)
+    for (int x = 0; x < 200; ++x) screen.memory().Paint(x, y, Gray(250));
+  ProcessRandom random(7);
+  SnowField field;
+  field.StartSnow(screen, random);
+  for (int step = 0; step < 400; ++step) {
+    if (step % 50 == 0) field.ChangeSnowWind();
+    field.DrawSnowTick();
+  }
+  EXPECT_EQ(screen.steps, 1 + 400) << "the start reads as one step too";
+  EXPECT_GT(screen.reads, 400 * 300);
+  EXPECT_EQ(screen.readsOutsideBand, 0);
+  EXPECT_FALSE(screen.inStep);
+}
+
 }  // namespace
 }  // namespace lorvane

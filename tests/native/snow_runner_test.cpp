@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "fakes.h"
@@ -98,6 +100,75 @@ TEST_F(SnowThread, AQuickOffOnNeverRunsTwoSnowThreads) {
   runner.Stop();
   EXPECT_EQ(shared.mostAlive.load(), 1);
   EXPECT_EQ(shared.alive.load(), 0);
+}
+
+// A screen whose writes can be held, as a slow display holds a step.
+class HeldScreen final : public SnowScreen {
+ public:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool hold = false, held = false, released = false;
+    std::atomic<int> alive{0};
+  };
+  explicit HeldScreen(Gate& gate) : gate_(gate) { ++gate_.alive; }
+  ~HeldScreen() override { --gate_.alive; }
+  int Width() const override { return 64; }
+  int Height() const override { return 48; }
+  ColorRef GetPixel(int x, int y) override { return screen_.GetPixel(x, y); }
+  void SetPixel(int x, int y, ColorRef color) override {
+    std::unique_lock lock(gate_.mutex);
+    if (gate_.hold && !gate_.released) {
+      gate_.held = true;
+      gate_.changed.notify_all();
+      gate_.changed.wait(lock, [this] { return gate_.released; });
+    }
+    screen_.SetPixel(x, y, color);
+  }
+
+ private:
+  Gate& gate_;
+  fakes::MemoryScreen screen_{64, 48, 0};
+};
+
+TEST(SnowStop, AskingReturnsAtOnceAndTheWipeFollowsTheLastStepOnTheSnowThread) {
+  HeldScreen::Gate gate;
+  std::atomic<int> wipes{0}, aliveAtWipe{-1};
+  std::thread::id wipedOn;
+  SnowRunner runner([&] { return std::make_unique<HeldScreen>(gate); },
+                    [&] {
+                      aliveAtWipe = gate.alive.load();
+                      wipedOn = std::this_thread::get_id();
+                      ++wipes;
+                    });
+  {
+    std::lock_guard lock(gate.mutex);
+    gate.hold = true;
+  }
+  runner.Start();
+  {
+    std::unique_lock lock(gate.mutex);
+    ASSERT_TRUE(gate.changed.wait_for(lock, 10s, [&] { return gate.held; })) << "no step began";
+  }
+  const auto asked = Clock::now();
+  runner.RequestStop();
+  EXPECT_LT(Clock::now() - asked, 5ms) << "the stop waited for the step";
+  EXPECT_FALSE(runner.Running());
+  EXPECT_EQ(wipes.load(), 0) << "wiped before the step in progress ended";
+  {
+    std::lock_guard lock(gate.mutex);
+    gate.released = true;
+  }
+  gate.changed.notify_all();
+  runner.Stop();
+  EXPECT_EQ(wipes.load(), 1);
+  EXPECT_EQ(aliveAtWipe.load(), 0) << "the screen was still held at the wipe";
+  EXPECT_NE(wipedOn, std::this_thread::get_id());
+
+  runner.Start();  // a new run after an asked-for stop
+  EXPECT_TRUE(runner.Running());
+  runner.Stop();
+  EXPECT_EQ(wipes.load(), 2);
 }
 
 }  // namespace

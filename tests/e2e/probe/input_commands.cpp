@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,6 +195,58 @@ void CmdHover(const Args& args) {
     Sleep(gap);
   }
   Print(JsonObject().Raw("cursor", JsonObject().Int("x", x2).Int("y", y2).Str()).Int("moves", 2LL * repeat).Str());
+}
+
+// How long each mouse move is held up: SendInput returns only once every
+// low-level mouse hook of the desktop has answered the move, so its duration
+// is the longest answer.
+void CmdMoveTime(const Args& args) {
+  args.Need(0, "move-time [--ms DURATION] [--gap MS]");
+  const long long duration_ms = args.Int("--ms", 1000);
+  const DWORD gap = (DWORD)args.Int("--gap", 5);
+  LARGE_INTEGER frequency, start, before, after;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  std::vector<double> held;
+  for (int i = 0;; ++i) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (i % 2) ? 1 : -1;  // one pixel to and fro, relative
+    in.mi.dwFlags = MOUSEEVENTF_MOVE;
+    QueryPerformanceCounter(&before);
+    Send(in);
+    QueryPerformanceCounter(&after);
+    held.push_back((after.QuadPart - before.QuadPart) * 1000.0 / frequency.QuadPart);
+    if ((after.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart >= duration_ms) break;
+    Sleep(gap);
+  }
+  std::vector<double> sorted = held;
+  std::sort(sorted.begin(), sorted.end());
+  Print(JsonObject()
+            .Int("moves", (long long)held.size())
+            .Raw("median_ms", std::to_string(sorted[sorted.size() / 2]))
+            .Raw("p90_ms", std::to_string(sorted[sorted.size() * 90 / 100]))
+            .Raw("worst_ms", std::to_string(sorted.back()))
+            .Str());
+}
+
+// A low-level mouse hook that sleeps on every event, as a stuck program's
+// would: runs until the process is ended.
+void CmdSleepingHook(const Args& args) {
+  args.Need(1, "sleeping-hook MS");
+  static DWORD sleep_ms = (DWORD)ParseInt(args.words[0], "ms");
+  HHOOK hook = SetWindowsHookExA(
+      WH_MOUSE_LL,
+      [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        Sleep(sleep_ms);
+        return CallNextHookEx(nullptr, code, w, l);
+      },
+      GetModuleHandleA(nullptr), 0);
+  if (!hook) Fail("SetWindowsHookEx failed");
+  Print(JsonObject().Bool("hooked", true).Str());
+  fflush(stdout);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
 }
 
 }  // namespace lvprobe

@@ -11,5 +11,7 @@ void CmdMove(const Args& args);
 void CmdClick(const Args& args);
 void CmdDrag(const Args& args);
 void CmdHover(const Args& args);
+void CmdMoveTime(const Args& args);
+void CmdSleepingHook(const Args& args);
 
 }  // namespace lvprobe

@@ -32,6 +32,9 @@
 //   hover X1 Y1 X2 Y2 [--repeat N] [--gap MS]   moves to (X1,Y1), then to (X2,Y2), N times (1),
 //                                         resting gap ms (30) after each move
 //                                         -> {"cursor": ..., "moves": 2N}
+//   move-time [--ms D] [--gap MS]         one-pixel moves for D ms, each SendInput timed
+//                                         -> {"moves","median_ms","p90_ms","worst_ms"}
+//   sleeping-hook MS                      a WH_MOUSE_LL hook sleeping MS per event, until ended
 //   post HWND MSG WPARAM LPARAM           PostMessageA -> {"posted": true}
 //   send HWND MSG WPARAM LPARAM [--timeout MS]   SendMessageTimeoutA -> {"result": N}
 //   drop HWND X Y FILE...                 WM_DROPFILES with an ANSI DROPFILES block written
@@ -517,6 +520,8 @@ const Command kCommands[] = {
     {"click", CmdClick, {"--double"}},
     {"drag", CmdDrag, {}},
     {"hover", CmdHover, {}},
+    {"move-time", CmdMoveTime, {}},
+    {"sleeping-hook", CmdSleepingHook, {}},
     {"post", [](const Args& a) { CmdPostOrSend(a, false); }, {}},
     {"send", [](const Args& a) { CmdPostOrSend(a, true); }, {}},
     {"drop", CmdDrop, {}},

@@ -1,0 +1,122 @@
+"""The selection hook answers every mouse move of the desktop at once: a
+low-level mouse hook holds each move until it returns, whatever the gadget
+is busy with. Moves are timed from outside (SendInput returns once every
+low-level hook has answered) while the gadget is idle, inside the tray
+double-click's 5 s hold, while the snow stops, and while our own service
+starts; a drag made while the service starts is translated once it is up.
+A hook that sleeps on purpose shows that the timing sees a hook that waits.
+
+A busy machine holds moves by itself (the scheduler, the Wine server): the
+moves are first timed with no hook at all, and only when that run's worst
+stays under the bound is each phase's worst held to it; otherwise only a
+hook that waits on every move can be told from the machine, and the median
+is held to it (the worst and the 90th percentile are printed)."""
+
+import json
+import subprocess
+import time
+import unittest
+
+import gadget
+from harness import winebench as wb
+from test_own_service import free_port, release_folder
+from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
+
+WORST_MS = 20.0
+EDITWIN = {"cls": "LorvaneEditWin"}
+
+
+def move_time(ms):
+    return wb.probe("move-time", "--ms", ms)
+
+
+def move_time_started(ms):
+    """The timing run in the background, for what happens meanwhile."""
+    return subprocess.Popen([wb._wine_loader(), str(wb.probe_exe()), "move-time", "--ms", str(ms)],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            cwd=wb.scratch_dir("cwd"), text=True)
+
+
+def finished(timing):
+    out, _ = timing.communicate(timeout=60)
+    return json.loads(out)
+
+
+class HookNeverWaits(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        wb.stop_all()
+        # Nothing answers on this port: 划词(Q) starts our own service there.
+        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        gadget.park()
+        cls.process = wb.start(release_folder() / "Lorvane.exe")
+        cls.main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+
+    quiet = True  # the machine held no move past the bound by itself
+
+    def assertQuick(self, timing, what):
+        print(f"{what}: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
+              f"p90 {timing['p90_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
+        self.assertGreater(timing["moves"], 20, what)
+        self.assertLess(timing["worst_ms" if HookNeverWaits.quiet else "median_ms"], WORST_MS, what)
+
+    def test_0_moves_without_any_hook(self):
+        """The machine's own hold-up of a move, before 划词(Q) hooks the mouse."""
+        timing = move_time(1500)
+        HookNeverWaits.quiet = timing["worst_ms"] < WORST_MS
+        print(f"no hook: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
+              f"worst {timing['worst_ms']:.2f} ms" + ("" if HookNeverWaits.quiet else ": busy machine, medians judged"))
+
+    def test_1_moves_while_the_service_starts_and_a_drag_meanwhile_is_translated(self):
+        editwin = start_editwin("dog")
+        timing = move_time_started(3000)
+        choose_translate()
+        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        self.assertQuick(finished(timing), "our service starting")
+        wb.wait_until(lambda: popup_boxes(popup)[2] == "狗; 獢; 犬", 30, "the translation once the service is up")
+        wb.post(editwin, wb.WM_CLOSE)
+        gadget.park()
+
+    def test_2_moves_while_idle(self):
+        self.assertQuick(move_time(1500), "idle")
+
+    def test_3_moves_in_the_tray_double_clicks_hold(self):
+        wb.click(*gadget.TRAY_ICON, double=True)
+        self.assertQuick(move_time(2500), "tray double-click hold")
+        gadget.park()
+
+    def test_4_moves_while_the_snow_stops(self):
+        gadget.choose_snow()
+        time.sleep(1.0)
+        # "下雪(C)" chosen again from the keyboard, timed from just before the stop.
+        gadget.open_tray_menu()
+        for _ in range(3):
+            wb.key(gadget.VK_DOWN)
+        timing = move_time_started(2000)
+        time.sleep(0.2)
+        wb.key(gadget.VK_RETURN)
+        self.assertQuick(finished(timing), "snow stopping")
+        gadget.park()
+
+    def test_5_a_hook_that_sleeps_is_seen(self):
+        sleeper = wb.start(wb.probe_exe(), "sleeping-hook", "60")
+        time.sleep(1.0)
+        try:
+            timing = move_time(500)
+        finally:
+            sleeper.kill()
+            sleeper.wait()
+        print(f"a hook sleeping 60 ms: median {timing['median_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
+        self.assertGreater(timing["median_ms"], WORST_MS)
+
+
+if __name__ == "__main__":
+    unittest.main()

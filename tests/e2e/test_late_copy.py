@@ -1,0 +1,95 @@
+"""A copy that comes late never takes the user's clipboard. The edit window
+copies its selection 10, 150, 400 or 900 ms after the gadget's Ctrl+C: the
+capture waits for the clipboard to change (up to a second), shows the word,
+and the user's clipboard (text, a bitmap, a private format) is exactly what
+it was before, also when the copy lands after it was put back. A clipboard
+owner whose delay-rendered format takes 3 s to render neither holds the
+capture up nor loses the user's other formats."""
+
+import time
+import unittest
+
+import gadget
+from harness import winebench as wb
+from harness.standin_service import Reply, StandinService, translation
+from test_translate_popup import EDITWIN, POPUP, choose_translate, clipboard_content, popup_boxes, rect
+
+COPY_WAIT_S = 1.0  # the capture's bound on the copy
+WATCH_S = 1.0  # its watch for a copy after the restore
+SLOW_OWNER = {"cls": "LorvaneSlowOwner"}
+
+
+class LateCopy(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        cls.service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
+        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
+        cls.process, cls.main = gadget.start()
+        choose_translate()
+        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        cls.service.close()
+
+    def drag(self, editwin):
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        return time.monotonic()
+
+    def start_editwin(self, word, delay_ms):
+        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
+        wb.start(wb.fixture_exe("editwin"), word, delay_ms)
+        hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
+        time.sleep(0.3)
+        return hwnd
+
+    def test_a_late_copy_is_shown_and_the_users_clipboard_comes_back(self):
+        user = ["--text", "the user's text", "--bitmap", "4,3,0x3366cc", "--private", "Lorvane E2E Private=00ff10fe"]
+        for delay_ms in (10, 150, 400, 900):
+            with self.subTest(delay_ms=delay_ms):
+                word = f"late{delay_ms}"
+                editwin = self.start_editwin(word, delay_ms)
+                wb.probe("clip-put", *user)
+                before = clipboard_content()
+                dragged = self.drag(editwin)
+                wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} shown")
+                # The copy, the restore and the watch after it are over.
+                time.sleep(max(0.0, dragged + delay_ms / 1000 + WATCH_S + 0.8 - time.monotonic()))
+                self.assertEqual(clipboard_content(), before)
+                wb.post(editwin, wb.WM_CLOSE)
+
+    def test_an_owner_that_renders_for_3_s_holds_up_neither_the_capture_nor_the_users_formats(self):
+        editwin = self.start_editwin("owner", 0)
+        slow = wb.start(wb.fixture_exe("slowowner"), 3000)
+        owner = wb.wait_window(**SLOW_OWNER, timeout=20)
+        # Not through the probe: reading the clipboard would render the slow format.
+        wb.wait_until(lambda: "ready" in slow.log_path.read_text(errors="replace"), 10, "the slow owner's clipboard")
+        shown_before = popup_boxes(self.popup)
+        dragged = self.drag(editwin)
+        # The save waits for the owner's render at most its budget; then the
+        # capture is given up without a Ctrl+C, leaving the clipboard as it is.
+        time.sleep(1.5)
+        self.assertEqual(popup_boxes(self.popup), shown_before, "a capture went on past its budget")
+        # The owner renders once (for the helper that asked), then answers again.
+        self.assertEqual(wb.probe("send", owner, 0, 0, 0, "--timeout", 5000)["result"], 0)
+        self.assertLess(time.monotonic() - dragged, 6.0)
+        seen = clipboard_content()
+        self.assertEqual(seen["text"], "slow owner text")
+        self.assertEqual(seen["formats"].get("Lorvane E2E Plain"), "01020304")
+        # Rendered by now, the same clipboard is saved and comes back whole.
+        before = clipboard_content()
+        self.drag(editwin)
+        wb.wait_until(lambda: popup_boxes(self.popup)[:2] == ("owner", "翻译: owner"), 10, "owner shown")
+        time.sleep(WATCH_S + 0.5)
+        self.assertEqual(clipboard_content(), before)
+        self.assertEqual(before["formats"].get("Lorvane E2E Delayed"), "de1aed")
+        wb.post(editwin, wb.WM_CLOSE)
+        wb.post(owner, wb.WM_CLOSE)
+
+
+if __name__ == "__main__":
+    unittest.main()
