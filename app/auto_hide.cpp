@@ -10,27 +10,61 @@ bool CursorInside(const WindowPlace& w, ScreenPos cursor) {
   return w.left <= cursor.x && cursor.x <= w.left + w.width && w.top <= cursor.y && cursor.y <= w.top + w.height;
 }
 
-std::optional<ScreenPos> Hide(const WindowPlace& w, int screenWidth) {
-  if (w.left <= 0) return ScreenPos{kHiddenStripWidth - w.width, w.top};
-  if (w.left + w.width >= screenWidth) return ScreenPos{screenWidth - kHiddenStripWidth, w.top};
-  if (w.top <= 0) return ScreenPos{w.left, kHiddenStripWidth - w.height};
+bool Overlap(int start1, int end1, int start2, int end2) { return start1 < end2 && start2 < end1; }
+
+// Which edges of the window's monitor are edges of the whole desktop beside
+// the window: no other monitor continues the desktop there.
+struct DesktopEdges {
+  bool left = true;
+  bool right = true;
+  bool top = true;
+};
+
+DesktopEdges EdgesBeside(const WindowPlace& w, const DeskScreen& screen) {
+  const ScreenRect& m = screen.monitor.area;
+  DesktopEdges edges;
+  for (const MonitorArea& other : screen.all) {
+    const ScreenRect& n = other.area;
+    if (n == m) continue;
+    const bool besideRows = Overlap(n.top, n.bottom, w.top, w.top + w.height);
+    const bool besideColumns = Overlap(n.left, n.right, w.left, w.left + w.width);
+    if (besideRows && n.left < m.left && n.right >= m.left) edges.left = false;
+    if (besideRows && n.right > m.right && n.left <= m.right) edges.right = false;
+    if (besideColumns && n.top < m.top && n.bottom >= m.top) edges.top = false;
+  }
+  return edges;
+}
+
+std::optional<ScreenPos> Hide(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges) {
+  if (edges.left && w.left <= work.left) return ScreenPos{work.left + kHiddenStripWidth - w.width, w.top};
+  if (edges.right && w.left + w.width >= work.right) return ScreenPos{work.right - kHiddenStripWidth, w.top};
+  if (edges.top && w.top <= work.top) return ScreenPos{w.left, work.top + kHiddenStripWidth - w.height};
   return std::nullopt;
 }
 
-std::optional<ScreenPos> Show(const WindowPlace& w, int screenWidth) {
-  if (w.left <= 0) return ScreenPos{0, w.top};
-  if (w.left == screenWidth - kHiddenStripWidth) return ScreenPos{screenWidth - w.width, w.top};
-  if (w.top <= 0) return ScreenPos{w.left, 0};
+std::optional<ScreenPos> Show(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges) {
+  if (edges.left && w.left <= work.left) return ScreenPos{work.left, w.top};
+  if (edges.right && w.left == work.right - kHiddenStripWidth) return ScreenPos{work.right - w.width, w.top};
+  if (edges.top && w.top <= work.top) return ScreenPos{w.left, work.top};
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, int screenWidth) {
-  const auto target = CursorInside(window, cursor) ? Show(window, screenWidth) : Hide(window, screenWidth);
+std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, const DeskScreen& screen) {
+  const DesktopEdges edges = EdgesBeside(window, screen);
+  const ScreenRect& work = screen.monitor.work;
+  const auto target = CursorInside(window, cursor) ? Show(window, work, edges) : Hide(window, work, edges);
   // A jump to where the window already is would only cost a repaint.
   if (target && target->x == window.left && target->y == window.top) return std::nullopt;
   return target;
+}
+
+std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, int screenWidth) {
+  // Tall enough for any window: the bottom edge plays no part.
+  const ScreenRect whole{0, 0, screenWidth, 1 << 20};
+  const MonitorArea only{whole, whole};
+  return AutoHideMove(window, cursor, DeskScreen{only, std::span(&only, 1)});
 }
 
 }  // namespace lorvane

@@ -1,7 +1,12 @@
-// Auto-hide at the screen edges: a window touching the left, right or top
-// edge slips behind it when the cursor leaves, leaving a strip to bring it back.
+// Auto-hide at the desktop's edges: a window touching the left, right or top
+// edge of its monitor's work area, where that edge is an edge of the whole
+// desktop, slips behind it when the cursor leaves, leaving a strip to bring
+// it back. An edge shared with another monitor never hides the window.
 #pragma once
 #include <optional>
+#include <span>
+
+#include "app/desk_geometry.h"
 
 namespace lorvane {
 
@@ -10,21 +15,16 @@ inline constexpr int kAutoHideTickMs = 200;
 inline constexpr int kAutoHideFirstMs = 5000;
 inline constexpr int kAutoHideAfterUnpinMs = 3000;
 
-struct ScreenPos {
-  int x = 0;
-  int y = 0;
-  bool operator==(const ScreenPos&) const = default;
-};
-
-struct WindowPlace {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
+// The window's monitor and the desktop around it.
+struct DeskScreen {
+  MonitorArea monitor;
+  std::span<const MonitorArea> all;  // every monitor, the window's included
 };
 
 // Where one auto-hide check moves the window (its new top-left corner), or
 // nothing when it stays. The bottom edge never hides it.
+std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, const DeskScreen& screen);
+// The same on one monitor without a taskbar at its left, right or top.
 std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, int screenWidth);
 
 }  // namespace lorvane

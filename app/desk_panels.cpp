@@ -4,6 +4,7 @@
 
 #include "app/auto_hide.h"
 #include "app/background.h"
+#include "app/desktop_monitors.h"
 #include "app/fade_in.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -55,8 +56,9 @@ void DeskPanels::StartWindowDrag() {
 }
 
 void DeskPanels::SnapToCorner() {
-  SetWindowPos(ui_.window, nullptr, GetSystemMetrics(SM_CXSCREEN) - kSnapRightInset,
-               GetSystemMetrics(SM_CYSCREEN) - kSnapBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const WindowPlace place = PlaceOf(ui_.window);
+  MoveWindowTo(ui_.window,
+               CornerPlace(MonitorOfWindow(ui_.window), place.width, place.height, kSnapRightInset, kSnapBottomInset));
 }
 
 void DeskPanels::CloseToTray() {
@@ -100,12 +102,12 @@ void DeskPanels::AutoHideTick() {
   // Only the first check after a longer wait changes the interval; the
   // timer need not be set again at every tick.
   if (ui_.hideTimer.Interval() != kAutoHideTickMs) ui_.hideTimer.SetInterval(kAutoHideTickMs);
-  RECT bounds;
   POINT cursor;
-  if (!GetWindowRect(ui_.window, &bounds) || !GetCursorPos(&cursor)) return;
-  const WindowPlace place{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
-  const auto move = AutoHideMove(place, {cursor.x, cursor.y}, GetSystemMetrics(SM_CXSCREEN));
-  if (move) SetWindowPos(ui_.window, nullptr, move->x, move->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!GetCursorPos(&cursor)) return;
+  const std::vector<MonitorArea> monitors = AllMonitors();
+  const DeskScreen screen{MonitorOfWindow(ui_.window), monitors};
+  if (const auto move = AutoHideMove(PlaceOf(ui_.window), {cursor.x, cursor.y}, screen))
+    MoveWindowTo(ui_.window, *move);
 }
 
 }  // namespace lorvane

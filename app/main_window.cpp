@@ -4,6 +4,7 @@
 
 #include "app/auto_hide.h"
 #include "app/background.h"
+#include "app/desktop_monitors.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "organizer/desktop_file_system.h"
@@ -75,7 +76,7 @@ bool MainWindow::Create(HINSTANCE instance) {
 
 void MainWindow::BindHandlers() {
   MainControls& ui = *ui_;
-  const std::string programDir = ProgramDirectory();
+  const std::wstring programDir = ProgramDirectory();
   tasks_ = std::make_unique<UiTasks>();
 
   folderNames_ = std::make_unique<ListBoxNames>(ui.列表框1);
@@ -152,7 +153,8 @@ bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {
   ApplyRoundedRegion(Handle(), kCornerEllipse);
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Handle(), 0, kMainAlpha, LWA_ALPHA);
-  PlaceInCorner();
+  // The designs' corner is on the primary monitor.
+  PlaceInCorner(PrimaryMonitor());
   SkinCloseButton();
 
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
@@ -177,7 +179,8 @@ void MainWindow::RestoreSettings() {
   // The default shows until the user's picture is decoded.
   background_->ShowDefault();
   if (const std::wstring picture = ReadWideSetting(kBackgroundValue); !picture.empty()) background_->ShowFile(picture);
-  if (IsFlagSet(ReadSetting(kStartupValue))) ui_->选择框1.SetChecked(true);
+  // The box shows what Windows will do at log-on, whatever "kj" says.
+  if (SettingsPanel::StartsWithWindows()) ui_->选择框1.SetChecked(true);
   if (IsFlagSet(ReadSetting(kSpectrumOffValue))) {
     ui_->选择框2.SetChecked(false);
     for (Label* bar : ui_->spectrumBars) bar->SetVisible(false);
@@ -189,9 +192,23 @@ void MainWindow::Show() {
   UpdateWindow(Handle());
 }
 
-void MainWindow::PlaceInCorner() {
-  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kRightInset,
-               GetSystemMetrics(SM_CYSCREEN) - kBottomInset, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void MainWindow::PlaceInCorner() { PlaceInCorner(MonitorOfWindow(Handle())); }
+
+void MainWindow::PlaceInCorner(const MonitorArea& monitor) {
+  const WindowPlace place = PlaceOf(Handle());
+  cornerPlace_ = CornerPlace(monitor, place.width, place.height, kRightInset, kBottomInset);
+  MoveWindowTo(Handle(), *cornerPlace_);
+}
+
+void MainWindow::OnDesktopChanged() {
+  // In the tray: the double-click that brings it back places it anew.
+  if (IsIconic(Handle()) || !IsWindowVisible(Handle())) return;
+  const WindowPlace place = PlaceOf(Handle());
+  // A window in its corner follows the corner; any other stays clear of the
+  // taskbar (a hidden one then hides again at the work area's edge).
+  if (cornerPlace_ && *cornerPlace_ == ScreenPos{place.left, place.top}) return PlaceInCorner();
+  const ScreenPos fitted = FitIntoWorkArea(place, MonitorOfWindow(Handle()));
+  if (fitted != ScreenPos{place.left, place.top}) MoveWindowTo(Handle(), fitted);
 }
 
 void MainWindow::OnTrayIconEvent(TrayEvent event) {
@@ -240,6 +257,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // A tick at once, while the key states are fresh; the report itself
     // still goes to the default handling below, which frees it.
     PlayKeySound();
+  }
+  if ((message == WM_SETTINGCHANGE && wParam == SPI_SETWORKAREA) || message == WM_DISPLAYCHANGE) {
+    OnDesktopChanged();
+    return FormWindow::HandleMessage(message, wParam, lParam);
   }
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
     // Explorer restarted: without this the gadget would lose its menu.

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/background.h"
+#include "app/desk_geometry.h"
 #include "app/desk_panels.h"
 #include "app/key_patterns.h"
 #include "app/settings_panel.h"
@@ -42,8 +44,8 @@ inline constexpr int kMainHeight = 168;
 inline constexpr int kPanelHeight = 171;
 inline constexpr int kCornerEllipse = 9;
 inline constexpr BYTE kMainAlpha = 200;
-inline constexpr int kRightInset = 250;   // left = screen width − 250
-inline constexpr int kBottomInset = 200;  // top = screen height − 200
+inline constexpr int kRightInset = 250;   // left = monitor's right edge − 250
+inline constexpr int kBottomInset = 200;  // top = monitor's bottom edge − 200, inside the work area
 
 // The controls the main window's code works with, by their design names.
 struct MainControls {
@@ -97,7 +99,13 @@ class MainWindow : public FormWindow {
 
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
+  // The designs' corner of the window's monitor (or of the one given),
+  // inside its work area.
   void PlaceInCorner();
+  void PlaceInCorner(const MonitorArea& monitor);
+  // The work area or the displays changed: a window in its corner moves with
+  // the corner, any other is shifted clear of the taskbar.
+  void OnDesktopChanged();
   // Minimizes and hides the window; a double-click on the tray icon brings it back.
   void CloseToTray() { desk_->CloseToTray(); }
 
@@ -161,6 +169,8 @@ class MainWindow : public FormWindow {
   static constexpr DWORD kTrayShowMs = 5000;
   DWORD trayWaitUntil_ = 0;
   bool trayWaiting_ = false;
+  // Where PlaceInCorner last put the window.
+  std::optional<ScreenPos> cornerPlace_;
 };
 
 }  // namespace lorvane

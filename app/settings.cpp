@@ -48,7 +48,7 @@ std::string ReadSetting(const char* name) {
 }
 
 std::wstring ReadWideSetting(const char* name) {
-  const std::wstring wideName = Widen(name);
+  const std::wstring wideName = DesignText(name);
   return ReadText<wchar_t>(name, [&wideName](HKEY key, const char*, DWORD* type, BYTE* data, DWORD* size) {
     return RegQueryValueExW(key, wideName.c_str(), nullptr, type, data, size);
   });
@@ -60,7 +60,7 @@ bool WriteWideSetting(const char* name, const std::wstring& value) {
       ERROR_SUCCESS)
     return false;
   UniqueRegKey key(raw);
-  return RegSetValueExW(key.get(), Widen(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+  return RegSetValueExW(key.get(), DesignText(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 

@@ -8,27 +8,15 @@
 #include "app/settings.h"
 #include "app/start_with_windows.h"
 #include "app/startup.h"
-#include "toolkit/program_dir.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
-namespace {
-
-std::string ExeFileName() {
-  char path[MAX_PATH * 2] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  const std::string full(path, length);
-  const std::size_t slash = full.find_last_of("\\/");
-  return slash == std::string::npos ? full : full.substr(slash + 1);
-}
-
-}  // namespace
-
 InformUser MessageBoxInform(HWND owner) {
   return [owner](const char* text) {
-    char title[256] = {};
-    GetWindowTextA(owner, title, sizeof(title));
-    MessageBoxA(owner, text, title, MB_OK | MB_ICONINFORMATION);
+    wchar_t title[256] = {};
+    GetWindowTextW(owner, title, static_cast<int>(std::size(title)));
+    MessageBoxW(owner, DesignText(text).c_str(), title, MB_OK | MB_ICONINFORMATION);
   };
 }
 
@@ -41,21 +29,30 @@ SettingsPanel::SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum,
       inform_(std::move(inform)) {}
 
 void SettingsPanel::ToggleStartWithWindows() {
-  if (startWithWindows_.Checked()) {
-    if (WriteRunEntry(RunEntryData(ProgramDirectory(), ExeFileName()))) {
+  RegistryRunEntries entries;
+  const std::wstring exe = ExePath();
+  switch (startWithWindows_.Checked() ? TickStartWithWindows(entries, exe) : UntickStartWithWindows(entries, exe)) {
+    case StartupChange::Set:
       inform_(kStartupSetMessage);
       WriteSetting(kStartupValue, "1");
-    } else {
-      inform_(kStartupSetFailedMessage);
-    }
-  } else {
-    if (DeleteRunEntry()) {
+      break;
+    case StartupChange::SetFailed: inform_(kStartupSetFailedMessage); break;
+    case StartupChange::Deleted:
       inform_(kStartupDeletedMessage);
       DeleteSetting(kStartupValue);
-    } else {
-      inform_(kStartupDeleteFailedMessage);
-    }
+      break;
+    case StartupChange::DeleteFailed: inform_(kStartupDeleteFailedMessage); break;
+    case StartupChange::MachineEntryKept:
+      // Windows still starts the gadget: the box says so again.
+      inform_(kStartupMachineEntryKeptMessage);
+      startWithWindows_.SetChecked(true);
+      break;
   }
+}
+
+bool SettingsPanel::StartsWithWindows() {
+  RegistryRunEntries entries;
+  return lorvane::StartsWithWindows(entries, ExePath());
 }
 
 void SettingsPanel::ToggleSpectrum() {

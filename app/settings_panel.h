@@ -22,6 +22,11 @@ inline constexpr char kStartupSetFailedMessage[] = "设置开机启动失败,请
 inline constexpr char kStartupDeletedMessage[] = "删除开机启动成功";
 inline constexpr char kStartupDeleteFailedMessage[] =
     "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.";
+// Unticked, while the machine-wide entry of an older version stays: removing
+// it needs an administrator.
+inline constexpr char kStartupMachineEntryKeptMessage[] =
+    "已取消本用户的开机启动，但旧版本写入的全机开机启动项需要管理员权限才能删除。"
+    "请退出本程序，以管理员身份运行后再取消勾选“开机启动”。";
 // How long a dropped picture shows before its path is stored.
 inline constexpr int kDropSettleMs = 1000;
 
@@ -33,9 +38,12 @@ class SettingsPanel {
   SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
                 BackgroundPicture& background, InformUser inform);
 
-  // After a click changed 开机启动: writes or deletes the Run entry; "kj"
-  // follows only a success, once the user has read the message.
+  // After a click changed 开机启动: writes the user's Run entry, or removes
+  // every entry naming this exe; "kj" follows only a success, once the user
+  // has read the message.
   void ToggleStartWithWindows();
+  // Whether either Run entry starts this exe: the box's state at start.
+  static bool StartsWithWindows();
   // After a click changed 显示频谱: "pp" and the bars' visibility.
   void ToggleSpectrum();
   // Shows the dropped picture at once and stores its path a second later,

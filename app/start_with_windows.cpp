@@ -2,27 +2,84 @@
 
 #include <windows.h>
 
-#include "app/run_entry.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
 
-bool WriteRunEntry(const std::string& data) {
-  HKEY raw = nullptr;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &raw, nullptr) != ERROR_SUCCESS)
-    return false;
-  UniqueRegKey key(raw);
-  return RegSetValueExA(key.get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                        static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
+namespace {
+
+// A command line of more is no entry of ours.
+constexpr DWORD kMaxEntryBytes = 64 * 1024;
+
+struct RunKey {
+  HKEY root;
+  const wchar_t* path;
+  REGSAM view;
+};
+
+RunKey KeyOf(RunScope scope) {
+  if (scope == RunScope::User) return {HKEY_CURRENT_USER, kUserRunKeyPath, 0};
+  return {HKEY_LOCAL_MACHINE, kMachineRunKeyPath, KEY_WOW64_64KEY};
 }
 
-bool DeleteRunEntry() {
+EntryChange ChangeOf(LSTATUS status) {
+  if (status == ERROR_SUCCESS) return EntryChange::Done;
+  if (status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND) return EntryChange::Missing;
+  if (status == ERROR_ACCESS_DENIED) return EntryChange::Denied;
+  return EntryChange::Failed;
+}
+
+}  // namespace
+
+std::optional<std::wstring> RegistryRunEntries::Read(RunScope scope) {
+  const RunKey where = KeyOf(scope);
   HKEY raw = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_SET_VALUE | KEY_WOW64_64KEY, &raw) != ERROR_SUCCESS)
-    return false;
+  if (RegOpenKeyExW(where.root, where.path, 0, KEY_QUERY_VALUE | where.view, &raw) != ERROR_SUCCESS)
+    return std::nullopt;
   UniqueRegKey key(raw);
-  return RegDeleteValueA(key.get(), kRunValueName) == ERROR_SUCCESS;
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExW(key.get(), kRunValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+  if ((type != REG_SZ && type != REG_EXPAND_SZ) || size > kMaxEntryBytes) return std::nullopt;
+  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+  if (RegQueryValueExW(key.get(), kRunValueName, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  // The stored terminator is not trusted.
+  text.resize(std::min<std::size_t>(size / sizeof(wchar_t), text.size()));
+  if (const std::size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
+  return text;
+}
+
+EntryChange RegistryRunEntries::WriteUser(const std::wstring& data) {
+  HKEY raw = nullptr;
+  const LSTATUS created = RegCreateKeyExW(HKEY_CURRENT_USER, kUserRunKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                          KEY_SET_VALUE, nullptr, &raw, nullptr);
+  if (created != ERROR_SUCCESS)
+    return ChangeOf(created) == EntryChange::Missing ? EntryChange::Failed : ChangeOf(created);
+  UniqueRegKey key(raw);
+  return ChangeOf(RegSetValueExW(key.get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                                 static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))));
+}
+
+EntryChange RegistryRunEntries::Delete(RunScope scope) {
+  const RunKey where = KeyOf(scope);
+  HKEY raw = nullptr;
+  const LSTATUS opened = RegOpenKeyExW(where.root, where.path, 0, KEY_SET_VALUE | where.view, &raw);
+  if (opened != ERROR_SUCCESS) return ChangeOf(opened);
+  UniqueRegKey key(raw);
+  return ChangeOf(RegDeleteValueW(key.get(), kRunValueName));
+}
+
+std::wstring ExePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+    // Truncated: long paths reach 32767 characters.
+    if (path.size() >= 32768) return path;
+    path.resize(path.size() * 2);
+  }
 }
 
 }  // namespace lorvane

@@ -1,15 +1,22 @@
-// Writing and deleting the start-with-Windows entry in the machine-wide
-// policy Run key. That key is read by the 64-bit Explorer, so the entry goes
-// to the registry's 64-bit view even from the 32-bit exe.
+// The start-with-Windows entries in the registry: the user's own Run key,
+// which needs no rights, and the machine-wide Explorer policy Run key older
+// versions wrote. The policy key is read by the 64-bit Explorer, so it is
+// reached in the registry's 64-bit view even from the 32-bit exe.
 #pragma once
 #include <string>
 
+#include "app/run_entry.h"
+
 namespace lorvane {
 
-// Creates missing keys; false when the entry could not be written (for
-// example without administrator rights).
-bool WriteRunEntry(const std::string& data);
-// False when the entry could not be removed or did not exist.
-bool DeleteRunEntry();
+class RegistryRunEntries final : public RunEntries {
+ public:
+  std::optional<std::wstring> Read(RunScope scope) override;
+  EntryChange WriteUser(const std::wstring& data) override;
+  EntryChange Delete(RunScope scope) override;
+};
+
+// The full path of this process's exe.
+std::wstring ExePath();
 
 }  // namespace lorvane

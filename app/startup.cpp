@@ -7,10 +7,14 @@ namespace lorvane {
 
 bool IsAlreadyRunning(const char* name) {
   HANDLE event = CreateEventA(nullptr, FALSE, FALSE, name);
-  if (event && GetLastError() == ERROR_ALREADY_EXISTS) {
+  const DWORD error = GetLastError();
+  if (event && error == ERROR_ALREADY_EXISTS) {
     CloseHandle(event);
     return true;
   }
+  // A copy running elevated made the event with a security its unelevated
+  // peers may not open: it exists, so that copy runs.
+  if (!event && error == ERROR_ACCESS_DENIED) return true;
   // Kept open on purpose: the name marks this process as the running one
   // until it ends.
   return false;
@@ -42,14 +46,14 @@ void WaitPumping(int milliseconds) {
   const DWORD start = GetTickCount();
   do {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
         // Leave the quit for the outer loop.
         PostQuitMessage(static_cast<int>(message.wParam));
         return;
       }
       TranslateMessage(&message);
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
     }
     Sleep(10);
   } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
@@ -67,9 +71,9 @@ int RunLorvane(HINSTANCE instance) {
   mainWindow.Show();
 
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
 }

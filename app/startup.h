@@ -12,8 +12,9 @@ namespace lorvane {
 inline constexpr char InstanceGuardName[] = "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630";
 inline constexpr std::uint32_t InstanceMarker = 0x4C6F7276u;  // "Lorv"
 
-// True when an event object of that name already existed. The first instance
-// keeps its event open for the life of the process.
+// True when an event object of that name already exists in this session,
+// also when it may not be opened (made by a copy running elevated). The
+// first instance keeps its event open for the life of the process.
 bool IsAlreadyRunning(const char* name);
 // Restores (if minimized) and brings forward the first top-level window whose
 // property name holds marker.

@@ -2,7 +2,9 @@
 
 #include <shellapi.h>
 
-#include <cstring>
+#include <cwchar>
+
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
@@ -14,7 +16,7 @@ bool TrayIcon::Add(HWND owner, UINT callbackMessage, HICON icon, const char* tip
   data_.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
   data_.uCallbackMessage = callbackMessage;
   data_.hIcon = icon;
-  std::strncpy(data_.szTip, tip, sizeof(data_.szTip) - 1);
+  std::wcsncpy(data_.szTip, DesignText(tip).c_str(), std::size(data_.szTip) - 1);
   return Readd();
 }
 
@@ -22,13 +24,13 @@ bool TrayIcon::Readd() {
   if (!data_.hWnd) return false;
   // A shell that still shows the icon refuses to add it twice; it is there
   // all the same, and the end of the program must still take it away.
-  added_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE || Shell_NotifyIconA(NIM_MODIFY, &data_) != FALSE;
+  added_ = Shell_NotifyIconW(NIM_ADD, &data_) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data_) != FALSE;
   return added_;
 }
 
 void TrayIcon::Remove() {
   if (!added_) return;
-  Shell_NotifyIconA(NIM_DELETE, &data_);
+  Shell_NotifyIconW(NIM_DELETE, &data_);
   added_ = false;
 }
 

@@ -21,7 +21,7 @@ class TrayIcon {
   bool added() const { return added_; }
 
  private:
-  NOTIFYICONDATAA data_{};
+  NOTIFYICONDATAW data_{};
   bool added_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/tray_menu.h"
 
 #include "app/layouts.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
@@ -15,12 +16,12 @@ TrayMenu::TrayMenu() : root_(CreatePopupMenu()) {
     switch (entry.kind) {
       case MenuEntryKind::Submenu:
         submenu = CreatePopupMenu();
-        AppendMenuA(into, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), entry.caption);
+        AppendMenuW(into, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), DesignText(entry.caption).c_str());
         break;
-      case MenuEntryKind::Separator: AppendMenuA(into, MF_SEPARATOR, 0, nullptr); break;
+      case MenuEntryKind::Separator: AppendMenuW(into, MF_SEPARATOR, 0, nullptr); break;
       case MenuEntryKind::Item:
-        AppendMenuA(into, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(entry.command),
-                    entry.caption);
+        AppendMenuW(into, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(entry.command),
+                    DesignText(entry.caption).c_str());
         break;
     }
   }
@@ -38,7 +39,7 @@ void TrayMenu::SetChecked(TrayCommand command, bool checked) {
 void TrayMenu::Show(HWND owner, POINT at) const {
   SetForegroundWindow(owner);
   TrackPopupMenu(root_.get(), TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_BOTTOMALIGN, at.x, at.y, 0, owner, nullptr);
-  PostMessageA(owner, WM_NULL, 0, 0);
+  PostMessageW(owner, WM_NULL, 0, 0);
 }
 
 }  // namespace lorvane

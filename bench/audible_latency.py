@@ -3,11 +3,11 @@
 player (tests/e2e/probe/refpoller.exe --play: a 10 ms GetAsyncKeyState poll that
 calls PlaySoundA(SND_FILENAME | SND_ASYNC) on the same WAV), in alternating
 blocks of presses within one run, both playing into one private PulseAudio
-server (tests/e2e/harness/audio.py).
+server (tests/harness/audio.py).
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 bench/audible_latency.py [presses per block, default 100] [pairs, default 1] \
+        python3 -m bench.audible_latency [presses per block, default 100] [pairs, default 1] \
         [--plot=docs/key_to_sound.png]
     scripts/bench.sh down
 
@@ -35,15 +35,12 @@ block is not counted (the first PlaySound of a process loads its drivers).
 import statistics
 import sys
 import time
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-
-import gadget  # noqa: E402
-import latency_plot  # noqa: E402
-from harness import audio  # noqa: E402
-from harness import sound_match as sm  # noqa: E402
-from harness import winebench as wb  # noqa: E402
+from tests.harness import gadget
+from bench import latency_plot
+from tests.harness import audio
+from tests.harness import sound_match as sm
+from tests.harness import winebench as wb
 
 VK_A = 0x41
 HOLD_MS, GAP_MS = 100, 300

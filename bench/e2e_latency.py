@@ -8,7 +8,7 @@ and sets the floor.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
-        python3 bench/e2e_latency.py [presses per block] [pairs] [--spectrum-off] [--snow]
+        python3 -m bench.e2e_latency [presses per block] [pairs] [--spectrum-off] [--snow]
     scripts/bench.sh down
 
 --snow compares the gadget with itself instead: in each pair, one block with
@@ -18,12 +18,9 @@ and sets the floor.
 import statistics
 import sys
 import time
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-
-import gadget  # noqa: E402
-from harness import winebench as wb  # noqa: E402
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 VK_A = 0x41
 

@@ -4,7 +4,7 @@ types 15 keys a second, against a bare Wine program (notepad) in the same run.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 bench/idle_cost.py [seconds per window] [--typing]
+        python3 -m bench.idle_cost [seconds per window] [--typing]
     scripts/bench.sh down
 
 CPU is the user and system time of every Linux process of the bench's Wine
@@ -20,10 +20,8 @@ import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-
-import gadget  # noqa: E402
-from harness import winebench as wb  # noqa: E402
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 TICKS = os.sysconf("SC_CLK_TCK")
 

@@ -4,7 +4,7 @@ its checkpoints, reads the Linux process behind it: threads, open file
 descriptors and resident memory (Wine's own counters read zero).
 
     eval "$(scripts/bench.sh up)"
-    python3 bench/soak_watch.py build/win64/bench/wine/lorvane_wine_bench.exe 10
+    python3 -m bench.soak_watch build/win64/bench/wine/lorvane_wine_bench.exe 10
     scripts/bench.sh down
 """
 

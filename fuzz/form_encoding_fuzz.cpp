@@ -1,6 +1,6 @@
-// Any GBK bytes as the selected text: the encoded query holds only bytes a
-// form value may carry, every escape is complete, and decoding it gives back
-// the single-byte characters and the stand-in UTF-8 of the double-byte ones.
+// Any bytes as the selected text's UTF-8: the encoded query holds only bytes
+// a form value may carry, every escape is complete, and decoding it gives
+// back the text byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +12,6 @@
 
 namespace {
 
-// A stand-in for the code page: every double-byte character becomes U+4E00,
-// a lone lead byte U+FFFD.
-std::string StandInUtf8(std::string_view ansiChar) {
-  return ansiChar.size() == 2 ? "\xE4\xB8\x80" : "\xEF\xBF\xBD";
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -28,7 +22,7 @@ int HexValue(char c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string encoded = lorvane::UrlEncodeUtf8(text, StandInUtf8);
+  const std::string encoded = lorvane::UrlEncodeUtf8(text);
 
   std::string decoded;
   for (std::size_t i = 0; i < encoded.size(); ++i) {
@@ -46,15 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoded += c;
   }
 
-  std::string expected;
-  for (std::size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) & 0x80) {
-      expected += StandInUtf8(text.substr(i, i + 1 < text.size() ? 2 : 1));
-      i += 2;
-    } else {
-      expected += text[i++];
-    }
-  }
-  if (decoded != expected) std::abort();
+  if (decoded != text) std::abort();
   return 0;
 }

@@ -52,7 +52,7 @@ void Check(const lorvane::service::ServiceReply& reply) {
     if (!body.starts_with("error:")) std::abort();
     return;
   }
-  if (!lorvane::ExtractTranslation(body)) std::abort();  // a reply the gadget cannot read
+  if (!lorvane::ExtractTranslation(body)) std::abort();    // a reply the gadget cannot read
   if (body.find("<p>") != std::string_view::npos) return;  // the paragraph form
   const auto value = lorvane::FirstDstValue(body);
   if (!value) std::abort();

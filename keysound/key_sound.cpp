@@ -11,7 +11,7 @@ constexpr std::size_t kNameCapacity = 260;
 
 // One uniformly picked entry of `list`, or an empty view when the list is
 // empty or the entry does not fit `buffer`.
-std::string_view PickName(const NameList& list, RandomSource& random, char (&buffer)[kNameCapacity]) {
+std::wstring_view PickName(const NameList& list, RandomSource& random, wchar_t (&buffer)[kNameCapacity]) {
   const int count = list.Count();
   if (count <= 0) return {};
   const std::size_t length = list.TextAt(random.Uniform(0, count - 1), buffer, kNameCapacity);
@@ -21,7 +21,7 @@ std::string_view PickName(const NameList& list, RandomSource& random, char (&buf
 
 }  // namespace
 
-KeySound::KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
+KeySound::KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
                    const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random)
     : programDir_(std::move(programDir)),
       keys_(keys),
@@ -45,22 +45,25 @@ void KeySound::PlayKeySound() {
 
 void KeySound::PlayThemeSounds(KeyCategory category) {
   for (const SoundChoice* theme : ThemesInPlayOrder())
-    if (checks_.IsChecked(theme->item)) PlayFile(theme->folder, SoundFileOf(category));
+    if (checks_.IsChecked(theme->item)) {
+      SoundPath path;
+      if (BuildSoundPath(path, programDir_, theme->folder, SoundFileOf(category))) player_.Play(path.text);
+    }
 }
 
 void KeySound::PlayRandomMusic() {
   // Reseeded at every key from a nanosecond clock, so keys typed close
   // together still pick independently.
   random_.Reseed();
-  char folder[kNameCapacity];
-  char file[kNameCapacity];
-  const std::string_view folderName = PickName(folders_, random_, folder);
-  const std::string_view fileName = PickName(files_, random_, file);
+  wchar_t folder[kNameCapacity];
+  wchar_t file[kNameCapacity];
+  const std::wstring_view folderName = PickName(folders_, random_, folder);
+  const std::wstring_view fileName = PickName(files_, random_, file);
   if (folderName.empty() || fileName.empty()) return;
   PlayFile(folderName, fileName);
 }
 
-void KeySound::PlayFile(std::string_view folder, std::string_view file) {
+void KeySound::PlayFile(std::wstring_view folder, std::wstring_view file) {
   SoundPath path;
   if (BuildSoundPath(path, programDir_, folder, file)) player_.Play(path.text);
 }

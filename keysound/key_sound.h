@@ -12,19 +12,19 @@
 
 namespace lorvane {
 
-// An ordered list of GBK names (a list box).
+// An ordered list of names (a list box), in UTF-16.
 struct NameList {
   virtual ~NameList() = default;
   virtual int Count() const = 0;
   // Returns the length of item `index`. Only when that length is below
   // `capacity` is the item copied to `out`, NUL-terminated.
-  virtual std::size_t TextAt(int index, char* out, std::size_t capacity) const = 0;
+  virtual std::size_t TextAt(int index, wchar_t* out, std::size_t capacity) const = 0;
 };
 
 // Plays a WAV file once, without waiting for it to end.
 struct SoundPlayer {
   virtual ~SoundPlayer() = default;
-  virtual void Play(const char* path) = 0;
+  virtual void Play(const wchar_t* path) = 0;
 };
 
 struct PatternStarter {
@@ -39,7 +39,7 @@ struct PatternStarter {
 // menu's check marks ask for.
 class KeySound {
  public:
-  KeySound(std::string programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
+  KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
            const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random);
 
   void PlayKeySound();
@@ -49,9 +49,9 @@ class KeySound {
  private:
   void PlayThemeSounds(KeyCategory category);
   void PlayRandomMusic();
-  void PlayFile(std::string_view folder, std::string_view file);
+  void PlayFile(std::wstring_view folder, std::wstring_view file);
 
-  std::string programDir_;
+  std::wstring programDir_;
   KeyStateSource& keys_;
   const MenuChecks& checks_;
   const NameList& folders_;

@@ -15,7 +15,7 @@ class ListBoxNames final : public NameList {
  public:
   explicit ListBoxNames(const ListBox& list) : list_(list) {}
   int Count() const override { return list_.Count(); }
-  std::size_t TextAt(int index, char* out, std::size_t capacity) const override;
+  std::size_t TextAt(int index, wchar_t* out, std::size_t capacity) const override;
 
  private:
   const ListBox& list_;
@@ -28,7 +28,7 @@ class ListBoxNames final : public NameList {
 // the walk; it stops kMaxWalkDepth folders deep.
 class RandomMusicLists final : public RandomMusicLoader {
  public:
-  RandomMusicLists(std::string programDir, ListBox& folders, ListBox& files)
+  RandomMusicLists(std::wstring programDir, ListBox& folders, ListBox& files)
       : programDir_(std::move(programDir)), folders_(folders), files_(files) {}
   void LoadRandomMusicLists() override;
 
@@ -41,9 +41,9 @@ class RandomMusicLists final : public RandomMusicLoader {
     unsigned long long index;
     auto operator<=>(const FolderId&) const = default;
   };
-  void Walk(const std::string& folder, int depth, std::set<FolderId>& walked);
+  void Walk(const std::wstring& folder, int depth, std::set<FolderId>& walked);
 
-  std::string programDir_;
+  std::wstring programDir_;
   ListBox& folders_;
   ListBox& files_;
 };

@@ -9,7 +9,7 @@ class WavePlayer final : public SoundPlayer {
  public:
   // A missing file stays silent rather than sounding the system's default
   // beep on every key.
-  void Play(const char* path) override;
+  void Play(const wchar_t* path) override;
 };
 
 }  // namespace lorvane

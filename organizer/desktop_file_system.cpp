@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "organizer/desktop_file_system.h"
+#include "toolkit/wide_text.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -77,7 +78,10 @@ std::wstring OwnProgramPath() {
 
 std::unique_ptr<DesktopOrganizer> MakeDesktopOrganizer(HWND owner, std::wstring desktop) {
   return std::make_unique<DesktopOrganizer>(
-      [owner] { return MessageBoxA(owner, kConfirmText, kConfirmTitle, MB_YESNO | MB_ICONINFORMATION) == IDYES; },
+      [owner] {
+        return MessageBoxW(owner, DesignText(kConfirmText).c_str(), DesignText(kConfirmTitle).c_str(),
+                           MB_YESNO | MB_ICONINFORMATION) == IDYES;
+      },
       [desktop] {
         return SweepPlace{desktop.empty() ? UserDesktopFolder() : desktop, OwnProgramPath()};
       },

@@ -11,9 +11,8 @@ void DesktopOrganizer::ConfirmOrganizeDesktop() {
 
 void DesktopOrganizer::Start(SortWorker which, const SweepPlace& place) {
   // Each worker has a file system of its own, and with it its own searches.
-  workers_.Start([which, place, fs = std::shared_ptr<OrganizerFileSystem>(makeFileSystem_())] {
-    SortDesktop(which, *fs, place);
-  });
+  workers_.Start(
+      [which, place, fs = std::shared_ptr<OrganizerFileSystem>(makeFileSystem_())] { SortDesktop(which, *fs, place); });
 }
 
 }  // namespace lorvane

@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools
   wine64 xvfb x11-utils xdotool imagemagick inotify-tools pulseaudio pulseaudio-utils
   locales fonts-wqy-microhei zip python3 procps patch xz-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   gnuplot-nox
 )
 
@@ -27,11 +27,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Chinese argv and code page 936 under Wine need the zh_CN.UTF-8 locale.
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-  echo "deps: generating zh_CN.UTF-8" >&2
-  as_root sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# Chinese argv and code page 936 under Wine need the zh_CN.UTF-8 locale; the
+# tests of other code pages run Wine under en_US (1252) and ja_JP (932).
+missing_locales=()
+for wanted in zh_CN en_US ja_JP; do
+  locale -a 2>/dev/null | grep -qi "^${wanted}\.utf-\?8$" || missing_locales+=("$wanted")
+done
+if ((${#missing_locales[@]})); then
+  echo "deps: generating ${missing_locales[*]/%/.UTF-8}" >&2
+  for wanted in "${missing_locales[@]}"; do
+    as_root sed -i "s/^# *${wanted}.UTF-8 UTF-8/${wanted}.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen || echo "${wanted}.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
   as_root locale-gen >/dev/null
 fi
 

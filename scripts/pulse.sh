@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sound for Wine programs: the host's PulseAudio server when it has one,
 # otherwise a private one (Debian's pulseaudio with a null sink "s" and an
-# anonymous unix socket, as tests/e2e/harness/audio.py starts for the tests).
+# anonymous unix socket, as tests/harness/audio.py starts for the tests).
 #
 #   source scripts/pulse.sh; pulse_up RUN_DIR; ...; pulse_down   (one shell)
 #
@@ -15,11 +15,12 @@ _PULSE_PID=
 _pulse_log() { printf 'pulse: %s\n' "$*" >&2; }
 
 # The address of the server this environment reaches, or nothing. Asking
-# must not start a server (libpulse's autospawn for a user without one).
+# must not start a server (libpulse's autospawn for a user without one), and
+# pactl is read in the C locale: under zh_CN it names the field 服务器字串.
 _pulse_host_server() {
     local run=$1 address
     printf 'autospawn = no\n' >"$run/pulse-client.conf"
-    address=$(PULSE_CLIENTCONFIG=$run/pulse-client.conf pactl info 2>/dev/null | sed -n 's/^Server String: //p')
+    address=$(LC_ALL=C PULSE_CLIENTCONFIG=$run/pulse-client.conf pactl info 2>/dev/null | sed -n 's/^Server String: //p')
     [[ -n $address ]] || return 1
     [[ $address == /* ]] && address=unix:$address
     printf '%s\n' "$address"

@@ -90,10 +90,20 @@ else
   trap 'stop_service; bench_down; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
-  sleep 4
+  # The pointer rests on the gadget, left of where the tray menu opens:
+  # auto-hide keeps the gadget in view while the pointer is on it.
+  on_gadget=(1700 1000)
+  xdotool mousemove "${on_gadget[@]}"
+  # Its main window carries this mark; the probe of the e2e tests waits for it.
+  "$LORVANE_WINE" "$root/build/win64/tests/e2e/probe/lvprobe.exe" wait-window \
+    --prop 6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630 --value 1282372214 --visible --timeout 60000 >/dev/null 2>&1 ||
+    echo "run: the gadget's window did not show within a minute" >&2
+  sleep 1
   # A few keys lift the spectrum, and the tray menu shows its sound submenu.
+  # The pointer goes to the tray icon and straight back onto the gadget, or
+  # auto-hide would tuck the gadget behind the edge before the shot.
   xdotool type --delay 120 "lorvane"
-  xdotool mousemove 1910 1070 click 3
+  xdotool mousemove 1910 1070 click 3 mousemove "${on_gadget[@]}"
   sleep 0.6
   xdotool key --delay 150 Down Down Down Down Right
   sleep 0.6

@@ -1,21 +1,58 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds all three trees, then runs every test tier:
+# Installs what is missing, runs the gates (below), builds all three trees,
+# then runs every test tier:
 #   1. native GoogleTest on the portable logic (ASan/UBSan) and the sound check,
 #      then bounded libFuzzer runs on what reads outside input (scripts/fuzz.sh)
 #   2. the GoogleTest exe on real Win32 behaviour, under wine64
 #   3. end to end: the real gadget under wine64 on a private Xvfb
 #   4. the 32-bit release zip under emulated 32-bit Wine (scripts/tier32.sh;
 #      skipped, and said so, where no 32-bit code can run)
+# Gates, first and fast: every .cpp belongs to a target, clang-format finds no
+# drift, warnings are errors in all three trees (the build stops at one), and
+# the native tests of the threaded parts run once more under ThreadSanitizer
+# (scripts/tsan.sh). Each gate's refusal of a tree made to break it is a test
+# of tier 1 (gates.* and tsan.reports_a_data_race).
 # Prints each runner's summary and exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/deps.sh || exit 1
-scripts/build.sh || { echo "test: build failed" >&2; exit 1; }
 
 status=0
 summaries=()
+summary() {
+  echo
+  echo "=== Summary ==="
+  printf '%s\n' "${summaries[@]}"
+  [ "$status" -eq 0 ] && echo "ALL TESTS PASSED" || echo "SOME TESTS FAILED"
+}
+gate() {  # title, command...
+  local title=$1 log
+  shift
+  log=$(mktemp)
+  echo "=== Gate: $title ==="
+  "$@" 2>&1 | tee "$log"
+  if [ "${PIPESTATUS[0]}" -eq 0 ]; then
+    summaries+=("Gate ($title): $(tail -n 1 "$log")")
+  else
+    status=1
+    summaries+=("Gate ($title): FAILED ($(grep -c . "$log") lines above)")
+  fi
+  rm -f "$log"
+}
+gate "sources in targets" /usr/bin/python3 scripts/check-sources.py
+gate "format" scripts/check-format.sh
+
+if ! scripts/build.sh; then
+  echo "test: build failed" >&2
+  status=1
+  summaries+=("Gate (warnings are errors): the build failed (a warning is an error; see above)")
+  summary
+  exit 1
+fi
+summaries+=("Gate (warnings are errors): all three trees built with -Werror")
+
 # Everything this run starts carries this entry, so what is left at the end can be found.
 export LORVANE_TEST_RUN="$$-$(date +%s%N)"
 run_ctest() {  # title, build dir
@@ -27,6 +64,13 @@ run_ctest() {  # title, build dir
   summaries+=("$title: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
   rm -f "$log"
 }
+
+echo "=== Gate: ThreadSanitizer ==="
+log=$(mktemp)
+scripts/tsan.sh 2>&1 | tee "$log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+summaries+=("Gate (ThreadSanitizer): $(grep -E 'tests passed|tests failed|tsan: ' "$log" | tail -n 1)")
+rm -f "$log"
 
 run_ctest "Tier 1 (native)" build/native
 
@@ -74,8 +118,5 @@ else
   summaries+=("Leftover processes: none")
 fi
 
-echo
-echo "=== Summary ==="
-printf '%s\n' "${summaries[@]}"
-[ "$status" -eq 0 ] && echo "ALL TESTS PASSED" || echo "SOME TESTS FAILED"
+summary
 exit "$status"

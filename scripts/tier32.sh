@@ -68,9 +68,9 @@ release=$WINEPREFIX/drive_c/Lorvane
 [ -f "$release/Lorvane.exe" ] || fail "the zip holds no Lorvane/Lorvane.exe"
 
 log=$(mktemp)
-(cd tests/e2e32 &&
+(cd "$root" &&
   LORVANE_BUILD_DIR=$root/build/win64 LORVANE_RELEASE_DIR=$release PYTHONDONTWRITEBYTECODE=1 \
-    timeout -k 30 1500 python3 test_release32.py) 2>&1 | tee "$log"
+    timeout -k 30 1500 python3 -m tests.e2e32.test_release32) 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ] && [ -d "$LORVANE_BENCH_DIR/logs" ]; then
   for f in "$LORVANE_BENCH_DIR"/logs/*.log; do

@@ -1,42 +1,72 @@
-// The Chinese–English dictionary: English senses by simplified headword, and
-// a reverse index from single English words to the headwords that best
-// render them.
+// The Chinese–English dictionary: English senses and a corpus count by
+// headword (traditional and cross-referenced headwords read as the word they
+// point at), and a reverse index from single English words to the headwords
+// that best render them. All views point into the dictionary's own text.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 namespace lorvane::service {
 
 class Dictionary {
  public:
-  // Lines "<headword>\t<sense>/<sense>/..." (UTF-8); lines without a tab are skipped.
+  // Lines "<headword>\t<sense>/<sense>/...[\t<count>]" or "<headword>\t@<other
+  // headword>" (UTF-8), in any order; lines without a tab are skipped, and
+  // the first line of a repeated headword wins.
   static Dictionary FromText(std::string_view text);
   static std::optional<Dictionary> Load(const std::string& path);
 
-  // The headword's senses in order, or nullptr for a word not in the dictionary.
-  const std::vector<std::string>* SensesOf(std::string_view headword) const;
+  // The headword's senses in order; empty for a word not in the dictionary.
+  std::vector<std::string_view> SensesOf(std::string_view headword) const;
+  // How often the headword occurs in the frequency corpus; 0 when unknown.
+  std::uint32_t CountOf(std::string_view headword) const;
   // Byte length of the longest headword that starts at text[at]; 0 for none.
   std::size_t LongestHeadwordAt(std::string_view text, std::size_t at) const;
+  // Every headword that starts at text[at], shortest first: its byte length
+  // and CountOf.
+  struct Match {
+    std::size_t length;
+    std::uint32_t count;
+  };
+  std::vector<Match> HeadwordsAt(std::string_view text, std::size_t at) const;
   // Headwords for one lower-case English word, best first (at most kRenderingsKept).
-  const std::vector<std::string>* ChineseFor(std::string_view englishWord) const;
+  // The index behind it is built on the first call (any thread; others wait),
+  // so that Chinese is answered as soon as the text is read.
+  const std::vector<std::string_view>* ChineseFor(std::string_view englishWord) const;
+  void PrepareEnglish() const;
 
-  std::size_t size() const { return senses_.size(); }
+  std::size_t size() const { return entries_.size(); }
   static constexpr std::size_t kRenderingsKept = 3;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  struct Entry {
+    std::string_view headword;
+    std::string_view senses;  // "@<headword>" for a cross-reference
+    std::uint32_t count = 0;
   };
-  using Map = std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>>;
-  void BuildReverseIndex();
+  struct Rendering {
+    std::string_view word;
+    std::vector<std::string_view> headwords;
+  };
+  static Dictionary FromOwnedText(std::string text);
+  const Entry* Find(std::string_view headword) const;
+  // The entry a headword stands for once cross-references are followed.
+  const Entry* Resolve(std::string_view headword) const;
+  void BuildReverseIndex() const;
 
-  Map senses_;
-  Map renderings_;
+  std::unique_ptr<std::string> text_;  // held apart so that moves keep the views valid
+  std::vector<Entry> entries_;         // sorted by headword
+  // Built once, by PrepareEnglish.
+  std::unique_ptr<std::once_flag> englishPrepared_ = std::make_unique<std::once_flag>();
+  mutable std::deque<std::string> keywords_;   // English words not written as such in the text
+  mutable std::vector<Rendering> renderings_;  // sorted by word
   std::size_t longestHeadwordBytes_ = 0;
 };
 

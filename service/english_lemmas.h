@@ -1,5 +1,6 @@
 // The forms an inflected English word may come from, so that "dogs",
-// "loved", "stopped" or "making" find "dog", "love", "stop" and "make".
+// "hoped", "stopped", "making", "bigger" or "quickly" find "dog", "hope",
+// "stop", "make", "big" and "quick".
 #pragma once
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 
 namespace lorvane::service {
 
-// The lower-case word itself first, then its possible base forms, likeliest first.
+// The lower-case word's possible base forms, likeliest first: an irregular
+// form's base ("went": "go"), then the word itself, then the forms the
+// English suffix rules allow.
 std::vector<std::string> BaseFormCandidates(std::string_view lowerCaseWord);
 
 }  // namespace lorvane::service

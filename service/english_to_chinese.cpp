@@ -5,6 +5,7 @@
 
 #include "service/chinese_to_english.h"
 #include "service/english_lemmas.h"
+#include "service/function_words.h"
 
 namespace lorvane::service {
 namespace {
@@ -34,11 +35,25 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-const std::vector<std::string>* RenderingsOf(const Dictionary& dictionary, std::string_view word) {
-  for (const std::string& form : BaseFormCandidates(Lower(word)))
-    if (const auto* found = dictionary.ChineseFor(form)) return found;
-  return nullptr;
+// A word's renderings, most common first, joined by "; "; empty when none
+// is known. Function words and modal verbs have their own.
+std::string RenderingsOf(const Dictionary& dictionary, std::string_view word) {
+  const std::string lower = Lower(word);
+  if (const auto fixed = FunctionWordRendering(lower)) return std::string(*fixed);
+  for (const std::string& form : BaseFormCandidates(lower)) {
+    if (const auto fixed = FunctionWordRendering(form)) return std::string(*fixed);
+    if (const auto* found = dictionary.ChineseFor(form)) {
+      std::string joined;
+      for (const std::string_view headword : *found)
+        joined += std::string(joined.empty() ? "" : "; ") + std::string(headword);
+      return joined;
+    }
+  }
+  return {};
 }
+
+// The first of a word's renderings, as a sentence uses it.
+std::string_view FirstOf(std::string_view renderings) { return renderings.substr(0, renderings.find("; ")); }
 
 }  // namespace
 
@@ -69,11 +84,8 @@ std::vector<std::string> EnglishSentences(std::string_view text) {
 std::string EnglishToChinese(const Dictionary& dictionary, std::string_view text) {
   const std::string_view trimmed = Trim(text);
   if (!trimmed.empty() && std::all_of(trimmed.begin(), trimmed.end(), IsWordByte)) {
-    const auto* found = RenderingsOf(dictionary, trimmed);
-    if (!found) return std::string(trimmed) + std::string(kUnknownMark);
-    std::string joined;
-    for (const std::string& headword : *found) joined += (joined.empty() ? "" : "; ") + headword;
-    return joined;
+    const std::string found = RenderingsOf(dictionary, trimmed);
+    return found.empty() ? std::string(trimmed) + std::string(kUnknownMark) : found;
   }
   std::string chinese;
   // Pieces in Latin letters or digits keep a space between them where the
@@ -93,8 +105,8 @@ std::string EnglishToChinese(const Dictionary& dictionary, std::string_view text
       at = end;
       const std::string lower = Lower(word);
       if (std::find(std::begin(kDroppedWords), std::end(kDroppedWords), lower) != std::end(kDroppedWords)) continue;
-      if (const auto* found = RenderingsOf(dictionary, word))
-        append(found->front(), false);
+      if (const std::string found = RenderingsOf(dictionary, word); !found.empty())
+        append(FirstOf(found), false);
       else
         append(std::string(word) + std::string(kUnknownMark), true);
       continue;

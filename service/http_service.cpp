@@ -2,10 +2,29 @@
 
 #include <httplib.h>
 
+#include <thread>
+
 #include "service/translation_service.h"
 
 namespace lorvane::service {
 namespace {
+
+// The library refuses form-encoded bodies over its own limit before our query
+// limit is checked; the build sets it to our body limit.
+static_assert(CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH == kMaxBodyBytes);
+
+// A restarted service takes its port at once even while connections it closed
+// linger in TIME_WAIT (SO_REUSEADDR on POSIX). No second listener may share
+// the port: on Windows SO_REUSEADDR would allow exactly that, so it is kept
+// out with SO_EXCLUSIVEADDRUSE alone, and SO_REUSEPORT is never set.
+void ListeningSocketOptions(socket_t sock) {
+  int yes = 1;
+#ifdef _WIN32
+  setsockopt(sock, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
+#else
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#endif
+}
 
 void Send(httplib::Response& response, const ServiceReply& reply) {
   response.status = reply.status;
@@ -15,13 +34,16 @@ void Send(httplib::Response& response, const ServiceReply& reply) {
 }  // namespace
 
 struct HttpService::Server {
+  explicit Server(const Dictionary& dictionary) : dictionary(dictionary) {}
+  const Dictionary& dictionary;
   httplib::Server http;
 };
 
 HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout)
-    : server_(std::make_unique<Server>()) {
+    : server_(std::make_unique<Server>(dictionary)) {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(kMaxBodyBytes);
+  http.set_socket_options(ListeningSocketOptions);
   http.set_read_timeout(peerTimeout);
   http.set_write_timeout(peerTimeout);
   http.set_keep_alive_timeout(peerTimeout.count());
@@ -46,7 +68,14 @@ int HttpService::Bind(const std::string& host, int port) {
   return server_->http.bind_to_port(host.c_str(), port) ? port : -1;
 }
 
-bool HttpService::Run() { return server_->http.listen_after_bind(); }
+// Chinese is answered from the start; the English index is built meanwhile,
+// and an English request that comes first waits for it.
+bool HttpService::Run() {
+  std::thread prepare([this] { server_->dictionary.PrepareEnglish(); });
+  const bool served = server_->http.listen_after_bind();
+  prepare.join();
+  return served;
+}
 
 void HttpService::Stop() { server_->http.stop(); }
 

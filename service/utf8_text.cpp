@@ -25,6 +25,10 @@ CodePoint CodePointAt(std::string_view text, std::size_t at) {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {  // the common case, taken quickly
+      ++at;
+      continue;
+    }
     const int more = ContinuationCount(static_cast<unsigned char>(text[at]));
     if (more < 0 || text.size() - at <= static_cast<std::size_t>(more)) return false;
     for (int k = 1; k <= more; ++k)

@@ -1,6 +1,6 @@
 // The whole screen as the snow sees it: the device context of the entire
-// screen (GetDC with no window), held from creation to destruction by the
-// thread that made it.
+// screen (GetDC with no window) over every monitor, held from creation to
+// destruction by the thread that made it.
 #pragma once
 #include <windows.h>
 
@@ -11,8 +11,13 @@ namespace lorvane {
 
 class ScreenDc final : public SnowScreen {
  public:
-  // The primary screen's size is read once, here.
-  ScreenDc() : dc_(nullptr), width_(GetSystemMetrics(SM_CXSCREEN)), height_(GetSystemMetrics(SM_CYSCREEN)) {}
+  // The size of the whole desktop, every monitor, is read once, here. The
+  // flakes count from its top-left corner, which lies left of or above the
+  // primary screen's when a monitor stands there.
+  ScreenDc()
+      : dc_(nullptr), width_(GetSystemMetrics(SM_CXVIRTUALSCREEN)), height_(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {
+    SetViewportOrgEx(dc_.get(), GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), nullptr);
+  }
   // Pixels still queued by this thread reach the screen before the stop's
   // repaint, or they would stay behind it. A read waits for every earlier
   // drawing call: GDI's batch on Windows, the display connection under Wine.

@@ -2,16 +2,13 @@
 
 #include <windows.h>
 
-#include "snow/screen_dc.h"
+#include "snow/screen_dpi.h"
 #include "snow/snow_schedule.h"
 
 namespace lorvane {
 
 SnowOverlay::SnowOverlay(Timer& drawTimer, Timer& windTimer, RandomSource& sharedRandom)
-    : drawTimer_(drawTimer),
-      windTimer_(windTimer),
-      sharedRandom_(sharedRandom),
-      runner_([] { return std::make_unique<ScreenDc>(); }) {}
+    : drawTimer_(drawTimer), windTimer_(windTimer), sharedRandom_(sharedRandom), runner_(OpenScreenInItsPixels) {}
 
 void SnowOverlay::StartSnow() {
   sharedRandom_.Reseed();

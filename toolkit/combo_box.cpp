@@ -2,8 +2,8 @@
 
 namespace lorvane {
 
-void ComboBox::AddItem(const std::string& text) {
-  SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+void ComboBox::AddItem(const std::wstring& text) {
+  SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int ComboBox::Count() const {

@@ -10,7 +10,7 @@ namespace lorvane {
 class ComboBox : public Control {
  public:
   using Control::Control;
-  void AddItem(const std::string& text);
+  void AddItem(const std::wstring& text);
   int Count() const;
   int Selected() const;
   void Select(int index);

@@ -8,7 +8,7 @@ namespace lorvane {
 
 void RegisterControlClasses(HINSTANCE instance) {
   struct ClassSpec {
-    const char* name;
+    const wchar_t* name;
     WNDPROC proc;
     UINT style;
   };
@@ -18,15 +18,15 @@ void RegisterControlClasses(HINSTANCE instance) {
       {kImageButtonClass, ImageButtonProc, 0},
   };
   for (const ClassSpec& spec : specs) {
-    WNDCLASSEXA wc{};
-    if (GetClassInfoExA(instance, spec.name, &wc)) continue;
+    WNDCLASSEXW wc{};
+    if (GetClassInfoExW(instance, spec.name, &wc)) continue;
     wc.cbSize = sizeof(wc);
     wc.style = spec.style;
     wc.lpfnWndProc = spec.proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = spec.name;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
   }
 }
 

@@ -5,8 +5,8 @@
 namespace lorvane {
 
 void RegisterControlClasses(HINSTANCE instance);
-inline constexpr char kPictureBoxClass[] = "LorvanePictureBox";
-inline constexpr char kLabelClass[] = "LorvaneLabel";
-inline constexpr char kImageButtonClass[] = "LorvaneImageButton";
+inline constexpr wchar_t kPictureBoxClass[] = L"LorvanePictureBox";
+inline constexpr wchar_t kLabelClass[] = L"LorvaneLabel";
+inline constexpr wchar_t kImageButtonClass[] = L"LorvaneImageButton";
 
 }  // namespace lorvane

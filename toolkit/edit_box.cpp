@@ -4,16 +4,16 @@
 
 namespace lorvane {
 
-std::string EditBox::Text() const {
-  const int length = GetWindowTextLengthA(window_);
+std::wstring EditBox::Text() const {
+  const int length = GetWindowTextLengthW(window_);
   if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window_, text.data(), length + 1);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window_, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
   return text;
 }
 
-void EditBox::SetText(const std::string& text) { SetWindowTextA(window_, text.c_str()); }
+void EditBox::SetText(const std::wstring& text) { SetWindowTextW(window_, text.c_str()); }
 
 HBRUSH EditBox::OnCtlColor(HDC dc) {
   if (design_.textColor != kNoColor) SetTextColor(dc, ToColorRef(design_.textColor));

@@ -13,8 +13,8 @@ namespace lorvane {
 class EditBox : public Control {
  public:
   using Control::Control;
-  std::string Text() const;
-  void SetText(const std::string& text);
+  std::wstring Text() const;
+  void SetText(const std::wstring& text);
   HBRUSH OnCtlColor(HDC dc) override;
   void Detach() override;
 

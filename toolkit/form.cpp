@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/embedded.h"
+#include "toolkit/wide_text.h"
 
 namespace lorvane {
 
@@ -14,7 +15,7 @@ constexpr UINT_PTR kFirstControlId = 1000;
 constexpr FontDesign kDefaultFont{"宋体", -12, 400, false};
 
 struct WindowKind {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
 };
 
@@ -23,12 +24,12 @@ WindowKind WindowKindOf(ControlKind kind) {
     case ControlKind::PictureBox: return {kPictureBoxClass, WS_CLIPCHILDREN};
     case ControlKind::Label: return {kLabelClass, 0};
     case ControlKind::ImageButton: return {kImageButtonClass, 0};
-    case ControlKind::CheckBox: return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
-    case ControlKind::RadioButton: return {"BUTTON", BS_AUTORADIOBUTTON};
-    case ControlKind::PushButton: return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
-    case ControlKind::ListBox: return {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER};
-    case ControlKind::EditBox: return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP};
-    case ControlKind::ComboBox: return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
+    case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+    case ControlKind::RadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON};
+    case ControlKind::PushButton: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+    case ControlKind::ListBox: return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER};
+    case ControlKind::EditBox: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP};
+    case ControlKind::ComboBox: return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
     case ControlKind::Timer:
     case ControlKind::DropTarget: break;
   }
@@ -66,9 +67,9 @@ HFONT Form::FontFor(const FontDesign* font) {
   if (!font) font = &kDefaultFont;
   for (auto& [design, handle] : fonts_)
     if (design == font) return handle.get();
-  UniqueFont created(CreateFontA(font->height, 0, 0, 0, font->weight, FALSE, font->underline ? TRUE : FALSE, FALSE,
+  UniqueFont created(CreateFontW(font->height, 0, 0, 0, font->weight, FALSE, font->underline ? TRUE : FALSE, FALSE,
                                  GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, font->face));
+                                 DEFAULT_PITCH | FF_DONTCARE, DesignText(font->face).c_str()));
   HFONT handle = created.get();
   fonts_.emplace_back(font, std::move(created));
   return handle;
@@ -98,17 +99,17 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
   if (kind.className) {
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (design.visible ? WS_VISIBLE : 0);
     const int height = design.kind == ControlKind::ComboBox ? design.height + kComboListHeight : design.height;
-    const char* text = design.kind == ControlKind::ComboBox ? "" : design.caption;
-    HWND child = CreateWindowExA(0, kind.className, text, style, design.x, design.y, design.width, height,
+    const std::wstring text = design.kind == ControlKind::ComboBox ? std::wstring() : DesignText(design.caption);
+    HWND child = CreateWindowExW(0, kind.className, text.c_str(), style, design.x, design.y, design.width, height,
                                  parent ? parent->Handle() : window_, reinterpret_cast<HMENU>(id), instance, nullptr);
     control->Attach(child);
     SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     HFONT font = FontFor(design.font);
     if (auto* label = dynamic_cast<Label*>(control.get())) {
       label->SetFont(font);
-      label->caption_ = design.caption;
+      label->caption_ = text;
     } else {
-      SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
   }
 
@@ -116,7 +117,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     std::string_view items = design.caption;
     while (!items.empty()) {
       const std::size_t end = items.find('\n');
-      combo->AddItem(std::string(items.substr(0, end)));
+      combo->AddItem(DesignText(items.substr(0, end)));
       items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 1);
     }
   }

@@ -1,18 +1,24 @@
 #include "toolkit/form_window.h"
 
+#include <string>
+
+#include "toolkit/wide_text.h"
+
 namespace lorvane {
 
 FormWindow::~FormWindow() {
   form_.reset();
   if (window_ && IsWindow(window_)) {
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
 }
 
 bool FormWindow::Create(HINSTANCE instance) {
-  WNDCLASSEXA wc{};
-  if (!GetClassInfoExA(instance, design_.className, &wc)) {
+  // Unicode windows: any program reads their Chinese texts, whatever its code page.
+  const std::wstring className = DesignText(design_.className);
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, className.c_str(), &wc)) {
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = Proc;
@@ -21,18 +27,18 @@ bool FormWindow::Create(HINSTANCE instance) {
     if (design_.icon) {
       // Shared icons belong to the system: nothing to free.
       wc.hIcon =
-          static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 24, 24, LR_SHARED));
+          static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(design_.icon), IMAGE_ICON, 24, 24, LR_SHARED));
       wc.hIconSm =
-          static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(design_.icon), IMAGE_ICON, 16, 16, LR_SHARED));
+          static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(design_.icon), IMAGE_ICON, 16, 16, LR_SHARED));
     }
-    wc.lpszClassName = design_.className;
-    RegisterClassExA(&wc);
+    wc.lpszClassName = className.c_str();
+    RegisterClassExW(&wc);
   }
   // No caption, no border; a tool window keeps the gadget off the taskbar,
   // and topmost keeps its strip reachable when tucked behind a screen edge.
-  window_ =
-      CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, design_.className, design_.title, WS_POPUP | WS_CLIPCHILDREN,
-                      design_.x, design_.y, design_.width, design_.height, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, className.c_str(), DesignText(design_.title).c_str(),
+                            WS_POPUP | WS_CLIPCHILDREN, design_.x, design_.y, design_.width, design_.height, nullptr,
+                            nullptr, instance, this);
   if (!window_) return false;
   form_ = std::make_unique<Form>(window_, instance, design_);
   return true;
@@ -42,17 +48,17 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteChildMessage(message, wParam, lParam, routed)) return routed;
   if (message == WM_TIMER && form_ && DispatchTimer(*form_, wParam)) return 0;
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK FormWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcA(window, message, wParam, lParam);
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
   return self->HandleMessage(message, wParam, lParam);
 }
 

@@ -4,10 +4,10 @@
 
 namespace lorvane {
 
-void Label::SetCaption(const std::string& caption) {
+void Label::SetCaption(const std::wstring& caption) {
   caption_ = caption;
   if (!window_) return;
-  SetWindowTextA(window_, caption_.c_str());
+  SetWindowTextW(window_, caption_.c_str());
   if (paintedByParent_)
     InvalidateOnParent(Bounds());
   else
@@ -62,7 +62,7 @@ void Label::DrawCaption(HDC dc, POINT origin) const {
   RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
   UINT format = DT_NOPREFIX | (design_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   if (design_.align == TextAlign::Center) format |= DT_CENTER;
-  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, format);
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, format);
   if (previous) SelectObject(dc, previous);
 }
 
@@ -77,7 +77,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lorvane

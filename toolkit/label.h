@@ -11,8 +11,8 @@ namespace lorvane {
 class Label : public Control {
  public:
   using Control::Control;
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& caption);
+  const std::wstring& Caption() const { return caption_; }
+  void SetCaption(const std::wstring& caption);
   void Paint(HDC dc, const RECT& area) const;
   // Draws the caption alone, with the label's top-left corner at origin.
   void DrawCaption(HDC dc, POINT origin) const;
@@ -35,7 +35,7 @@ class Label : public Control {
   void Moved(const RECT& before) override;
 
  private:
-  std::string caption_;
+  std::wstring caption_;
   HFONT font_ = nullptr;
   bool paintedByParent_ = false;
   bool shownByParent_ = false;  // the visibility of a label its parent paints

@@ -10,9 +10,9 @@ namespace lorvane {
 class ListBox : public Control {
  public:
   using Control::Control;
-  void AddItem(const std::string& text);
+  void AddItem(const std::wstring& text);
   int Count() const;
-  std::string ItemText(int index) const;
+  std::wstring ItemText(int index) const;
 };
 
 }  // namespace lorvane

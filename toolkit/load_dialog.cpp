@@ -12,18 +12,15 @@ GUID frameDimensionTime{};
 
 namespace {
 
-constexpr char kFrameDimensionTimeText[] = "{6AEDBD6D-3FB5-418A-83A6-7F45229DC872}";
+constexpr wchar_t kFrameDimensionTimeText[] = L"{6AEDBD6D-3FB5-418A-83A6-7F45229DC872}";
 
 void ParseFrameDimensionTime() {
   frameDimensionTime = GUID{};
-  wchar_t text[64] = {};
-  // The terminator is converted too.
-  if (MultiByteToWideChar(CP_ACP, 0, kFrameDimensionTimeText, -1, text, 64) > 0)
-    CLSIDFromString(text, &frameDimensionTime);
+  CLSIDFromString(kFrameDimensionTimeText, &frameDimensionTime);
 }
 
 void RegisterLoadDialogClass() {
-  WNDCLASSEXA wc{};
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = LoadDialogWndProc;
@@ -31,7 +28,7 @@ void RegisterLoadDialogClass() {
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kLoadDialogClass;
-  RegisterClassExA(&wc);
+  RegisterClassExW(&wc);
 }
 
 // Asks the worker thread to end and waits for it; true once it has ended.
@@ -67,16 +64,16 @@ LRESULT CALLBACK LoadDialogWndProc(HWND window, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_DESTROY: ReleaseLoadDialog(window); break;
     case WM_LBUTTONDOWN: {
-      const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
       if (reinterpret_cast<UINT_PTR>(GetPropA(window, kVelorHitMoveProp)) == 1) {
         ReleaseCapture();
-        SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
       }
       return result;
     }
     default: break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lorvane

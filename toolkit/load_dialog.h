@@ -10,7 +10,7 @@ namespace lorvane {
 // GDI+'s FrameDimensionTime, parsed at start-up; all zero before.
 extern GUID frameDimensionTime;
 
-inline constexpr char kLoadDialogClass[] = "VelorLoadDialog";
+inline constexpr wchar_t kLoadDialogClass[] = L"VelorLoadDialog";
 // Properties a window of the class may carry.
 inline constexpr char kVelorThreadProp[] = "Velor_Thread";
 inline constexpr char kVelorImageProp[] = "Velor_Image";

@@ -145,6 +145,15 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         box->PaintAdoptedLabels(scope.dc(), scope.area());
         return 0;
       }
+      case WM_PRINTCLIENT: {
+        // A skinned child asks for the look under it, to compose its faces on.
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        RECT client;
+        GetClientRect(window, &client);
+        box->PaintAppearance(dc, POINT{0, 0}, client);
+        box->PaintAdoptedLabels(dc, client);
+        return 0;
+      }
       case WM_LBUTTONDOWN:
         if (box->events.leftButtonDown) box->events.leftButtonDown();
         return 0;
@@ -170,7 +179,7 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
       default: break;
     }
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lorvane

@@ -48,14 +48,14 @@ bool ModifyExStyle(HWND window, DWORD remove, DWORD add, UINT extra) {
 
 void SubclassOnce(HWND window, WNDPROC procedure) {
   if (!window || GetPropA(window, kWndProcProp)) return;
-  const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+  const LONG_PTR previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
   if (previous != 0) SetPropValue(window, kWndProcProp, previous);
 }
 
 LRESULT CallSavedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto saved = reinterpret_cast<WNDPROC>(GetPropA(window, kWndProcProp));
-  if (!saved) return DefWindowProcA(window, message, wParam, lParam);
-  return CallWindowProcA(saved, window, message, wParam, lParam);
+  if (!saved) return DefWindowProcW(window, message, wParam, lParam);
+  return CallWindowProcW(saved, window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

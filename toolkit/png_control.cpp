@@ -33,8 +33,8 @@ HWND SharedToolTipWindow() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     toolTipWindow =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    if (toolTipWindow) SendMessageA(toolTipWindow, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (toolTipWindow) SendMessageW(toolTipWindow, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
   }
   return toolTipWindow;
 }
@@ -63,8 +63,8 @@ void PngControl::MakeImageButton(HWND window, Gdiplus::GpImage* normal) {
   InvalidateUnderControl(window_);
 }
 
-HWND PngControl::CreateButton(HWND parent, int x, int y, int width, int height, const char* text) {
-  HWND button = CreateWindowExA(WS_EX_TRANSPARENT, "Button", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+HWND PngControl::CreateButton(HWND parent, int x, int y, int width, int height, const wchar_t* text) {
+  HWND button = CreateWindowExW(WS_EX_TRANSPARENT, L"Button", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
                                 nullptr, nullptr, nullptr);
   MakeImageButton(button);
   return button;
@@ -95,20 +95,20 @@ void PngControl::SetImagesFromBytes(const StateImageFiles& files) {
   SetImages({load(files.normal), load(files.hover), load(files.pressed), load(files.disabled)});
 }
 
-void PngControl::SetToolTip(const std::string& text, bool followMouse) {
+void PngControl::SetToolTip(const std::wstring& text, bool followMouse) {
   HWND tips = SharedToolTipWindow();
-  TOOLINFOA tool{};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = window_;
   tool.uId = 0;
-  tool.lpszText = const_cast<char*>(text.c_str());  // the tooltip keeps its own copy
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());  // the tooltip keeps its own copy
   if (GetPropValue(window_, kToolTipsProp) == 0) {
     SetProperty(kToolTipsProp, 1);
     tool.uFlags = TTF_SUBCLASS | (followMouse ? 0 : TTF_CENTERTIP);
     GetClientRect(window_, &tool.rect);
-    SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   } else {
-    SendMessageA(tips, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 

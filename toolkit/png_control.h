@@ -67,18 +67,18 @@ class PngControl {
 
   bool SetProperty(const char* name, std::intptr_t value) { return SetPropValue(window_, name, value); }
   std::intptr_t GetProperty(const char* name) const { return GetPropValue(window_, name); }
-  LRESULT SendMsg(UINT message, WPARAM wParam, LPARAM lParam) { return SendMessageA(window_, message, wParam, lParam); }
+  LRESULT SendMsg(UINT message, WPARAM wParam, LPARAM lParam) { return SendMessageW(window_, message, wParam, lParam); }
   LRESULT Perform(UINT message, WPARAM wParam, LPARAM lParam) { return SendMsg(message, wParam, lParam); }
   void Redraw() { InvalidateRect(window_, nullptr, FALSE); }
 
   // Registers the window's tooltip once (centred under the window when
   // followMouse is false), later calls only replace its text.
-  void SetToolTip(const std::string& text, bool followMouse = true);
+  void SetToolTip(const std::wstring& text, bool followMouse = true);
   void SetBounds(std::optional<int> x = {}, std::optional<int> y = {}, std::optional<int> width = {},
                  std::optional<int> height = {}, bool noRedraw = false);
 
   // A new button window made an image button; null when it could not be made.
-  HWND CreateButton(HWND parent, int x, int y, int width, int height, const char* text = "");
+  HWND CreateButton(HWND parent, int x, int y, int width, int height, const wchar_t* text = L"");
   void MakeImageButton(HWND window, Gdiplus::GpImage* normal = nullptr);
   // The images stay the caller's: the toolkit never releases them.
   void SetImages(const StateImagePointers& images);

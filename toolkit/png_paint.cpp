@@ -98,7 +98,20 @@ void CaptureBackground(HWND window, HDC dc) {
   if (!memory || !cache) return;
   {
     SelectedObject selected(memory.get(), cache.get());
+    // What the parent paints under the window, asked of the parent itself:
+    // the screen there may still show this button's last face, and a face
+    // composed over that would differ from one composed over the panel.
+    // A parent that cannot print itself leaves what the screen shows.
     BitBlt(memory.get(), 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+    if (HWND parent = GetParent(window)) {
+      RECT rect{};
+      GetWindowRect(window, &rect);
+      MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+      POINT before{};
+      SetViewportOrgEx(memory.get(), -rect.left, -rect.top, &before);
+      SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
+      SetViewportOrgEx(memory.get(), before.x, before.y, nullptr);
+    }
   }
   // From here the property owns the bitmap, until the next capture or the
   // window's destruction.

@@ -10,7 +10,8 @@ namespace lorvane {
 LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Stores the state and repaints when it changed (or anyway when forced).
 void SetDrawState(HWND window, int state, bool force);
-// Keeps a copy of what dc shows under the window as the control's background.
+// Keeps what the parent paints under the window (WM_PRINTCLIENT) as the
+// control's background; for a parent that does not answer, what dc shows.
 void CaptureBackground(HWND window, HDC dc);
 // Composes the face and copies it to dc (the window's own DC when null).
 // Draws nothing before the first background capture.

@@ -5,37 +5,33 @@
 namespace lorvane {
 
 namespace {
-constexpr char kClassName[] = "LorvaneUiTasks";
+constexpr wchar_t kClassName[] = L"LorvaneUiTasks";
 constexpr UINT kWakeMessage = WM_APP + 0x100;
 }  // namespace
 
-UiTasks::UiTasks() {
+// One wake message stands for every task queued until it is handled.
+UiTasks::UiTasks() : posted_([this] { return PostMessageA(window_.get(), kWakeMessage, 0, 0) != FALSE; }) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc{};
-  if (!GetClassInfoExA(instance, kClassName, &wc)) {
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, kClassName, &wc)) {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
     wc.lpszClassName = kClassName;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
   }
-  window_.reset(CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
+  window_.reset(CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
   SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 UiTasks::~UiTasks() {
   if (window_) SetWindowLongPtrA(window_.get(), GWLP_USERDATA, 0);
-  std::lock_guard lock(mutex_);
-  posted_.clear();
+  posted_.Close();
 }
 
 bool UiTasks::Post(Task task) {
-  std::lock_guard lock(mutex_);
   if (!window_) return false;
-  posted_.push_back(std::move(task));
-  // One wake message stands for every task queued until it is handled.
-  if (!wakeQueued_) wakeQueued_ = PostMessageA(window_.get(), kWakeMessage, 0, 0) != FALSE;
-  return true;
+  return posted_.Post(std::move(task));
 }
 
 void UiTasks::RunAfter(int delayMs, Task task) {
@@ -44,15 +40,7 @@ void UiTasks::RunAfter(int delayMs, Task task) {
   SetTimer(window_.get(), id, static_cast<UINT>(delayMs > 0 ? delayMs : 0), nullptr);
 }
 
-void UiTasks::RunPending() {
-  std::deque<Task> batch;
-  {
-    std::lock_guard lock(mutex_);
-    batch.swap(posted_);
-    wakeQueued_ = false;
-  }
-  for (Task& task : batch) task();
-}
+void UiTasks::RunPending() { posted_.RunPending(); }
 
 LRESULT CALLBACK UiTasks::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<UiTasks*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -69,7 +57,7 @@ LRESULT CALLBACK UiTasks::Proc(HWND window, UINT message, WPARAM wParam, LPARAM 
     task();
     return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lorvane

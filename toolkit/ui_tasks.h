@@ -5,11 +5,10 @@
 #pragma once
 #include <windows.h>
 
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 
+#include "toolkit/task_queue.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -40,9 +39,7 @@ class UiTasks {
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   UniqueWindow window_;
-  std::mutex mutex_;
-  std::deque<Task> posted_;
-  bool wakeQueued_ = false;
+  TaskQueue posted_;  // after the window its wakes go to
   UINT_PTR nextTimer_ = 1;
   std::map<UINT_PTR, Task> delayed_;
 };

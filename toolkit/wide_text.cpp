@@ -22,8 +22,10 @@ std::string FromUtf16(unsigned codePage, std::wstring_view wide) {
   return bytes;
 }
 
-std::wstring Widen(std::string_view ansi) { return ToUtf16(CP_ACP, ansi); }
+std::wstring DesignText(std::string_view gbk) { return ToUtf16(kDesignCodePage, gbk); }
 
-std::string Narrow(std::wstring_view wide) { return FromUtf16(CP_ACP, wide); }
+std::wstring FromUtf8(std::string_view utf8) { return ToUtf16(CP_UTF8, utf8); }
+
+std::string ToUtf8(std::wstring_view wide) { return FromUtf16(CP_UTF8, wide); }
 
 }  // namespace lorvane

@@ -1,18 +1,27 @@
-// Conversions between the gadget's GBK texts (the ANSI code page), UTF-8 and
-// the UTF-16 the wide file functions take, so users' file names with
-// characters outside GBK's reach still open.
+// The one way text crosses into Windows: the designs' captions are GBK bytes
+// (the sources are compiled with a GBK execution character set), and every
+// window, menu and message box takes UTF-16. They are converted with code
+// page 936 itself, never the ANSI code page, so an English or Japanese
+// Windows shows the same Chinese. UTF-8 is what the translation service and
+// the selection travel as.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace lorvane {
 
-// Any code page (CP_ACP, CP_UTF8, ...) to UTF-16 and back.
+// GBK, the code page of the designs' texts.
+inline constexpr unsigned kDesignCodePage = 936;
+
+// Any code page (936, CP_UTF8, ...) to UTF-16 and back.
 std::wstring ToUtf16(unsigned codePage, std::string_view text);
 std::string FromUtf16(unsigned codePage, std::wstring_view wide);
 
-// The ANSI code page's forms.
-std::wstring Widen(std::string_view ansi);
-std::string Narrow(std::wstring_view wide);
+// A design's text (GBK) as the system shows it.
+std::wstring DesignText(std::string_view gbk);
+
+// UTF-8 and UTF-16; an unpaired surrogate becomes U+FFFD.
+std::wstring FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::wstring_view wide);
 
 }  // namespace lorvane

@@ -15,10 +15,11 @@ using ClipboardBytes = std::vector<std::uint8_t>;
 
 // Standard format numbers the logic names (the system's values).
 namespace clipboard_format {
-inline constexpr unsigned kText = 1;  // CF_TEXT: GBK text ending in a NUL
+inline constexpr unsigned kText = 1;  // CF_TEXT: text in the ANSI code page ending in a NUL
 inline constexpr unsigned kBitmap = 2;
 inline constexpr unsigned kMetafilePicture = 3;
 inline constexpr unsigned kPalette = 9;
+inline constexpr unsigned kUnicodeText = 13;  // CF_UNICODETEXT: UTF-16LE ending in a NUL unit
 inline constexpr unsigned kEnhancedMetafile = 14;
 inline constexpr unsigned kLastStandard = 17;  // CF_DIBV5
 inline constexpr unsigned kOwnerDisplay = 0x80;

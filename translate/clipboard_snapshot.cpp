@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "translate/utf16_bytes.h"
+
 namespace lorvane {
 
 namespace cf = clipboard_format;
@@ -65,9 +67,8 @@ bool ClipboardSnapshot::PutBack(Clipboard& open) const {
 
 std::string ClipboardText(Clipboard& open, std::size_t cap) {
   ClipboardBytes data;
-  if (open.Read(cf::kText, cap, data) != ClipboardRead::Copied) return {};
-  const auto end = std::ranges::find(data, std::uint8_t{0});
-  return std::string(data.begin(), end);
+  if (open.Read(cf::kUnicodeText, cap, data) != ClipboardRead::Copied) return {};
+  return Utf8FromUtf16Le(data);
 }
 
 }  // namespace lorvane

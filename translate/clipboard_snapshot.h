@@ -61,7 +61,8 @@ class ClipboardSnapshot {
   std::vector<Saved> saved_;
 };
 
-// The CF_TEXT of the open clipboard up to its first NUL; empty when there is none.
+// The Unicode text of the open clipboard up to its first NUL, as UTF-8; empty
+// when there is none. Windows makes it from any text format a program put there.
 std::string ClipboardText(Clipboard& open, std::size_t cap = kSnapshotByteCap);
 
 }  // namespace lorvane

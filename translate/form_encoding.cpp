@@ -27,23 +27,15 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 
 }  // namespace
 
-std::string UrlEncodeUtf8(std::string_view text, const AnsiCharToUtf8Fn& toUtf8) {
+std::string UrlEncodeUtf8(std::string_view utf8) {
   std::string out;
-  out.reserve(text.size() * 3);
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte & 0x80) {
-      // A lead byte and its trail byte; a lead byte at the very end goes alone.
-      const std::size_t length = i + 1 < text.size() ? 2 : 1;
-      for (char utf8 : toUtf8(text.substr(i, length))) AppendPercent(out, static_cast<unsigned char>(utf8));
-      i += 2;
-      continue;
-    }
-    if (byte != 0 && std::memchr(kEscaped, byte, sizeof(kEscaped) - 1))
+  out.reserve(utf8.size() * 3);
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0x80) || (byte != 0 && std::memchr(kEscaped, byte, sizeof(kEscaped) - 1)))
       AppendPercent(out, byte);
     else
-      out += static_cast<char>(byte);
-    ++i;
+      out += c;
   }
   return out;
 }

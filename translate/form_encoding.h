@@ -8,13 +8,10 @@
 
 namespace lorvane {
 
-// The UTF-8 bytes of one ANSI (GBK) character of one or two bytes.
-using AnsiCharToUtf8Fn = std::function<std::string(std::string_view ansiChar)>;
-
-// Percent-encodes a GBK text for the body: double-byte characters as their
-// UTF-8 bytes, the 35 listed punctuation and control bytes as %XX, every
+// Percent-encodes a UTF-8 text for the body: every byte of a character
+// beyond ASCII and the 35 listed punctuation and control bytes as %XX, every
 // other byte as it is.
-std::string UrlEncodeUtf8(std::string_view text, const AnsiCharToUtf8Fn& toUtf8);
+std::string UrlEncodeUtf8(std::string_view utf8);
 
 // Seconds from 1970-01-01 08:00:00 to the given local clock time, both taken
 // as clock times (on a UTC+8 machine: the Unix time).

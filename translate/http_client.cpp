@@ -14,9 +14,9 @@ constexpr DWORD kResponseHeaderBuffer = 1024;
 // A call made on the user-interface thread keeps its windows responsive.
 void PumpPendingMessages() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 

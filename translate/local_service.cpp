@@ -63,11 +63,34 @@ LocalService::~LocalService() {
   if (running()) TerminateProcess(process_.get(), 0);
 }
 
-bool LocalService::running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
+bool LocalService::running() const {
+  const std::lock_guard lock(mutex_);
+  return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
+}
+
+ServiceTrouble LocalService::Trouble(int waitMs) const {
+  HANDLE copy = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    if (startFailed_) return ServiceTrouble::CannotStart;
+    if (!process_) return ServiceTrouble::None;
+    // A copy of our own, so the wait needs no lock.
+    if (!DuplicateHandle(GetCurrentProcess(), process_.get(), GetCurrentProcess(), &copy,
+                         SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, 0))
+      return ServiceTrouble::None;
+  }
+  const UniqueKernelHandle process(copy);
+  if (WaitForSingleObject(process.get(), static_cast<DWORD>(waitMs)) != WAIT_OBJECT_0) return ServiceTrouble::None;
+  DWORD code = 0;
+  GetExitCodeProcess(process.get(), &code);
+  return code == kServiceNoDictionaryExit ? ServiceTrouble::NoDictionary : ServiceTrouble::CannotStart;
+}
 
 bool LocalService::EnsureRunning(const std::string& address) {
   const auto port = LocalServicePort(address);
   if (!port || running() || SomethingAnswersOn(*port)) return false;
+  const std::lock_guard lock(mutex_);
+  startFailed_ = false;
 
   if (!job_) {
     job_.reset(CreateJobObjectA(nullptr, nullptr));
@@ -75,16 +98,18 @@ bool LocalService::EnsureRunning(const std::string& address) {
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     if (job_) SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
   }
-  const std::string program = programDir_ + "\\" + kServiceProgram;
-  std::string commandLine = "\"" + program + "\" --host 127.0.0.1 --port " + std::to_string(*port);
-  STARTUPINFOA startup{};
+  const std::wstring program = programDir_ + L"\\" + kServiceProgram;
+  std::wstring commandLine = L"\"" + program + L"\" --host 127.0.0.1 --port " + std::to_wstring(*port);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
-                      nullptr, programDir_.c_str(), &startup, &started))
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
+                      nullptr, programDir_.c_str(), &startup, &started)) {
+    startFailed_ = true;
     return false;
+  }
   const UniqueKernelHandle thread(started.hThread);
   process_.reset(started.hProcess);
   if (job_) AssignProcessToJobObject(job_.get(), process_.get());
@@ -92,9 +117,17 @@ bool LocalService::EnsureRunning(const std::string& address) {
   return true;
 }
 
-void StartLocalTranslationService(const std::string& address) {
+namespace {
+
+LocalService& OwnService() {
   static LocalService service(ProgramDirectory());
-  service.EnsureRunning(address);
+  return service;
 }
+
+}  // namespace
+
+void StartLocalTranslationService(const std::string& address) { OwnService().EnsureRunning(address); }
+
+ServiceTrouble LocalTranslationServiceTrouble(int waitMs) { return OwnService().Trouble(waitMs); }
 
 }  // namespace lorvane

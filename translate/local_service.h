@@ -4,18 +4,26 @@
 // gadget ends, however the gadget ends. A service elsewhere, or one already
 // answering, is left alone.
 #pragma once
+#include <mutex>
 #include <string>
 
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
 
-inline constexpr char kServiceProgram[] = "lorvane-translate.exe";
+inline constexpr wchar_t kServiceProgram[] = L"lorvane-translate.exe";
+// The service's exit code when it cannot read its dictionary.
+inline constexpr unsigned long kServiceNoDictionaryExit = 3;
+
+// Why our own service does not answer, as the result box tells the user.
+enum class ServiceTrouble { None, CannotStart, NoDictionary };
+inline constexpr char kServiceCannotStartMessage[] = "翻译服务无法启动";
+inline constexpr char kServiceNoDictionaryMessage[] = "翻译服务读不到词典";
 
 class LocalService {
  public:
   // programDir: the folder holding the service program and its dictionary.
-  explicit LocalService(std::string programDir) : programDir_(std::move(programDir)) {}
+  explicit LocalService(std::wstring programDir) : programDir_(std::move(programDir)) {}
   ~LocalService();
   LocalService(const LocalService&) = delete;
   LocalService& operator=(const LocalService&) = delete;
@@ -24,9 +32,15 @@ class LocalService {
   // true when it was started now. Answers within a few hundred milliseconds.
   bool EnsureRunning(const std::string& address);
   bool running() const;
+  // After a request got no answer: None while the service runs (waiting up to
+  // waitMs for it to end) or when it was never ours to start; otherwise why
+  // it is gone. Any thread.
+  ServiceTrouble Trouble(int waitMs) const;
 
  private:
-  std::string programDir_;
+  std::wstring programDir_;
+  mutable std::mutex mutex_;  // the handles and the failure below, read by translation workers
+  bool startFailed_ = false;
   UniqueKernelHandle job_;  // closes with the gadget's process and takes the service with it
   UniqueKernelHandle process_;
 };
@@ -37,5 +51,6 @@ bool SomethingAnswersOn(int port);
 // The gadget's own instance, for the program's lifetime: started from the
 // program's folder, ended at exit.
 void StartLocalTranslationService(const std::string& address);
+ServiceTrouble LocalTranslationServiceTrouble(int waitMs);
 
 }  // namespace lorvane

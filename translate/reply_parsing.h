@@ -23,7 +23,7 @@ std::optional<std::string_view> FirstDstValue(std::string_view text);
 // Group 1 of every match of <p>(.*?)<\/p>, in order.
 std::vector<std::string_view> Paragraphs(std::string_view text);
 
-// What the result box should show for a reply already converted to GBK;
+// What the result box should show for a reply (UTF-8, as the service sends it);
 // nothing when the box keeps what it holds.
 std::optional<std::string> ExtractTranslation(std::string_view reply);
 

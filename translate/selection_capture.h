@@ -28,7 +28,7 @@ class CaptureSystem {
 // Console and terminal windows, where Ctrl+C interrupts the running program.
 bool IsConsoleWindowClass(std::string_view windowClass);
 
-// The copied text (GBK; empty when the copy held no text), or nothing when
+// The copied text (UTF-8; empty when the copy held no text), or nothing when
 // nothing was copied: the window in front refused Ctrl+C, the clipboard
 // could not be saved, or the copy left the clipboard unchanged. The
 // clipboard's earlier content is back in every case that touched it.

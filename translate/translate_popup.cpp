@@ -1,5 +1,6 @@
 #include "translate/translate_popup.h"
 
+#include "toolkit/wide_text.h"
 #include "translate/selection_capture.h"
 #include "translate/win_capture_system.h"
 #include "translate/win_clipboard.h"
@@ -11,7 +12,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
     : ui_(controls),
       tasks_(tasks),
       translator_(tasks, std::move(serviceAddress),
-                  [this, alive = aliveWatch_](const std::string& translation) {
+                  [this, alive = aliveWatch_](const std::wstring& translation) {
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
       hook_([this] { OnGesture(); }),
@@ -44,22 +45,23 @@ void TranslatePopup::CaptureSelectionAndShow() {
 }
 
 void TranslatePopup::ShowCaptured(const std::string& text) {
-  ui_.编辑框1.SetText(text);
-  if (!text.empty()) Translate(text);
+  const std::wstring wide = FromUtf8(text);
+  ui_.编辑框1.SetText(wide);
+  if (!wide.empty()) Translate(wide);
 }
 
 void TranslatePopup::TranslateAgain() { Translate(ui_.编辑框1.Text()); }
 
-void TranslatePopup::Translate(const std::string& source) {
-  ui_.透明标签1.SetCaption(kTranslateCaptionPrefix + source);
-  translator_.Translate(source);
+void TranslatePopup::Translate(const std::wstring& source) {
+  ui_.透明标签1.SetCaption(DesignText(kTranslateCaptionPrefix) + source);
+  translator_.Translate(ToUtf8(source));
 }
 
 void TranslatePopup::CopyTranslation() { PutTextOnClipboard(ui_.window, ui_.编辑框2.Text()); }
 
 void TranslatePopup::Drag() {
   ReleaseCapture();
-  SendMessageA(ui_.window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  SendMessageW(ui_.window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 void TranslatePopup::WaitForWorkers() {

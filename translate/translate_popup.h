@@ -45,7 +45,7 @@ class TranslatePopup {
 
   // Asks the capture worker for a capture, unless one is already running.
   void OnGesture();
-  // A capture's text, on the user-interface thread.
+  // A capture's text (UTF-8), on the user-interface thread.
   void ShowCaptured(const std::string& text);
   // The translate picture: the label and a new translation for the source box.
   void TranslateAgain();
@@ -58,7 +58,7 @@ class TranslatePopup {
   void WaitForWorkers();
 
  private:
-  void Translate(const std::string& source);
+  void Translate(const std::wstring& source);
   // On the capture worker.
   void CaptureSelectionAndShow();
 

@@ -2,12 +2,26 @@
 
 #include <windows.h>
 
-#include "translate/code_pages.h"
+#include "toolkit/wide_text.h"
 #include "translate/form_encoding.h"
+#include "translate/local_service.h"
 #include "translate/translation_request.h"
 
 namespace lorvane {
 namespace {
+
+// How long a run that got no answer waits for the gadget's own service to
+// end, to tell a service that failed from one still loading its dictionary.
+constexpr int kTroubleWaitMs = 1500;
+
+std::optional<std::wstring> TroubleMessage() {
+  switch (LocalTranslationServiceTrouble(kTroubleWaitMs)) {
+    case ServiceTrouble::CannotStart: return DesignText(kServiceCannotStartMessage);
+    case ServiceTrouble::NoDictionary: return DesignText(kServiceNoDictionaryMessage);
+    case ServiceTrouble::None: break;
+  }
+  return std::nullopt;
+}
 
 std::int64_t LocalSecondsSince1970At8() {
   SYSTEMTIME now;
@@ -23,13 +37,20 @@ void Translator::OnDirectionChosen(int comboIndex) {
 
 void Translator::Translate(std::string source) {
   runs_.Start([this, source = std::move(source), suffix = directionSuffix_, service = serviceAddress_()] {
-    const TranslationIo io{AnsiCharToUtf8, Utf8ToAnsi, LocalSecondsSince1970At8,
-                           [this](const std::string& url, const std::string& body) {
+    bool answered = false;
+    const TranslationIo io{LocalSecondsSince1970At8,
+                           [this, &answered](const std::string& url, const std::string& body) {
                              std::string method = "POST", headers;
-                             return SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds_);
+                             std::string reply = SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds_);
+                             answered = !reply.empty();
+                             return reply;
                            }};
-    if (auto shown = RequestTranslation(source, suffix, service, io))
-      tasks_.Post([show = show_, text = std::move(*shown)] { show(text); });
+    std::optional<std::wstring> shown;
+    if (auto translation = RequestTranslation(source, suffix, service, io))
+      shown = FromUtf8(*translation);
+    else if (!answered)
+      shown = TroubleMessage();
+    if (shown) tasks_.Post([show = show_, text = std::move(*shown)] { show(text); });
   });
 }
 

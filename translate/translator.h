@@ -18,13 +18,15 @@ inline constexpr ReplyBounds kTranslationReplyBounds{16u * 1024 * 1024, 60000};
 
 class Translator {
  public:
-  using Show = std::function<void(const std::string& translation)>;
+  using Show = std::function<void(const std::wstring& translation)>;
   // serviceAddress gives host[:port] of the translation service, read at each run.
   Translator(UiTasks& tasks, std::function<std::string()> serviceAddress, Show show,
              ReplyBounds bounds = kTranslationReplyBounds)
       : tasks_(tasks), serviceAddress_(std::move(serviceAddress)), show_(std::move(show)), bounds_(bounds) {}
 
-  // User-interface thread: starts a run for this source text (GBK).
+  // User-interface thread: starts a run for this source text (UTF-8). When
+  // no answer comes because the gadget's own service is gone, the run shows
+  // why instead.
   void Translate(std::string source);
   // The direction combo box's selection handler.
   void OnDirectionChosen(int comboIndex);

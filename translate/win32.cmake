@@ -1,7 +1,6 @@
-# Win32 side: code pages, the WinINet client, translations on worker threads,
+# Win32 side: the WinINet client, translations on worker threads,
 # the clipboard, the mouse hook, the capture's desktop and the popup's behaviour.
 add_library(lorvane_translate_win STATIC
-  code_pages.cpp
   http_client.cpp
   local_service.cpp
   selection_hook.cpp

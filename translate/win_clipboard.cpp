@@ -124,12 +124,12 @@ bool WinClipboard::Write(unsigned format, const ClipboardBytes& data) {
 
 unsigned WinClipboard::RegisterFormat(const std::string& name) { return RegisterClipboardFormatA(name.c_str()); }
 
-bool PutTextOnClipboard(HWND owner, const std::string& text) {
+bool PutTextOnClipboard(HWND owner, const std::wstring& text) {
   WinClipboard clipboard(owner);
   OpenedClipboard open(clipboard, [](int ms) { Sleep(static_cast<DWORD>(ms)); });
   if (!open || !clipboard.Empty()) return false;
-  const char* bytes = text.c_str();
-  return clipboard.Write(CF_TEXT, ClipboardBytes(bytes, bytes + text.size() + 1));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.c_str());
+  return clipboard.Write(CF_UNICODETEXT, ClipboardBytes(bytes, bytes + (text.size() + 1) * sizeof(wchar_t)));
 }
 
 }  // namespace lorvane

@@ -27,8 +27,9 @@ class WinClipboard final : public Clipboard {
   HWND owner_;
 };
 
-// Replaces the clipboard with this text as CF_TEXT (GBK); false when the
-// clipboard stayed busy.
-bool PutTextOnClipboard(HWND owner, const std::string& text);
+// Replaces the clipboard with this text as CF_UNICODETEXT, from which Windows
+// makes the other text formats for any reader; false when the clipboard
+// stayed busy.
+bool PutTextOnClipboard(HWND owner, const std::wstring& text);
 
 }  // namespace lorvane

@@ -34,11 +34,11 @@ class FixedChecks final : public MenuChecks {
 
 struct EmptyList final : NameList {
   int Count() const override { return 0; }
-  std::size_t TextAt(int, char*, std::size_t) const override { return 0; }
+  std::size_t TextAt(int, wchar_t*, std::size_t) const override { return 0; }
 };
 
 struct SilentPlayer final : SoundPlayer {
-  void Play(const char* path) override { benchmark::DoNotOptimize(path); }
+  void Play(const wchar_t* path) override { benchmark::DoNotOptimize(path); }
 };
 
 struct SpectrumOff final : PatternStarter {
@@ -72,7 +72,7 @@ void BM_DetectCategoriseBuildPath_KeyA(benchmark::State& state) {
   const std::size_t before = AllocationCount();
   for (auto _ : state) {
     const KeyCategory category = CategoryOf(DetectPressedKey(keys));
-    BuildSoundPath(path, "C:\\Program Files\\Lorvane", "Nature", SoundFileOf(category));
+    BuildSoundPath(path, L"C:\\Program Files\\Lorvane", "Nature", SoundFileOf(category));
     benchmark::DoNotOptimize(path.text);
   }
   ReportAllocations(state, before);
@@ -87,7 +87,7 @@ void BM_PlayKeySound(benchmark::State& state) {
   SilentPlayer player;
   SpectrumOff patterns;
   NoRandom random;
-  KeySound keySound("C:\\Program Files\\Lorvane", keys, checks, folders, files, player, patterns, random);
+  KeySound keySound(L"C:\\Program Files\\Lorvane", keys, checks, folders, files, player, patterns, random);
   const std::size_t before = AllocationCount();
   for (auto _ : state) keySound.PlayKeySound();
   ReportAllocations(state, before);

@@ -75,7 +75,7 @@ class KeyAPressed final : public KeyStateSource {
 // Notes when the play request is made, then makes it.
 class StampingPlayer final : public SoundPlayer {
  public:
-  void Play(const char* path) override {
+  void Play(const wchar_t* path) override {
     stamp = NowMicros();
     real.Play(path);
     playDone = NowMicros();

@@ -6,10 +6,10 @@ is not enough here: the sound has to come out."""
 import time
 import unittest
 
-import gadget
-from harness import audio
-from harness import sound_match as sm
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import audio
+from tests.harness import sound_match as sm
+from tests.harness import winebench as wb
 
 VK_A = 0x41
 THEMES = ["Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "QQ2", "Yahoo", "apple"]

@@ -3,8 +3,8 @@ back to rest within a few seconds."""
 
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 
 def setUpModule():

@@ -5,7 +5,7 @@ harness's registry and process helpers tell the truth."""
 import time
 import unittest
 
-from harness import winebench as wb
+from tests.harness import winebench as wb
 
 DUMMY = {"prop": "LorvaneDummy", "value": 0x4C56}
 WM_GETTEXTLENGTH = 0x000E

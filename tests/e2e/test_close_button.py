@@ -5,8 +5,8 @@ from where a double-click on the tray icon brings it back."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 # The button's top-left corner on the screen: the window sits at (1670, 880)
 # and the button at (221, 2) in the main panel.
@@ -18,6 +18,12 @@ AWAY = gadget.PARK  # off the button, where auto-hide keeps the window in view
 
 def setUpModule():
     wb.ensure_bench()
+
+
+def button_face():
+    """The button's 39 × 20 pixels on the screen, row by row."""
+    png = wb.Png(wb.screenshot())
+    return [png.pixel(BUTTON[0] + x, BUTTON[1] + y) for y in range(20) for x in range(39)]
 
 
 def close_to(colour, expected, tolerance=40):
@@ -37,6 +43,7 @@ class CloseButton(unittest.TestCase):
         shot = wb.screenshot()
         cross = wb.pixel(shot, *CROSS)[:3]
         self.assertTrue(close_to(cross, (0x4F, 0x7D, 0xB3)), f"normal face's cross: {cross}")
+        first = button_face()
 
         wb.move(*PILL)
         pill = wb.wait_until(
@@ -48,6 +55,10 @@ class CloseButton(unittest.TestCase):
         wb.move(*AWAY)
         wb.wait_until(lambda: close_to(wb.pixel(wb.screenshot(), *CROSS)[:3], (0x4F, 0x7D, 0xB3)), 3,
                       "back to the normal face")
+        # Composed over the panel again, not over the hover face: the first normal face, pixel for pixel.
+        again = wb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
+        differing = sum(a != b for a, b in zip(first, again))
+        self.assertEqual(differing, 0, f"{differing} of {len(first)} pixels differ from the first normal face")
 
     def test_click_closes_to_the_tray_and_the_tray_icon_brings_it_back(self):
         wb.click(*PILL)

@@ -6,8 +6,8 @@ a double-click on its panel snaps it back to the corner."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 AWAY = (960, 540)
 STRIP = (1919, 960)        # the last screen column, on the 3-pixel strip of a hidden window

@@ -20,14 +20,10 @@ import time
 import unittest
 from pathlib import Path
 
-import gadget
-from harness import winebench as wb
-from harness.standin_service import ZH_TO_EN, Reply, StandinService, translation
-from test_gadget_startup import red_bmp
-from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
-
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
-from soak_gadget import gadget_pid  # noqa: E402
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.standin_service import ZH_TO_EN, Reply, StandinService, translation
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
 
 TRAY_BOX = (1898, 1060, 1920, 1080)  # around the first notification-area icon
 WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE = 0x0112, 0xF020, 0xF060
@@ -103,10 +99,10 @@ class TranslationServiceFaults(unittest.TestCase):
         cls.service = StandinService(lambda r: cls.PLANS.get(r.query) or Reply(body=translation("translated " + r.query)))
         wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
         cls.process, cls.main = gadget.start()
-        choose_translate()
+        gadget.choose_translate()
         cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         gadget.park(cls.main)
-        cls.pid = gadget_pid()
+        cls.pid = gadget.gadget_pid()
 
     @classmethod
     def tearDownClass(cls):
@@ -144,7 +140,7 @@ class TranslationServiceFaults(unittest.TestCase):
                 if fault == "down":
                     # Not 127.0.0.1 or localhost: the gadget starts no service of its own for it.
                     wb.reg_set(wb.GADGET_KEY, "fy", closed_port)
-                    choose_translate()
+                    gadget.choose_translate()
                     self.request(fault)
                     time.sleep(1.0)
                     wb.reg_set(wb.GADGET_KEY, "fy", self.service.address)
@@ -217,7 +213,7 @@ class HugeDroppedFile(unittest.TestCase):
         self.huge = self.folder / "huge.jpg"
         subprocess.run(["truncate", "-s", "3G", str(self.huge)], check=True)
         self.red = self.folder / "red.bmp"
-        self.red.write_bytes(red_bmp(260, 180))
+        self.red.write_bytes(gadget.red_bmp(260, 180))
         self.process, self.main = gadget.start()
         self.panel = gadget.main_panel(self.main)["hwnd"]
 
@@ -238,7 +234,7 @@ class HugeDroppedFile(unittest.TestCase):
         default = self.spot()
         self.drop("red.bmp")
         wb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture")
-        pid = gadget_pid()
+        pid = gadget.gadget_pid()
         rss_before, _ = memory_kb(pid)
         self.drop("huge.jpg")
         wb.wait_until(lambda: wb.reg_get(wb.GADGET_KEY, "dz") == "C:\\lorvane-faults\\huge.jpg", 10, "dz written")

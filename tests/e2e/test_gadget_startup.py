@@ -4,8 +4,8 @@ corner with the designed controls, and the settings read back at start."""
 import unittest
 from pathlib import Path
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 
 def setUpModule():
@@ -94,18 +94,26 @@ class SettingsAtStart(unittest.TestCase):
         return next(c for c in kids if c["text"] == caption)["check"]
 
     def test_flags(self):
+        run_key = r"Software\Microsoft\Windows\CurrentVersion\Run"
+        our_entry = f'"{wb.win_path(wb.lorvane_exe())}" start'
+        # 开机启动 shows the Run entry that starts this exe, not "kj".
         cases = [
-            ({"kj": "1"}, 1, True),
-            ({"kj": "yes"}, 0, True),
-            ({"pp": "0"}, 0, True),
-            ({"pp": "1"}, 0, False),
+            ({"kj": "1"}, None, 0, True),
+            ({}, our_entry, 1, True),
+            ({"kj": "yes"}, None, 0, True),
+            ({"pp": "0"}, None, 0, True),
+            ({"pp": "1"}, None, 0, False),
         ]
-        for values, startup_checked, bars_shown in cases:
-            with self.subTest(**values):
+        for values, run_entry, startup_checked, bars_shown in cases:
+            with self.subTest(**values, run=run_entry):
                 wb.stop_all()
                 clear_settings()
+                wb.reg_delete(run_key, "qelm")
                 for name, value in values.items():
                     wb.reg_set(wb.GADGET_KEY, name, value)
+                if run_entry:
+                    wb.reg_set(run_key, "qelm", run_entry)
+                    self.addCleanup(wb.reg_delete, run_key, "qelm")
                 hwnd, kids = self.start_and_read()
                 self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
                 self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
@@ -114,7 +122,7 @@ class SettingsAtStart(unittest.TestCase):
     def test_background_follows_dz_and_falls_back_when_the_file_is_gone(self):
         folder = wb.scratch_dir("backgrounds")
         picture = Path(folder) / "red.bmp"
-        picture.write_bytes(red_bmp(260, 180))
+        picture.write_bytes(gadget.red_bmp(260, 180))
         wb.reg_set(wb.GADGET_KEY, "dz", wb.win_path(picture))
         self.start_and_read()
         spot = (1670 + 120, 880 + 70)
@@ -125,14 +133,6 @@ class SettingsAtStart(unittest.TestCase):
         picture.unlink()
         self.start_and_read()
         self.assertNotEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
-
-
-def red_bmp(width, height):
-    import struct
-    pixels = b"\x00\x00\xff\xff" * (width * height)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(pixels), 0, 0, 0, 0)
-    return header + info + pixels
 
 
 if __name__ == "__main__":

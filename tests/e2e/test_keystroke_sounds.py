@@ -4,8 +4,8 @@ chooses the theme and ends the program."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 VK_A = 0x41
 

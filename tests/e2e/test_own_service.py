@@ -11,11 +11,9 @@ import time
 import unittest
 from pathlib import Path
 
-import gadget
-from harness import winebench as wb
-from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
-
-EDITWIN = {"cls": "LorvaneEditWin"}
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect, start_editwin
 
 
 def free_port():
@@ -62,7 +60,7 @@ class OwnService(unittest.TestCase):
         gadget.park()
         cls.process = wb.start(release_folder() / "Lorvane.exe")
         cls.main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
-        choose_translate()
+        gadget.choose_translate()
         cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
 
     @classmethod
@@ -75,26 +73,34 @@ class OwnService(unittest.TestCase):
             wb.post(hwnd, wb.WM_CLOSE)
         time.sleep(0.3)
 
+    def translate(self, source, expected=None):
+        """Drags over source in a fresh edit window; the popup's boxes once
+        the result box shows expected, or else anything new."""
+        before = popup_boxes(self.popup)[2]
+        arrived = (lambda result: result == expected) if expected else (lambda result: result and result != before)
+        editwin = start_editwin(source)
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        # The first request also waits for the service to start and load its dictionary.
+        try:
+            return wb.wait_until(lambda: (lambda b: b if arrived(b[2]) else None)(popup_boxes(self.popup)), 30,
+                                 f"the translation of {source}")
+        finally:
+            wb.post(editwin, wb.WM_CLOSE)
+
     def test_a_word_either_way_and_sentences_are_answered_from_the_dictionary(self):
-        cases = [("dog", "狗; 獢; 犬"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书籍。\r\n\r\n狗跑！\r\n\r\n")]
+        cases = [("dog", "狗; 犬; 狗子"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书。\r\n\r\n狗跑！\r\n\r\n")]
         for source, expected in cases:
             with self.subTest(source):
-                editwin = start_editwin(source)
-                left, top, width, height = rect(editwin)
-                wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
-                # The first request also waits for the service to start and load its dictionary.
-                shown = wb.wait_until(lambda: (lambda b: b if b[2] == expected else None)(popup_boxes(self.popup)),
-                                      30, f"the translation of {source}")
-                self.assertEqual(shown[:2], (source, "翻译: " + source))
-                wb.post(editwin, wb.WM_CLOSE)
+                self.assertEqual(self.translate(source, expected), (source, "翻译: " + source, expected))
         self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
 
     def test_the_service_ends_with_the_gadget(self):
-        if not service_processes():
-            self.skipTest("the service was not started by an earlier test")
+        # Whatever ran before: a translation has the gadget start its service.
+        self.assertEqual(self.translate("cat")[0], "cat")
+        self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         wb.wait_until(lambda: not service_processes(), 10, "the service gone with the gadget")
-
 
 if __name__ == "__main__":
     unittest.main()

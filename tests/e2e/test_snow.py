@@ -2,38 +2,18 @@
 again repaints the windows and erases the desktop, which wipes every flake and
 heap from the screen."""
 
-import re
-import subprocess
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.snow import FLAKE, HEAP, positions, rgb
 
-FLAKE = bytes((254, 255, 254))
-HEAP = bytes((221, 221, 255))
 DUMMY = {"cls": "LorvaneDummyWin"}
 
 
 def setUpModule():
     wb.ensure_bench()
-
-
-def rgb(shot):
-    """The screenshot's pixels as RGB bytes, row after row."""
-    return subprocess.run(["convert", str(shot), "rgb:-"], capture_output=True, check=True, timeout=60).stdout
-
-
-def positions(pixels, color, boxes=None):
-    """(x, y) of every pixel of the color, only inside boxes (left, top, right, bottom) when given."""
-    found = set()
-    for match in re.finditer(re.escape(color), pixels):
-        if match.start() % 3:
-            continue
-        y, x = divmod(match.start() // 3, gadget.SCREEN_W)
-        if boxes is None or any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes):
-            found.add((x, y))
-    return found
 
 
 class Snow(unittest.TestCase):

@@ -5,8 +5,8 @@ import os
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 VK_A = 0x41
 WM_NULL = 0

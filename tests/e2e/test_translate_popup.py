@@ -8,52 +8,10 @@ while a capture runs."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
-from harness.standin_service import Reply, StandinService, translation
-
-POPUP = {"cls": "LorvaneTranslateWindow"}
-EDITWIN = {"cls": "LorvaneEditWin"}
-CONSOLE = {"cls": "WineConsoleClass"}
-HISTORY_MARKS = {"CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}
-
-
-def choose_translate():
-    """Chooses "划词(Q)", the second selectable entry of the tray menu."""
-    gadget.open_tray_menu()
-    for _ in range(2):
-        wb.key(gadget.VK_DOWN)
-    wb.key(gadget.VK_RETURN)
-
-
-def clipboard_content():
-    """What the user would get back: every format but the history marks, and the picture."""
-    seen = wb.probe("clipboard")
-    formats = {f["name"]: f["bytes"] for f in seen["formats"] if f["name"] not in HISTORY_MARKS}
-    return {"text": seen["text"], "formats": formats, "bitmap": seen["bitmap"]}
-
-
-def start_editwin(word):
-    # An edit window closed just before may still be there: found instead of
-    # the new one, the drag would go to it.
-    wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
-    wb.start(wb.fixture_exe("editwin"), word)
-    hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-    time.sleep(0.3)
-    return hwnd
-
-
-def popup_boxes(popup):
-    """(source box, label, result box) texts."""
-    kids = wb.children(popup)
-    edits = sorted((c for c in kids if c["class"].lower() == "edit"), key=lambda c: c["rect_in_top"]["top"])
-    label = [c for c in kids if c["class"] == "LorvaneLabel"]
-    return edits[0]["text"], label[0]["text"], edits[1]["text"]
-
-
-def rect(hwnd):
-    r = wb.window_info(hwnd)["rect"]
-    return r["left"], r["top"], r["width"], r["height"]
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.popup import CONSOLE, EDITWIN, POPUP, clipboard_content, popup_boxes, rect, start_editwin
+from tests.harness.standin_service import Reply, StandinService, translation
 
 
 class TranslatePopup(unittest.TestCase):
@@ -64,7 +22,7 @@ class TranslatePopup(unittest.TestCase):
         cls.service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
         wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
         cls.process, cls.main = gadget.start()
-        choose_translate()
+        gadget.choose_translate()
         cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
 
     @classmethod
@@ -91,7 +49,7 @@ class TranslatePopup(unittest.TestCase):
         info = wb.window_info(self.popup)
         self.assertEqual(info["alpha"], 220)
         self.assertEqual(info["owner"], 0)
-        choose_translate()
+        gadget.choose_translate()
         time.sleep(0.5)
         self.assertEqual(wb.find_windows(**POPUP), [self.popup])
 

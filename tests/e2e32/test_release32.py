@@ -18,9 +18,8 @@ import time
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-import gadget  # noqa: E402
-from harness import winebench as wb  # noqa: E402
+from tests.harness import gadget
+from tests.harness import winebench as wb
 
 # The first window of the emulated gadget: minutes on a busy machine.
 START_TIMEOUT = float(os.environ.get("LORVANE_TIER32_START_TIMEOUT", "720"))

@@ -1,11 +1,10 @@
 // The gadget's desk behaviour: auto-hide at the screen edges, the slide
-// switch that pins it, and the start-with-Windows command.
+// switch that pins it.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "app/auto_hide.h"
-#include "app/run_entry.h"
 #include "app/slide_switch.h"
 
 namespace lorvane {
@@ -79,11 +78,6 @@ TEST(SlideSwitch, AToggleHalfwayReversesTheSlide) {
   while (!reached && ticks < 100) reached = knob.Tick(), ++ticks;
   EXPECT_EQ(reached, SwitchEnd::Unpinned);
   EXPECT_EQ(ticks, 10);
-}
-
-TEST(RunEntry, QuotesThePathSoASpaceCannotStartAnotherProgram) {
-  EXPECT_EQ(RunEntryData("C:\\Program Files\\Lorvane", "Lorvane.exe"),
-            "\"C:\\Program Files\\Lorvane\\Lorvane.exe\" start");
 }
 
 }  // namespace

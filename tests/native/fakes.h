@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <set>
 #include <string>
@@ -89,14 +90,14 @@ class CheckMarks final : public MenuChecks {
 
 class FakeNameList final : public NameList {
  public:
-  FakeNameList(std::initializer_list<std::string> items = {}) : items(items) {}
+  FakeNameList(std::initializer_list<std::wstring> items = {}) : items(items) {}
   int Count() const override { return static_cast<int>(items.size()); }
-  std::size_t TextAt(int index, char* out, std::size_t capacity) const override {
-    const std::string& item = items.at(static_cast<std::size_t>(index));
-    if (item.size() < capacity) std::memcpy(out, item.c_str(), item.size() + 1);
+  std::size_t TextAt(int index, wchar_t* out, std::size_t capacity) const override {
+    const std::wstring& item = items.at(static_cast<std::size_t>(index));
+    if (item.size() < capacity) std::wmemcpy(out, item.c_str(), item.size() + 1);
     return item.size();
   }
-  std::vector<std::string> items;
+  std::vector<std::wstring> items;
 };
 
 }  // namespace lorvane::fakes

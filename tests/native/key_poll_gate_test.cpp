@@ -298,9 +298,10 @@ TEST(KeyPollPace, FindsTheSameKeysWithinOneTickWhileItsTimerRests) {
           EXPECT_GE(difference, -10'000) << "detection " << k;
           // Fresh key states are read at the report: later than the plain
           // poll's tick only by how late the report came.
-          if (lagUs == 0)
+          if (lagUs == 0) {
             EXPECT_LE(difference, static_cast<std::int64_t>(wakeDelayUs))
                 << "detection " << k << " waited for a timer tick";
+          }
         }
         EXPECT_LT(paced.ticks, 401 / 2) << "the timer never rested";
       }

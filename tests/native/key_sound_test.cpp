@@ -15,14 +15,15 @@ using fakes::CheckMarks;
 using fakes::FakeNameList;
 using fakes::ScriptedRandom;
 using fakes::SimulatedKeyboard;
-using Paths = std::vector<std::string>;
+using Paths = std::vector<std::wstring>;
 using Categories = std::vector<KeyCategory>;
 
 constexpr int kEnter = 0x0D, kSpace = 0x20, kBack = 0x08, kTab = 0x09, kSeparator = 0x6C, kLeftWin = 0x5B;
-const std::string kDir = "D:\\工具\\Lorvane";
+// A folder name GBK cannot hold: the path stays UTF-16 all the way.
+const std::wstring kDir = L"D:\\工具\\한글 폴더\\Lorvane";
 
 struct RecordingPlayer final : SoundPlayer {
-  void Play(const char* path) override { played.emplace_back(path); }
+  void Play(const wchar_t* path) override { played.emplace_back(path); }
   Paths played;
 };
 
@@ -52,24 +53,24 @@ TEST_F(KeySoundTick, CheckedThemePlaysTheCategorysFileAndStartsItsPattern) {
   struct Case {
     int vk;
     SoundItem theme;
-    const char* file;  // under <dir>\sound
+    const wchar_t* file;  // under <dir>\sound
     KeyCategory category;
   };
   const Case cases[] = {
-      {'A', SoundItem::Nature, "Nature\\letter.wav", KeyCategory::Ordinary},
-      {kSeparator, SoundItem::Nature, "Nature\\enter.wav", KeyCategory::Enter},
-      {kTab, SoundItem::Bird, "Bird\\bell.wav", KeyCategory::Tab},
-      {kSpace, SoundItem::Apple, "apple\\space.wav", KeyCategory::Space},
-      {kBack, SoundItem::QQ2, "QQ2\\backspace.wav", KeyCategory::Backspace},
-      {kLeftWin, SoundItem::Kongfu, "Kongfu\\letter.wav", KeyCategory::Ordinary},
+      {'A', SoundItem::Nature, L"Nature\\letter.wav", KeyCategory::Ordinary},
+      {kSeparator, SoundItem::Nature, L"Nature\\enter.wav", KeyCategory::Enter},
+      {kTab, SoundItem::Bird, L"Bird\\bell.wav", KeyCategory::Tab},
+      {kSpace, SoundItem::Apple, L"apple\\space.wav", KeyCategory::Space},
+      {kBack, SoundItem::QQ2, L"QQ2\\backspace.wav", KeyCategory::Backspace},
+      {kLeftWin, SoundItem::Kongfu, L"Kongfu\\letter.wav", KeyCategory::Ordinary},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(testing::Message() << c.file);
     SelectTheme(checks, c.theme);
     player.played.clear();
     patterns.started.clear();
     Tick(c.vk);
-    EXPECT_EQ(player.played, Paths{kDir + "\\sound\\" + c.file});
+    EXPECT_EQ(player.played, Paths{kDir + L"\\sound\\" + c.file});
     EXPECT_EQ(patterns.started, Categories{c.category});
   }
 }
@@ -78,12 +79,12 @@ TEST_F(KeySoundTick, EveryCheckedThemePlaysInThemeOrder) {
   checks.SetChecked(SoundItem::QQ2, true);
   checks.SetChecked(SoundItem::Yahoo, true);
   Tick('A');
-  EXPECT_EQ(player.played, (Paths{kDir + "\\sound\\Yahoo\\letter.wav", kDir + "\\sound\\QQ2\\letter.wav"}));
+  EXPECT_EQ(player.played, (Paths{kDir + L"\\sound\\Yahoo\\letter.wav", kDir + L"\\sound\\QQ2\\letter.wav"}));
 }
 
 TEST_F(KeySoundTick, RandomMusicLeavesNamedKeysSilentButStillStartsTheirPattern) {
-  folders.items = {"Nature"};
-  files.items = {"letter.wav"};
+  folders.items = {L"Nature"};
+  files.items = {L"letter.wav"};
   checks.SetChecked(SoundItem::RandomMusic, true);
   for (int vk : {kSpace, kEnter, kBack, kTab}) Tick(vk);
   EXPECT_EQ(player.played, Paths{});
@@ -93,12 +94,12 @@ TEST_F(KeySoundTick, RandomMusicLeavesNamedKeysSilentButStillStartsTheirPattern)
 }
 
 TEST_F(KeySoundTick, RandomMusicReseedsThenPlaysAPickedFolderAndFile) {
-  folders.items = {"Bird", "Nature", "apple"};
-  files.items = {"bell.wav", "letter.wav", "space.wav", "enter.wav"};
+  folders.items = {L"Bird", L"Nature", L"apple"};
+  files.items = {L"bell.wav", L"letter.wav", L"space.wav", L"enter.wav"};
   random.Script({2, 1});
   checks.SetChecked(SoundItem::RandomMusic, true);
   Tick('Q');
-  EXPECT_EQ(player.played, Paths{kDir + "\\sound\\apple\\letter.wav"});
+  EXPECT_EQ(player.played, Paths{kDir + L"\\sound\\apple\\letter.wav"});
   EXPECT_EQ(random.Log(), (std::vector<std::string>{"reseed", "draw 0..2", "draw 0..3"}));
   EXPECT_EQ(patterns.started, Categories{KeyCategory::Ordinary});
 }
@@ -106,9 +107,9 @@ TEST_F(KeySoundTick, RandomMusicReseedsThenPlaysAPickedFolderAndFile) {
 TEST_F(KeySoundTick, RandomMusicWithAnEmptyListPlaysNothing) {
   checks.SetChecked(SoundItem::RandomMusic, true);
   struct Lists {
-    std::vector<std::string> folders, files;
+    std::vector<std::wstring> folders, files;
   };
-  const Lists cases[] = {{{}, {}}, {{"Nature"}, {}}, {{}, {"letter.wav"}}};
+  const Lists cases[] = {{{}, {}}, {{L"Nature"}, {}}, {{}, {L"letter.wav"}}};
   for (const Lists& lists : cases) {
     folders.items = lists.folders;
     files.items = lists.files;
@@ -130,7 +131,7 @@ TEST_F(KeySoundTick, SpectrumOffStillPlaysTheSound) {
   checks.SetChecked(SoundItem::Nature, true);
   patterns.active = false;
   Tick('A');
-  EXPECT_EQ(player.played, Paths{kDir + "\\sound\\Nature\\letter.wav"});
+  EXPECT_EQ(player.played, Paths{kDir + L"\\sound\\Nature\\letter.wav"});
   EXPECT_EQ(patterns.started, Categories{});
 }
 

@@ -117,6 +117,14 @@ TEST(ClipboardFormats, OnlyDataWithoutHandlesInsideIsCopied) {
 
 ClipboardBytes Bytes(const std::string& text) { return ClipboardBytes(text.begin(), text.end()); }
 ClipboardBytes Text(const std::string& text) { return Bytes(text + '\0'); }
+// CF_UNICODETEXT: UTF-16LE units and the NUL unit.
+ClipboardBytes Utf16(std::u16string_view text) {
+  ClipboardBytes bytes;
+  for (char16_t unit : text)
+    bytes.insert(bytes.end(), {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8)});
+  bytes.insert(bytes.end(), {0, 0});
+  return bytes;
+}
 
 // The system clipboard's rules: one opener, a new sequence number per
 // content, writes only while open after an empty. A private format and
@@ -304,7 +312,7 @@ class Capture : public ::testing::Test {
  protected:
   void SetUp() override {
     clipboard.Replace(user);
-    system.copy = [this] { clipboard.Replace({{1, Text("word")}, {13, Bytes("w\0o\0r\0d\0")}}); };
+    system.copy = [this] { clipboard.Replace({{1, Text("word")}, {13, Utf16(u"word")}}); };
   }
   bool CtrlCSent() const { return std::ranges::count(system.log, "Ctrl+C") == 1; }
 
@@ -368,7 +376,7 @@ TEST_F(Capture, AClipboardThatStaysBusySendsNoCtrlC) {
 TEST_F(Capture, ABrieflyBusyClipboardIsWaitedFor) {
   clipboard.failedOpensLeft = 2;
   system.copy = [this] {
-    clipboard.Replace({{1, Text("word")}});
+    clipboard.Replace({{13, Utf16(u"word")}});
     clipboard.failedOpensLeft = 3;  // the copying program still holds it
   };
   EXPECT_EQ(CaptureSelection(clipboard, system), "word");

@@ -37,14 +37,7 @@ TEST(UrlParts, SplitsHostPortAndPath) {
   }
 }
 
-// GBK → UTF-8 for the few characters the tests use; a lone lead byte has no
-// character and converts to U+FFFD, as the system's converter does.
-std::string FakeAnsiCharToUtf8(std::string_view gbk) {
-  if (gbk == "中") return "\xE4\xB8\xAD";
-  if (gbk.size() == 1) return "\xEF\xBF\xBD";
-  ADD_FAILURE() << "unexpected character";
-  return {};
-}
+std::string U8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 TEST(UrlEncodeUtf8, EncodesWhatTheFormNeeds) {
   struct Case {
@@ -55,13 +48,15 @@ TEST(UrlEncodeUtf8, EncodesWhatTheFormNeeds) {
       {"a b", "a b"},
       {"a&b", "a%26b"},
       {"-_.~", "%2D%5F%2E%7E"},
-      {"中", "%E4%B8%AD"},
-      {"x中y", "x%E4%B8%ADy"},
+      {U8(u8"中"), "%E4%B8%AD"},
+      {U8(u8"x中y"), "x%E4%B8%ADy"},
+      {U8(u8"😀"), "%F0%9F%98%80"},
+      {U8(u8"한글"), "%ED%95%9C%EA%B8%80"},
+      {U8(u8"ｶ"), "%EF%BD%B6"},
       {"Az09\x01", "Az09\x01"},
-      {std::string("a\xD6", 2), "a%EF%BF%BD"},  // a lone lead byte at the end
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(UrlEncodeUtf8(c.text, FakeAnsiCharToUtf8), c.encoded) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(UrlEncodeUtf8(c.text), c.encoded) << c.encoded;
 }
 
 TEST(UrlEncodeUtf8, EscapesExactlyTheThirtyFiveBytes) {
@@ -71,7 +66,7 @@ TEST(UrlEncodeUtf8, EscapesExactlyTheThirtyFiveBytes) {
     const bool listed = escaped.find(static_cast<char>(byte)) != std::string::npos;
     char expected[4];
     std::snprintf(expected, sizeof(expected), "%%%02X", byte);
-    EXPECT_EQ(UrlEncodeUtf8(one, FakeAnsiCharToUtf8), listed ? std::string(expected) : one) << byte;
+    EXPECT_EQ(UrlEncodeUtf8(one), listed ? std::string(expected) : one) << byte;
   }
 }
 
@@ -171,18 +166,17 @@ TEST(HttpPlanTest, NormalisesTheMethodAndAddsTheDefaultHeaders) {
 
 TEST(RequestTranslationTest, PostsTheBodyAndShowsWhatTheReplySays) {
   std::string sentUrl, sentBody;
-  const TranslationIo io{FakeAnsiCharToUtf8, [](std::string_view utf8) { return std::string(utf8); },
-                         [] { return std::int64_t{1700000000}; },
+  const TranslationIo io{[] { return std::int64_t{1700000000}; },
                          [&](const std::string& url, const std::string& body) {
                            sentUrl = url;
                            sentBody = body;
-                           return std::string(kZhToEnPrefix) + R"(,"dst":"middle"})";
+                           return std::string(kZhToEnPrefix) + U8(u8R"(,"dst":"饮用水 middle"})");
                          }};
-  EXPECT_EQ(RequestTranslation("中 b", "&from=zh&to=en", "127.0.0.1:8555", io), "middle");
+  EXPECT_EQ(RequestTranslation(U8(u8"中 b"), "&from=zh&to=en", "127.0.0.1:8555", io), U8(u8"饮用水 middle"));
   EXPECT_EQ(sentUrl, "http://127.0.0.1:8555/transcontent");
   EXPECT_EQ(sentBody, "ie=utf-8&source=txt&query=%E4%B8%AD b&t=1700000000555&from=zh&to=en");
 
-  const TranslationIo silent{io.ansiCharToUtf8, io.utf8ToAnsi, io.secondsSince1970At8,
+  const TranslationIo silent{io.secondsSince1970At8,
                              [](const std::string&, const std::string&) { return std::string(); }};
   EXPECT_EQ(RequestTranslation("", "", "h", silent), std::nullopt);
 }

@@ -9,17 +9,12 @@
 namespace lorvane {
 namespace {
 
+using testing_support::PumpFor;
 using testing_support::PumpPending;
 using testing_support::StartedMainWindow;
 
 // Queued patterns are applied by a timer about a frame later.
-void LetQueuedPatternsApply() {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < 80) {
-    PumpPending();
-    Sleep(5);
-  }
-}
+void LetQueuedPatternsApply() { PumpFor(80); }
 
 // Where a bar label really is on its panel.
 int BarTop(Label& bar) {
@@ -99,11 +94,7 @@ TEST_F(SpectrumDisplayTest, TimersDriveTheirHandlers) {
   started_.ui().平静时钟.SetInterval(100);
   started_.ui().超出时钟.SetInterval(200);
   // Real timer messages: the clamp (200 ms) and the sinking (100 ms) run.
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < 450) {
-    PumpPending();
-    Sleep(5);
-  }
+  PumpFor(450);
   EXPECT_GE(BarTop(Bar(23)), 15);
   EXPECT_GT(BarTop(Bar(1)), 114);
 }

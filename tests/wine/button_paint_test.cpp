@@ -118,6 +118,25 @@ TEST(ImageButton, FacesAreBlendedOverTheCapturedBackground) {
   EXPECT_NE(pressed, hover);
 }
 
+// Every face is composed over the panel, never over the face before it: when
+// the button alone repaints while its hover face shows (as the system's push
+// button does when the pointer comes and goes), the normal face that follows
+// is the first one, pixel for pixel.
+TEST(ImageButton, NormalAfterHoverIsTheFirstNormalFacePixelForPixel) {
+  CloseButton close;
+  close.host.Paint();
+  const ComposedFace first(close.button());
+  SendMessageA(close.button(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  RedrawWindow(close.button(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  SendMessageA(close.button(), WM_MOUSELEAVE, 0, 0);
+  RedrawWindow(close.button(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ComposedFace again(close.button());
+  int differing = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 39; ++x) differing += first.at(x, y) != again.at(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0) << "of 780 pixels";
+}
+
 // Every hover, press and paint composes a face: none may leave a DC, bitmap
 // or graphics object behind.
 TEST(ImageButton, TenThousandStateChangesLeaveTheGdiCountAlone) {

@@ -26,6 +26,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::PumpPending;
+using testing_support::PumpUntil;
 
 // A hidden window of our own to own the clipboard.
 UniqueWindow MakeOwner() {
@@ -200,10 +201,7 @@ class CaptureFromAnEdit : public RealClipboard {
       result = CaptureSelection(clipboard, system);
       done = true;
     });
-    for (const DWORD start = GetTickCount(); !done && GetTickCount() - start < 10000;) {
-      PumpPending();
-      Sleep(5);
-    }
+    PumpUntil([&] { return done.load(); }, 10000);
     worker.join();
     return result;
   }

@@ -23,20 +23,29 @@ using testing_support::TempDir;
 
 constexpr char kPolicyExplorerKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
 
-std::string RunEntryValue() {
-  char data[1024] = {};
+// The `qelm` value of a Run key, or "(none)".
+std::wstring RunValue(HKEY root, const wchar_t* path) {
+  wchar_t data[1024] = {};
   DWORD size = sizeof(data);
-  if (RegGetValueA(HKEY_LOCAL_MACHINE, kRunKeyPath, kRunValueName, RRF_RT_REG_SZ, nullptr, data, &size) !=
-      ERROR_SUCCESS)
-    return "(none)";
+  if (RegGetValueW(root, path, kRunValueName, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS) return L"(none)";
   return data;
 }
+std::wstring UserRunValue() { return RunValue(HKEY_CURRENT_USER, kUserRunKeyPath); }
+std::wstring MachineRunValue() { return RunValue(HKEY_LOCAL_MACHINE, kMachineRunKeyPath); }
 
-std::string ExeName() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string full = path;
-  return full.substr(full.find_last_of('\\') + 1);
+void SetRunValue(HKEY root, const wchar_t* path, const std::wstring& data) {
+  HKEY raw = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &raw, nullptr), ERROR_SUCCESS);
+  UniqueRegKey key(raw);
+  ASSERT_EQ(RegSetValueExW(key.get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+}
+
+std::wstring ThisExe() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return path;
 }
 
 class DeskSettings : public ::testing::Test {
@@ -44,6 +53,7 @@ class DeskSettings : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue}) DeleteSetting(name);
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPolicyExplorerKey);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kUserRunKeyPath, kRunValueName);
   }
   void TearDown() override { SetUp(); }
 
@@ -58,10 +68,11 @@ class DeskSettings : public ::testing::Test {
   }
 };
 
-TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessage) {
+TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterTheMessage) {
   StartedMainWindow started(Record());
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框1;
+  EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
   started.window().settingsPanel().ToggleStartWithWindows();
@@ -69,7 +80,13 @@ TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessa
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
-  EXPECT_EQ(RunEntryValue(), "\"" + ProgramDirectory() + "\\" + ExeName() + "\" start");
+  EXPECT_EQ(UserRunValue(), L"\"" + ThisExe() + L"\" start");
+  EXPECT_EQ(MachineRunValue(), L"(none)") << "nothing that needs an administrator";
+  {
+    StartedMainWindow next;
+    ASSERT_TRUE(next.setUp());
+    EXPECT_TRUE(next.ui().选择框1.Checked()) << "the next start shows the entry";
+  }
 
   box.SetChecked(false);
   started.window().settingsPanel().ToggleStartWithWindows();
@@ -77,7 +94,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessa
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
   EXPECT_EQ(ReadSetting(kStartupValue), "");
-  EXPECT_EQ(RunEntryValue(), "(none)");
+  EXPECT_EQ(UserRunValue(), L"(none)");
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
@@ -87,24 +104,30 @@ TEST_F(DeskSettings, StartWithWindowsWritesAQuotedRunEntryAndKjOnlyAfterTheMessa
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
 }
 
-TEST_F(DeskSettings, ARefusedRunEntryLeavesTheBoxTickedAndKjAbsent) {
-  // A volatile parent refuses every lasting subkey: the Run key cannot be
-  // created, even by an administrator.
-  HKEY raw = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kPolicyExplorerKey, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
-                            nullptr, &raw, nullptr),
-            ERROR_SUCCESS);
-  UniqueRegKey parent(raw);
-
+TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemovesIt) {
+  SetRunValue(HKEY_LOCAL_MACHINE, kMachineRunKeyPath, L"\"" + ThisExe() + L"\" start");
   StartedMainWindow started(Record());
   ASSERT_TRUE(started.setUp());
-  started.ui().选择框1.SetChecked(true);
+  EXPECT_TRUE(started.ui().选择框1.Checked());
+
+  started.ui().选择框1.SetChecked(false);
   started.window().settingsPanel().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0].text, "设置开机启动失败,请检查是否被安全软件拦截..");
-  EXPECT_TRUE(started.ui().选择框1.Checked()) << "the box is not set back";
-  EXPECT_EQ(ReadSetting(kStartupValue), "");
-  EXPECT_EQ(RunEntryValue(), "(none)");
+  EXPECT_EQ(shown_[0].text, "删除开机启动成功");
+  EXPECT_EQ(MachineRunValue(), L"(none)");
+  EXPECT_FALSE(started.ui().选择框1.Checked());
+}
+
+TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNotRemoved) {
+  for (const wchar_t* data : {L"\"C:\\Other\\other.exe\" start", L"\x01garbage", L""}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(data)));
+    SetRunValue(HKEY_CURRENT_USER, kUserRunKeyPath, data);
+    StartedMainWindow started(Record());
+    ASSERT_TRUE(started.setUp());
+    EXPECT_FALSE(started.ui().选择框1.Checked());
+    started.window().settingsPanel().ToggleStartWithWindows();
+    EXPECT_EQ(UserRunValue(), data);
+  }
 }
 
 TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
@@ -137,19 +160,10 @@ void DropFiles(HWND target, const std::vector<std::wstring>& paths) {
   PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
 }
 
-// Runs the window's messages until the drop's wait is over.
-void PumpFor(int milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < static_cast<DWORD>(milliseconds)) {
-    testing_support::PumpPending();
-    Sleep(10);
-  }
-}
-
 TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLater) {
   TempDir dir;
   // Thai is outside code page 936: only the wide path names this file.
-  const std::wstring path = Widen(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
+  const std::wstring path = FromUtf8(dir.path()) + L"\\\u0e20\u0e32\u0e1e.bmp";
   {
     const auto bytes = MakeBmp(20, 10, 0xFF336699u);
     UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
@@ -167,8 +181,8 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
     started.window().background().Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
-  DropFiles(started.ui().背景图片.Handle(), {path, Widen(dir.path()) + L"\\second.bmp"});
-  PumpFor(1500);
+  DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
+  testing_support::PumpFor(1500);
   EXPECT_TRUE(pictureMeanwhile) << "the picture shows before the path is stored";
   EXPECT_EQ(storedMeanwhile, L"");
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), path) << "the first of several files";
@@ -182,10 +196,10 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
   SettingsPanel& panel = started.window().settingsPanel();
-  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(Widen(second)); });
-  panel.OnFileDropped(Widen(first));
+  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(FromUtf8(second)); });
+  panel.OnFileDropped(FromUtf8(first));
   started.window().background().Settle();
-  EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(second));
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
 
@@ -199,15 +213,15 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.window().background().ShowFile(Widen(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.window().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
     started.window().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.window().settingsPanel().OnFileDropped(Widen(path));
+    started.window().settingsPanel().OnFileDropped(FromUtf8(path));
     started.window().background().Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
-    EXPECT_EQ(ReadWideSetting(kBackgroundValue), Widen(path));
+    EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
   }
 }
 

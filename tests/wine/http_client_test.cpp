@@ -1,15 +1,16 @@
 // The HTTP client and the translator against peers of the test's own on
 // 127.0.0.1: what goes out on the wire, proxies, and peers that never answer,
 // drip or never end.
-#include <gtest/gtest.h>
+#include <winsock2.h>  // before anything that includes windows.h
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/wine/recording_server.h"
-#include "translate/code_pages.h"
+#include "tests/wine/test_support.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
 #include "translate/translator.h"
@@ -18,6 +19,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::ClosedPort;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 
 std::vector<std::string> Lines(const std::string& head) {
@@ -98,7 +100,9 @@ TEST(HttpClient, MethodsBodiesAndCallerHeaders) {
     int languages = 0;
     for (const std::string& line : lines) languages += _strnicmp(line.c_str(), "accept-language:", 16) == 0;
     EXPECT_EQ(languages, 1);
-    if (!c.contentHeaders) EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    if (!c.contentHeaders) {
+      EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "");
+    }
   }
 }
 
@@ -146,38 +150,24 @@ TEST(HttpClient, ResponseHeadersWhenAskedFor) {
   EXPECT_EQ(response.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << response;
 }
 
-TEST(CodePages, ConvertThroughTheAnsiCodePage) {
-  EXPECT_EQ(AnsiCharToUtf8("中"), "\xE4\xB8\xAD");
-  EXPECT_EQ(Utf8ToAnsi("\xE4\xB8\xAD\xE6\x96\x87"), "中文");
-  const std::string lone = AnsiCharToUtf8("\xD6");  // a lead byte without its trail byte
-  EXPECT_FALSE(lone.empty());
-  EXPECT_LE(lone.size(), 3u);
-}
-
-void PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  }
-}
-
 TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
-  RecordingServer server(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"middle"}]}})");
+  // The reply is UTF-8, shown as UTF-16 whatever the code page.
+  const std::u8string dst = u8R"(,"trans_result":{"data":[{"dst":"饮用水 middle 😀"}]}})";
+  RecordingServer server(std::string(kZhToEnPrefix) + std::string(dst.begin(), dst.end()));
   UiTasks tasks;
-  std::string shown;
+  std::wstring shown;
   DWORD shownOn = 0;
   Translator translator(
       tasks, [&] { return server.address(); },
-      [&](const std::string& text) {
+      [&](const std::wstring& text) {
         shown = text;
         shownOn = GetCurrentThreadId();
       });
   translator.OnDirectionChosen(1);
-  translator.Translate("中 a");
+  const std::u8string source = u8"中 a";
+  translator.Translate(std::string(source.begin(), source.end()));
   PumpUntil([&] { return !shown.empty(); }, 10000);
-  EXPECT_EQ(shown, "middle");
+  EXPECT_EQ(shown, L"饮用水 middle \U0001F600");
   EXPECT_EQ(shownOn, GetCurrentThreadId());
   const std::string request = server.received();
   const std::string body = request.substr(request.find("\r\n\r\n") + 4);
@@ -190,7 +180,7 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   UiTasks tasks;
   bool shown = false;
   Translator translator(
-      tasks, [&] { return silent.address(); }, [&](const std::string&) { shown = true; }, ReplyBounds{1024, 2000});
+      tasks, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; }, ReplyBounds{1024, 2000});
   const DWORD start = GetTickCount();
   translator.Translate("a");
   bool ran = false;

@@ -94,9 +94,9 @@ TEST(InitLoadDialogModule, FillsFrameDimensionTimeInGuidLayout) {
   const std::uint8_t expected[16] = {0x6D, 0xBD, 0xED, 0x6A, 0xB5, 0x3F, 0x8A, 0x41,
                                      0x83, 0xA6, 0x7F, 0x45, 0x22, 0x9D, 0xC8, 0x72};
   EXPECT_EQ(std::memcmp(&frameDimensionTime, expected, 16), 0);
-  WNDCLASSEXA wc{};
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
-  ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), kLoadDialogClass, &wc));
+  ASSERT_TRUE(GetClassInfoExW(GetModuleHandleA(nullptr), kLoadDialogClass, &wc));
   EXPECT_EQ(wc.lpfnWndProc, &LoadDialogWndProc);
   EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
 }

@@ -84,16 +84,16 @@ TEST(MainWindowDesign, PlacesBarsPanelsAndAboutViewAsDesigned) {
     EXPECT_EQ(at.x, 10 * k);
     EXPECT_EQ(at.y, 118);
     EXPECT_TRUE(bar.Visible());
-    EXPECT_EQ(bar.Caption(), "-");
+    EXPECT_EQ(bar.Caption(), L"-");
   }
   EXPECT_FALSE(form.Get<ImageButton>("图形按钮6").Visible());
   EXPECT_FALSE(form.Get<Label>("透明标签3").Visible());
   const POINT settings = PositionInParent(form.Get<PictureBox>("设置").Handle());
   EXPECT_EQ(settings.x, 264);
   EXPECT_EQ(settings.y, 6);
-  // The about text keeps its line layout byte for byte (GBK).
+  // The about text keeps its line layout character for character.
   EXPECT_EQ(form.Get<Label>("透明标签3").Caption(),
-            "《Lorvane》\r\n\r\n1.自带八首音乐供您选择\r\n\r\n2.简洁设计,方便使用.\r\n\r\n3.绿色无广告,下载即用.");
+            L"《Lorvane》\r\n\r\n1.自带八首音乐供您选择\r\n\r\n2.简洁设计,方便使用.\r\n\r\n3.绿色无广告,下载即用.");
   EXPECT_EQ(std::strlen("关于"), 4u) << "literals must be GBK";
 }
 

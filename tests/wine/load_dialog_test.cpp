@@ -23,7 +23,7 @@ LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 UniqueWindow MakeDialog() {
-  return UniqueWindow(CreateWindowExA(0, kLoadDialogClass, "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+  return UniqueWindow(CreateWindowExW(0, kLoadDialogClass, L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
                                       GetModuleHandleA(nullptr), nullptr));
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::SkinHost;
 
-WNDPROC ProcOf(HWND window) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)); }
+WNDPROC ProcOf(HWND window) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)); }
 WNDPROC SavedOf(HWND window) { return reinterpret_cast<WNDPROC>(GetPropA(window, kWndProcProp)); }
 
 TEST(SubclassOnce, NeverSubclassesTwice) {
@@ -66,7 +66,7 @@ TEST(PngControl, RefusesWhatIsNoWindowAndKnowsWhenItsWindowIsGone) {
   EXPECT_FALSE(control.IsValid());
   EXPECT_EQ(control.CreateButton(reinterpret_cast<HWND>(0x1234), 0, 0, 10, 10), nullptr);
   SkinHost host;
-  HWND button = control.CreateButton(host.window(), 0, 0, 10, 10, "x");
+  HWND button = control.CreateButton(host.window(), 0, 0, 10, 10, L"x");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(control.IsValid());
   DestroyWindow(button);
@@ -114,18 +114,18 @@ TEST(SetToolTip, TwiceRegistersOneToolAndReplacesItsText) {
   PngControl control;
   control.MakeImageButton(host.AddButton(0, 0, 20, 20));
   const LRESULT toolsBefore = ToolTipWindow() ? SendMessageA(ToolTipWindow(), TTM_GETTOOLCOUNT, 0, 0) : 0;
-  control.SetToolTip("关闭");
-  control.SetToolTip("隐藏到托盘", false);
+  control.SetToolTip(L"关闭");
+  control.SetToolTip(L"隐藏到托盘", false);
   ASSERT_NE(ToolTipWindow(), nullptr);
   EXPECT_EQ(SendMessageA(ToolTipWindow(), TTM_GETTOOLCOUNT, 0, 0), toolsBefore + 1);
-  char text[64] = {};
-  TOOLINFOA tool{};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  wchar_t text[64] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = control.Handle();
   tool.lpszText = text;
-  SendMessageA(ToolTipWindow(), TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&tool));
-  EXPECT_STREQ(text, "隐藏到托盘");
-  ASSERT_TRUE(SendMessageA(ToolTipWindow(), TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+  SendMessageW(ToolTipWindow(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  EXPECT_STREQ(text, L"隐藏到托盘");
+  ASSERT_TRUE(SendMessageW(ToolTipWindow(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
   EXPECT_EQ(tool.uFlags & TTF_CENTERTIP, 0u);  // placed as the first call said
 }
 

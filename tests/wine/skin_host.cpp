@@ -1,40 +1,44 @@
 #include "tests/wine/skin_host.h"
 
+#include <optional>
+
 #include "toolkit/png_paint.h"
 
 namespace lorvane::testing_support {
 
 namespace {
-constexpr char kHostClass[] = "LorvaneSkinHost";
-}
+// Unicode windows, as every window of the gadget.
+constexpr wchar_t kHostClass[] = L"LorvaneSkinHost";
+}  // namespace
 
 LRESULT CALLBACK SkinHost::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PaintScope paint(window);
+  if (message == WM_PAINT || message == WM_PRINTCLIENT) {
+    std::optional<PaintScope> paint;
+    const HDC dc = message == WM_PRINTCLIENT ? reinterpret_cast<HDC>(wParam) : paint.emplace(window).dc();
     UniqueBrush fill(CreateSolidBrush(kHostColor));
     RECT client;
     GetClientRect(window, &client);
-    FillRect(paint.dc(), &client, fill.get());
+    FillRect(dc, &client, fill.get());
     return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 SkinHost::SkinHost() {
-  WNDCLASSEXA wc{};
-  if (!GetClassInfoExA(GetModuleHandleA(nullptr), kHostClass, &wc)) {
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(GetModuleHandleA(nullptr), kHostClass, &wc)) {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = HostProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kHostClass;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
   }
-  window_.reset(CreateWindowExA(0, kHostClass, "", WS_POPUP | WS_CLIPCHILDREN, 100, 100, 200, 100, nullptr, nullptr,
+  window_.reset(CreateWindowExW(0, kHostClass, L"", WS_POPUP | WS_CLIPCHILDREN, 100, 100, 200, 100, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr));
 }
 
 HWND SkinHost::AddButton(int x, int y, int width, int height, HWND parent) const {
-  return CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, y, width, height,
+  return CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, y, width, height,
                          parent ? parent : window_.get(), reinterpret_cast<HMENU>(7), GetModuleHandleA(nullptr),
                          nullptr);
 }

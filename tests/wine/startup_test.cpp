@@ -10,6 +10,7 @@
 #include "tests/wine/test_support.h"
 #include "toolkit/png_control.h"
 #include "toolkit/wide_text.h"
+#include "toolkit/win_handles.h"
 
 namespace lorvane {
 namespace {
@@ -119,6 +120,22 @@ TEST(InstanceGuard, SecondAskAnswersAlreadyRunning) {
   EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
 }
 
+TEST(InstanceGuard, AnEventThisUserMayNotOpenStillMeansRunning) {
+  // What an unelevated start meets when the running copy is elevated: the
+  // event exists, but its security lets this token open nothing.
+  const std::string name = UniqueGuardName();
+  SECURITY_DESCRIPTOR security;
+  InitializeSecurityDescriptor(&security, SECURITY_DESCRIPTOR_REVISION);
+  ACL grantsNothing;
+  InitializeAcl(&grantsNothing, sizeof(grantsNothing), ACL_REVISION);
+  SetSecurityDescriptorDacl(&security, TRUE, &grantsNothing, FALSE);
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), &security, FALSE};
+  UniqueKernelHandle elevatedCopys(CreateEventA(&attributes, FALSE, FALSE, name.c_str()));
+  ASSERT_TRUE(elevatedCopys.get());
+
+  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
+}
+
 TEST(InstanceGuard, SecondWindowSetUpStopsAtTheGuardAndRestoresTheFirst) {
   const std::string name = UniqueGuardName();
   MainWindow first;
@@ -162,7 +179,8 @@ TEST_F(SettingsRestore, FlagsCountOnlyWhenExactlyOne) {
     bool spectrumShown;
   };
   const Case cases[] = {
-      {nullptr, nullptr, false, true}, {"1", "1", true, false}, {"1 ", "0", false, true},
+      // "kj" no longer ticks 开机启动: the box shows the Run entries (desk_settings_test).
+      {nullptr, nullptr, false, true}, {"1", "1", false, false}, {"1 ", "0", false, true},
       {"yes", "true", false, true},    {"", "", false, true},
   };
   for (const Case& c : cases) {
@@ -224,8 +242,8 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
   SetEndOfFile(file);
   CloseHandle(file);
-  EXPECT_FALSE(ReadPictureFile(Widen(path)).has_value());
-  EXPECT_TRUE(ReadPictureFile(Widen(dir.Write("small.bin", {1, 2, 3}))).has_value());
+  EXPECT_FALSE(ReadPictureFile(FromUtf8(path)).has_value());
+  EXPECT_TRUE(ReadPictureFile(FromUtf8(dir.Write("small.bin", {1, 2, 3}))).has_value());
   EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
 }
 
@@ -272,7 +290,7 @@ TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildr
   HWND panel = started.ui().背景图片.Handle();
   EXPECT_EQ(GetPropValue(started.ui().按钮2.Handle(), kTypeProp), kTypeImageButton);
   EXPECT_NE(GetPropValue(started.ui().按钮2.Handle(), kNormalImageProp), 0);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(panel, GWLP_WNDPROC)), &ContainerProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(panel, GWLP_WNDPROC)), &ContainerProc);
   started.window().Show();
   testing_support::PumpPending();
 

@@ -1,5 +1,6 @@
 #include "tests/wine/test_support.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -71,6 +72,22 @@ void PumpPending() {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (true) {
+    PumpPending();
+    if (done()) return true;
+    const DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= timeoutMs) return false;
+    // Wakes at the next message, or soon enough to see what another thread did.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(5, timeoutMs - elapsed), QS_ALLINPUT);
+  }
+}
+
+void PumpFor(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
 }
 
 }  // namespace lorvane::testing_support

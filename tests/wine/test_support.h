@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -13,6 +15,9 @@ namespace lorvane::testing_support {
 
 // A guard name no other test (or running gadget) uses.
 std::string UniqueGuardName();
+
+// A UTF-8 literal as the narrow text the popup and the service take.
+inline std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 // A 32-bit BMP file of the given size, filled with one colour.
 std::vector<std::uint8_t> MakeBmp(int width, int height, std::uint32_t argb);
@@ -50,5 +55,10 @@ class StartedMainWindow {
 
 // Dispatches whatever is pending for this thread.
 void PumpPending();
+// Dispatches this thread's messages until done() holds, checking it at least
+// every 5 ms, for at most timeoutMs; true when done() held.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Dispatches this thread's messages (its timers too) for milliseconds.
+void PumpFor(DWORD milliseconds);
 
 }  // namespace lorvane::testing_support

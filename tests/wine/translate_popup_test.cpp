@@ -18,19 +18,12 @@ namespace lorvane {
 namespace {
 
 using testing_support::PumpPending;
+using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 using testing_support::StartedMainWindow;
 
 void ChooseTranslate(StartedMainWindow& started) {
   SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(5)) {
-    PumpPending();
-    if (done()) return true;
-  }
-  return false;
 }
 
 int PopupsOfThisThread() {
@@ -99,7 +92,7 @@ class OpenPopup : public ::testing::Test {
       WriteSetting(kTranslateServiceValue, earlierService_);
   }
   EditBox& Box(const char* name) { return window_->form().Get<EditBox>(name); }
-  std::string Label() { return window_->form().Get<lorvane::Label>("透明标签1").Caption(); }
+  std::wstring Label() { return window_->form().Get<lorvane::Label>("透明标签1").Caption(); }
   std::string Query() {
     const std::string request = server_.received();
     const std::size_t at = request.find("query=");
@@ -114,17 +107,17 @@ class OpenPopup : public ::testing::Test {
 
 TEST_F(OpenPopup, ACapturedWordIsShownLabelledAndTranslated) {
   window_->popup().ShowCaptured("word");
-  EXPECT_EQ(Box("编辑框1").Text(), "word");
-  EXPECT_EQ(Label(), "翻译: word");
-  ASSERT_TRUE(PumpUntil([&] { return Box("编辑框2").Text() == "the result"; }, 10000));
+  EXPECT_EQ(Box("编辑框1").Text(), L"word");
+  EXPECT_EQ(Label(), L"翻译: word");
+  ASSERT_TRUE(PumpUntil([&] { return Box("编辑框2").Text() == L"the result"; }, 10000));
   EXPECT_EQ(Query(), "word");
 }
 
 TEST_F(OpenPopup, ACaptureWithoutTextEmptiesTheSourceAndAsksNothing) {
-  Box("编辑框1").SetText("earlier");
+  Box("编辑框1").SetText(L"earlier");
   window_->popup().ShowCaptured("");
-  EXPECT_EQ(Box("编辑框1").Text(), "");
-  EXPECT_EQ(Label(), "翻译:");
+  EXPECT_EQ(Box("编辑框1").Text(), L"");
+  EXPECT_EQ(Label(), L"翻译:");
   window_->popup().WaitForWorkers();
   EXPECT_EQ(Query(), "(no request)");
 }
@@ -132,28 +125,28 @@ TEST_F(OpenPopup, ACaptureWithoutTextEmptiesTheSourceAndAsksNothing) {
 TEST_F(OpenPopup, TheTranslatePictureAsksAgainEvenForAnEmptySource) {
   const HWND picture = window_->form().Get<PictureBox>("图片框3").Handle();
   SendMessageA(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  EXPECT_EQ(Label(), "翻译: ");
+  EXPECT_EQ(Label(), L"翻译: ");
   window_->popup().WaitForWorkers();
   EXPECT_EQ(Query(), "");
 
-  Box("编辑框1").SetText("中");
+  Box("编辑框1").SetText(L"中");
   SendMessageA(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  EXPECT_EQ(Label(), "翻译: 中");
+  EXPECT_EQ(Label(), L"翻译: 中");
   window_->popup().WaitForWorkers();
   EXPECT_EQ(Query(), "%E4%B8%AD");
 }
 
 TEST_F(OpenPopup, DoubleClickingTheResultCopiesAllOfIt) {
   EditBox& result = Box("编辑框2");
-  result.SetText("hello wide world");
+  result.SetText(L"hello wide world 饮用水 \U0001F600");
   SendMessageA(result.Handle(), EM_SETSEL, 0, 3);
   SendMessageA(result.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(4, 4));
   ASSERT_TRUE(OpenClipboard(nullptr));
-  HANDLE text = GetClipboardData(CF_TEXT);
-  const std::string copied = text ? static_cast<const char*>(GlobalLock(text)) : "";
+  HANDLE text = GetClipboardData(CF_UNICODETEXT);
+  const std::wstring copied = text ? static_cast<const wchar_t*>(GlobalLock(text)) : L"";
   if (text) GlobalUnlock(text);
   CloseClipboard();
-  EXPECT_EQ(copied, "hello wide world");
+  EXPECT_EQ(copied, L"hello wide world 饮用水 \U0001F600");
 }
 
 }  // namespace

@@ -35,15 +35,7 @@ int FreePort() {
   return ntohs(address.sin_port);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(10);
-  }
-  return done();
-}
+using testing_support::PumpUntil;
 
 // The service started by the gadget's own launcher on a free port, shared
 // by the tests: reading the dictionary takes a moment.
@@ -61,14 +53,14 @@ class OwnService : public testing::Test {
   }
 
   // What the result box would show for this source text.
-  std::string Translate(const std::string& source, int direction = -1) {
+  std::wstring Translate(std::u8string_view source, int direction = -1) {
     UiTasks tasks;
-    std::string shown;
+    std::wstring shown;
     bool done = false;
     Translator translator(
-        tasks, [] { return address_; }, [&](const std::string& text) { shown = text, done = true; });
+        tasks, [] { return address_; }, [&](const std::wstring& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
-    translator.Translate(source);
+    translator.Translate(testing_support::Utf8(source));
     PumpUntil([&] { return done; }, 20000);
     translator.WaitForRuns();
     return shown;
@@ -82,19 +74,19 @@ class OwnService : public testing::Test {
 
 TEST_F(OwnService, ChineseWordShowsItsEnglish) {
   ASSERT_TRUE(started_);
-  EXPECT_EQ(Translate("你好"), "hello; hi");
-  EXPECT_EQ(Translate("我爱你"), "I love you");
+  EXPECT_EQ(Translate(u8"你好"), L"hello; hi");
+  EXPECT_EQ(Translate(u8"我爱你"), L"I love you");
 }
 
 TEST_F(OwnService, EnglishWordShowsItsChinese) {
   ASSERT_TRUE(started_);
-  EXPECT_EQ(Translate("dog").rfind("狗; ", 0), 0u);
-  EXPECT_EQ(Translate("cats", 2).rfind("猫; ", 0), 0u);  // 英译中 chosen
+  EXPECT_EQ(Translate(u8"dog").rfind(L"狗; ", 0), 0u);
+  EXPECT_EQ(Translate(u8"cats", 2).rfind(L"猫; ", 0), 0u);  // 英译中 chosen
 }
 
 TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
   ASSERT_TRUE(started_);
-  EXPECT_EQ(Translate("I love books. Dogs run!"), "我爱书籍。\r\n\r\n狗跑！\r\n\r\n");
+  EXPECT_EQ(Translate(u8"I love books. Dogs run!"), L"我爱书。\r\n\r\n狗跑！\r\n\r\n");
 }
 
 // The popup "划词(Q)" opens, pointed at the service by the "fy" setting: the
@@ -110,11 +102,11 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
     TranslateWindow* popup = started.window().commands().translate().window();
     ASSERT_NE(popup, nullptr);
     EditBox& result = popup->form().Get<EditBox>("编辑框2");
-    const std::pair<const char*, const char*> cases[] = {{"你好", "hello; hi"}, {"dog", "狗; "}};
+    const std::pair<const char8_t*, const wchar_t*> cases[] = {{u8"你好", L"hello; hi"}, {u8"dog", L"狗; "}};
     for (const auto& [source, shown] : cases) {
-      SCOPED_TRACE(source);
-      popup->popup().ShowCaptured(source);
-      EXPECT_TRUE(PumpUntil([&] { return result.Text().rfind(shown, 0) == 0; }, 20000)) << result.Text();
+      SCOPED_TRACE(testing::Message() << shown);
+      popup->popup().ShowCaptured(testing_support::Utf8(source));
+      EXPECT_TRUE(PumpUntil([&] { return result.Text().rfind(shown, 0) == 0; }, 20000));
     }
     popup->popup().WaitForWorkers();
   }
@@ -130,6 +122,33 @@ TEST_F(OwnService, AServiceAlreadyAnsweringIsLeftAlone) {
   EXPECT_FALSE(another.EnsureRunning(address_));
   EXPECT_FALSE(another.EnsureRunning("translate.example:" + std::to_string(FreePort())));
   EXPECT_FALSE(another.running());
+}
+
+// Why the service does not answer, told apart for the popup: no program to
+// start, or a program that cannot read its dictionary. The folder's name is
+// outside GBK, so the program is also found through a wide path.
+TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(service_->Trouble(0), ServiceTrouble::None);
+
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + L"lorvane 한글 " + std::to_wstring(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const std::wstring program = folder + L"\\" + kServiceProgram;
+  {
+    LocalService none(folder);
+    EXPECT_FALSE(none.EnsureRunning("127.0.0.1:" + std::to_string(FreePort())));
+    EXPECT_EQ(none.Trouble(0), ServiceTrouble::CannotStart);
+  }
+  ASSERT_TRUE(CopyFileW((ProgramDirectory() + L"\\" + kServiceProgram).c_str(), program.c_str(), FALSE));
+  {
+    LocalService noDictionary(folder);
+    ASSERT_TRUE(noDictionary.EnsureRunning("127.0.0.1:" + std::to_string(FreePort())));
+    EXPECT_EQ(noDictionary.Trouble(30000), ServiceTrouble::NoDictionary);
+  }
+  DeleteFileW(program.c_str());
+  RemoveDirectoryW(folder.c_str());
 }
 
 TEST_F(OwnService, EndsWithItsOwner) {

@@ -60,18 +60,18 @@ TEST(TrayCommands, RandomMusicTwiceListsEveryNameTwice) {
   EXPECT_EQ(Checked(started), Items{S::RandomMusic});
 
   auto counts = [](const ListBox& list) {
-    std::map<std::string, int> seen;
+    std::map<std::wstring, int> seen;
     for (int i = 0; i < list.Count(); ++i) seen[list.ItemText(i)]++;
     return seen;
   };
   const auto folders = counts(started.ui().列表框1);
   const auto files = counts(started.ui().列表框2);
-  const std::map<std::string, int> expectedFolders = {{"Bird", 2},    {"IncrediMail", 2}, {"Kongfu", 2},
-                                                      {"Machine", 2}, {"Music", 2},       {"Nature", 2},
-                                                      {"QQ2", 2},     {"Yahoo", 2},       {"apple", 2}};
+  const std::map<std::wstring, int> expectedFolders = {{L"Bird", 2},    {L"IncrediMail", 2}, {L"Kongfu", 2},
+                                                       {L"Machine", 2}, {L"Music", 2},       {L"Nature", 2},
+                                                       {L"QQ2", 2},     {L"Yahoo", 2},       {L"apple", 2}};
   EXPECT_EQ(folders, expectedFolders);
-  const std::map<std::string, int> expectedFiles = {
-      {"backspace.wav", 18}, {"bell.wav", 18}, {"enter.wav", 18}, {"letter.wav", 18}, {"space.wav", 18}};
+  const std::map<std::wstring, int> expectedFiles = {
+      {L"backspace.wav", 18}, {L"bell.wav", 18}, {L"enter.wav", 18}, {L"letter.wav", 18}, {L"space.wav", 18}};
   EXPECT_EQ(files, expectedFiles);
 }
 

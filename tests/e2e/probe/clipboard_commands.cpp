@@ -1,6 +1,6 @@
 // Clipboard commands of lvprobe.
 //
-//   clipboard   -> {"sequence", "owner", "text" (CF_TEXT, null if none),
+//   clipboard   -> {"sequence", "owner", "text" (CF_TEXT, null if none), "unicode" (CF_UNICODETEXT, null if none),
 //                   "formats": [{"id","name","bytes" (hex of a memory block, null otherwise)}],
 //                   "bitmap": null or {"width","height","pixels" (hex of the 32-bit rows, top first)}}
 //   clip-put [--text T] [--bitmap W,H,0xRRGGBB] [--private NAME=HEX] [--files PATH;PATH...]
@@ -148,6 +148,13 @@ void CmdClipboard(const Args& args) {
       GlobalUnlock(block);
     }
   }
+  std::string unicode = "null";
+  if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+    if (const wchar_t* chars = (const wchar_t*)GlobalLock(block)) {
+      unicode = JsonString(Utf8FromWide(chars));
+      GlobalUnlock(block);
+    }
+  }
   const std::string bitmap = BitmapJson();
   const long long owner = HwndId(GetClipboardOwner());
   CloseClipboard();
@@ -155,6 +162,7 @@ void CmdClipboard(const Args& args) {
             .Int("sequence", GetClipboardSequenceNumber())
             .Int("owner", owner)
             .Raw("text", text)
+            .Raw("unicode", unicode)
             .Raw("formats", JsonArray(formats))
             .Raw("bitmap", bitmap)
             .Str());

@@ -38,6 +38,7 @@
 //                                         into the target process (point X Y in its client area)
 //   foreground                            -> {"hwnd","class","text"} (hwnd 0 if none)
 //   screen                                -> {"width","height","work":{left,top,right,bottom}}
+//   reg-get HKLM|HKCU SUBKEY NAME         a REG_SZ read with RegGetValueW -> {"value": text or null}
 //   clipboard, clip-put                   see clipboard_commands.cpp
 //   watch HWND --seconds S [--interval MS] [--timeout MS] [--count N]
 //                                         every interval (1000) SendMessageTimeout(WM_NULL) with
@@ -63,6 +64,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <set>
 #include <string>
@@ -79,20 +81,28 @@ namespace {
 
 // ---- window facts -----------------------------------------------------------------
 
-// WM_GETTEXT, which also reaches edit controls of other processes; a hung
-// window falls back to the caption the system keeps.
+std::string Utf8FromAnsi(const std::string& ansi) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), wide.data(), length);
+  return Utf8FromWide(wide);
+}
+
+// WM_GETTEXT in UTF-16, as UTF-8: what any program reads from another
+// process's window, whatever its code page. It also reaches edit controls of
+// other processes; a hung window falls back to the caption the system keeps.
 std::string WindowText(HWND hwnd) {
   DWORD_PTR len = 0;
-  if (!SendMessageTimeoutA(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &len)) {
-    char buf[1024] = "";
-    GetWindowTextA(hwnd, buf, sizeof buf);
-    return buf;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &len)) {
+    wchar_t buf[1024] = L"";
+    GetWindowTextW(hwnd, buf, 1024);
+    return Utf8FromWide(buf);
   }
-  std::string text(len + 1, '\0');
+  std::wstring text(len + 1, L'\0');
   DWORD_PTR copied = 0;
-  SendMessageTimeoutA(hwnd, WM_GETTEXT, len + 1, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &copied);
-  text.resize(std::strlen(text.c_str()));
-  return text;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, len + 1, (LPARAM)text.data(), SMTO_ABORTIFHUNG, 2000, &copied);
+  text.resize(std::wcslen(text.c_str()));
+  return Utf8FromWide(text);
 }
 
 std::string ClassName(HWND hwnd) {
@@ -156,7 +166,8 @@ struct FindSpec {
     cls = args.Get("--class");
     if (prop.empty() == cls.empty()) Usage("give exactly one of --prop NAME or --class C");
     if (args.Has("--value")) any_value = false, value = (INT_PTR)args.Int("--value", 0);
-    if (args.Has("--title")) has_title = true, title = args.Get("--title");
+    // The command line arrives in the ANSI code page; window texts are read as UTF-8.
+    if (args.Has("--title")) has_title = true, title = Utf8FromAnsi(args.Get("--title"));
     visible_only = args.Has("--visible");
   }
   bool Matches(HWND hwnd) const {
@@ -220,7 +231,7 @@ void CmdInfo(const Args& args) {
   Print(JsonObject()
             .Int("hwnd", HwndId(hwnd))
             .Text("class", ClassName(hwnd))
-            .Text("text", WindowText(hwnd))
+            .Raw("text", JsonString(WindowText(hwnd)))
             .Int("pid", pid)
             .Int("tid", tid)
             .Int("parent", HwndId(TopLevelParent(hwnd)))
@@ -288,7 +299,7 @@ std::string DescribeChild(HWND child, HWND top) {
   o.Int("hwnd", HwndId(child))
       .Int("parent", HwndId(parent))
       .Text("class", cls)
-      .Text("text", WindowText(child))
+      .Raw("text", JsonString(WindowText(child)))
       .Int("id", GetDlgCtrlID(child))
       .Raw("rect", RectIn(child, parent))
       .Raw("rect_in_top", RectIn(child, top))
@@ -375,13 +386,25 @@ void CmdDrop(const Args& args) {
   Print(JsonObject().Bool("posted", true).Str());
 }
 
+void CmdRegGet(const Args& args) {
+  args.Need(3, "reg-get HKLM|HKCU SUBKEY NAME");
+  const HKEY root = args.words[0] == "HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  const std::wstring subkey(args.words[1].begin(), args.words[1].end());  // ASCII key and value names
+  const std::wstring name(args.words[2].begin(), args.words[2].end());
+  wchar_t data[4096] = {};
+  DWORD size = sizeof data;
+  const bool found =
+      RegGetValueW(root, subkey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, data, &size) == ERROR_SUCCESS;
+  Print(JsonObject().Raw("value", found ? JsonString(Utf8FromWide(data)) : "null").Str());
+}
+
 void CmdForeground(const Args& args) {
   args.Need(0, "foreground");
   HWND hwnd = GetForegroundWindow();
   Print(JsonObject()
             .Int("hwnd", HwndId(hwnd))
             .Text("class", hwnd ? ClassName(hwnd) : "")
-            .Text("text", hwnd ? WindowText(hwnd) : "")
+            .Raw("text", JsonString(hwnd ? WindowText(hwnd) : ""))
             .Str());
 }
 
@@ -498,6 +521,7 @@ const Command kCommands[] = {
     {"send", [](const Args& a) { CmdPostOrSend(a, true); }, {}},
     {"drop", CmdDrop, {}},
     {"foreground", CmdForeground, {}},
+    {"reg-get", CmdRegGet, {}},
     {"screen", CmdScreen, {}},
     {"tray-remove", CmdTrayRemove, {}},
     {"broadcast", CmdBroadcast, {}},

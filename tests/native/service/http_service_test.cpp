@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -113,6 +114,68 @@ TEST_F(RunningService, StalledPeersTimeOutWhileOthersAreAnswered) {
     EXPECT_EQ(got, 0) << "the connection was not closed";
     EXPECT_EQ(reply.find("{"), std::string::npos) << reply;
   }
+}
+
+// Form bodies as the gadget sends them, a Chinese selection of many
+// characters (9 bytes each once percent-encoded): the query limit decides,
+// not the size of the body the HTTP library takes.
+TEST_F(RunningService, FormBodiesAreHeldToTheQueryLimit) {
+  ASSERT_GT(port_, 0);
+  struct Case {
+    std::size_t bodyBytes;
+    int status;
+  };
+  const Case cases[] = {{8000, 200}, {9000, 200}, {60000, 413}};
+  constexpr std::string_view kPrefix = "ie=utf-8&source=txt&query=";
+  constexpr std::string_view kDog = "%E7%8B%97";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bodyBytes);
+    std::string body(kPrefix);
+    while (body.size() + kDog.size() <= c.bodyBytes) body += kDog;
+    body.append(c.bodyBytes - body.size(), 'a');
+    ASSERT_EQ(body.size(), c.bodyBytes);
+    httplib::Client client = Client();
+    const auto reply = client.Post(kTranslationPath, body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, c.status);
+    if (c.status == 200) {
+      EXPECT_EQ(reply->body.rfind(R"({"from":"zh", "to":"en")", 0), 0u) << reply->body;
+    }
+    if (c.status == 413) {
+      EXPECT_EQ(reply->body, ErrorReply(413, "the query is too long").body);
+    }
+  }
+}
+
+// A connection the service closed itself leaves its side in TIME_WAIT; a
+// service started again on the same port must still listen at once.
+TEST(HttpServiceRestart, ListensAgainOnThePortItJustServedAndClosed) {
+  int port = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    HttpService service(testing_support::FixtureDictionary(), std::chrono::seconds(1));
+    port = service.Bind("127.0.0.1", port);
+    ASSERT_GT(port, 0);
+    std::thread serving([&service] { service.Run(); });
+    httplib::Client client("127.0.0.1", port);
+    // "Connection: close" makes the server close first.
+    const auto reply = client.Post(kTranslationPath, {{"Connection", "close"}}, "query=%E7%8B%97",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, kDogReply);
+    EXPECT_EQ(reply->get_header_value("Connection"), "close");
+    service.Stop();
+    serving.join();
+  }
+}
+
+// Two services never share a port.
+TEST(HttpServiceRestart, ASecondServiceCannotTakeAPortInUse) {
+  HttpService first(testing_support::FixtureDictionary(), std::chrono::seconds(1));
+  const int port = first.Bind("127.0.0.1", 0);
+  ASSERT_GT(port, 0);
+  HttpService second(testing_support::FixtureDictionary(), std::chrono::seconds(1));
+  EXPECT_EQ(second.Bind("127.0.0.1", port), -1);
 }
 
 }  // namespace

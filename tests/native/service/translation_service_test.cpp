@@ -47,7 +47,7 @@ TEST(TranslationService, ChineseComesBackInTheZhToEnForm) {
 TEST(TranslationService, EnglishComesBackInTheEnToZhForm) {
   ExpectReplies({
       // One word: its best renderings; earlier and plainer glosses first,
-      // ties to the character in more headwords.
+      // then the more common word.
       {"query=dog", R"j({"from":"en", "to":"zh", "dst":"狗; 犬"})j"},
       {"query=love&from=en&to=zh", R"j({"from":"en", "to":"zh", "dst":"爱; 宠"})j"},
       // Inflected forms find their base.
@@ -58,7 +58,9 @@ TEST(TranslationService, EnglishComesBackInTheEnToZhForm) {
       {"query=hello+world!", R"j({"from":"en", "to":"zh", "dst":"你好世界！"})j"},
       {"query=xyzzy", R"j({"from":"en", "to":"zh", "dst":"xyzzy(?)"})j"},
       {"query=hello xyzzy plugh", R"j({"from":"en", "to":"zh", "dst":"你好xyzzy(?) plugh(?)"})j"},
-      {"query=I love 2 dogs", R"j({"from":"en", "to":"zh", "dst":"I(?)爱2狗"})j"},
+      {"query=I love 2 dogs", R"j({"from":"en", "to":"zh", "dst":"我爱2狗"})j"},
+      // Function words and modal verbs have renderings of their own.
+      {"query=would", R"j({"from":"en", "to":"zh", "dst":"会; 将"})j"},
       {"query=", R"j({"from":"en", "to":"zh", "dst":""})j"},
   });
 }
@@ -66,7 +68,7 @@ TEST(TranslationService, EnglishComesBackInTheEnToZhForm) {
 TEST(TranslationService, SeveralEnglishSentencesComeBackAsParagraphsAfterTwoSpares) {
   ExpectReplies({
       {"query=I love dogs. Cats run!",
-       R"j({"from":"en", "to":"zh", "html":"<p>I love dogs. Cats run!<\/p><p>译文<\/p><p>I(?)爱狗。<\/p><p>猫跑！<\/p>"})j"},
+       R"j({"from":"en", "to":"zh", "html":"<p>I love dogs. Cats run!<\/p><p>译文<\/p><p>我爱狗。<\/p><p>猫跑！<\/p>"})j"},
       {"query=Dog%0D%0ACat",
        R"j({"from":"en", "to":"zh", "html":"<p>Dog  Cat<\/p><p>译文<\/p><p>狗; 犬<\/p><p>猫<\/p>"})j"},
   });

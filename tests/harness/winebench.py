@@ -1,7 +1,8 @@
 """Harness of the end-to-end tests: runs exes under the Wine bench and looks at them.
 
-Standard library only; run by /usr/bin/python3 with the e2e folder as working
-directory (`from harness import winebench as wb`).
+Standard library only; run by /usr/bin/python3 from the repository's root
+(`from tests.harness import winebench as wb`), as are the tests and benches
+that use it.
 
 The bench is the one of scripts/bench.sh: its exports (DISPLAY, WINEPREFIX,
 HOME, ..., LORVANE_BENCH_DIR) come from the environment. Without
@@ -43,7 +44,7 @@ import time
 import zlib
 from pathlib import Path
 
-REPO_DIR = Path(__file__).resolve().parents[3]
+REPO_DIR = Path(__file__).resolve().parents[2]
 BENCH_SH = REPO_DIR / "scripts" / "bench.sh"
 
 GADGET_KEY = r"HKCU\Software\music"  # the gadget's settings: values dz, kj, pp

@@ -1,0 +1,208 @@
+#include "service/function_words.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace lorvane::service {
+namespace {
+
+struct Gloss {
+  std::string_view word;
+  std::string_view gloss;
+};
+
+// Particles read as nothing; grammatical words whose first dictionary sense
+// is not the one a sentence uses, read as the grammar they mark.
+constexpr Gloss kSentenceGlosses[] = {
+    {"了", ""},     {"着", ""},     {"过", ""},        {"的", ""},       {"地", ""},          {"得", ""},
+    {"把", ""},     {"吗", ""},     {"呢", ""},        {"吧", ""},       {"啊", ""},          {"呀", ""},
+    {"嘛", ""},     {"么", ""},     {"个", ""},        {"们", ""},       {"之", "of"},        {"被", "by"},
+    {"在", "at"},   {"是", "is"},   {"有", "have"},    {"和", "and"},    {"与", "and"},       {"跟", "with"},
+    {"对", "to"},   {"给", "for"},  {"从", "from"},    {"向", "toward"}, {"让", "let"},       {"也", "also"},
+    {"都", "all"},  {"就", "then"}, {"还", "still"},   {"又", "again"},  {"才", "only then"}, {"很", "very"},
+    {"太", "too"},  {"更", "more"}, {"最", "most"},    {"不", "not"},    {"没", "not"},       {"别", "don't"},
+    {"这", "this"}, {"那", "that"}, {"会", "will"},    {"能", "can"},    {"上", "on"},        {"下", "under"},
+    {"里", "in"},   {"中", "in"},   {"而", "and"},     {"但", "but"},    {"或", "or"},        {"及", "and"},
+    {"以", "by"},   {"于", "at"},   {"为", "for"},     {"所", ""},       {"其", "its"},       {"此", "this"},
+    {"该", "this"}, {"着呢", ""},   {"一下", "a bit"}, {"月", "month"},  {"时", "time"},      {"由", "by"},
+    {"便", "then"}, {"本", ""},     {"起来", "up"},
+};
+
+// English function words and modal verbs.
+constexpr Gloss kFunctionWords[] = {
+    {"a", "一个"},
+    {"an", "一个"},
+    {"the", "这; 那"},
+    {"i", "我"},
+    {"me", "我"},
+    {"my", "我的"},
+    {"mine", "我的"},
+    {"you", "你; 你们"},
+    {"your", "你的; 你们的"},
+    {"he", "他"},
+    {"him", "他"},
+    {"his", "他的"},
+    {"she", "她"},
+    {"her", "她; 她的"},
+    {"it", "它"},
+    {"its", "它的"},
+    {"we", "我们"},
+    {"us", "我们"},
+    {"our", "我们的"},
+    {"they", "他们"},
+    {"them", "他们"},
+    {"their", "他们的"},
+    {"this", "这; 这个"},
+    {"that", "那; 那个"},
+    {"these", "这些"},
+    {"those", "那些"},
+    {"what", "什么"},
+    {"who", "谁"},
+    {"whom", "谁"},
+    {"whose", "谁的"},
+    {"which", "哪个; 哪些"},
+    {"where", "哪里"},
+    {"when", "什么时候; 当…时"},
+    {"why", "为什么"},
+    {"how", "怎么; 如何"},
+    {"be", "是"},
+    {"am", "是"},
+    {"is", "是"},
+    {"are", "是"},
+    {"was", "是"},
+    {"were", "是"},
+    {"been", "是"},
+    {"being", "是"},
+    {"do", "做"},
+    {"does", "做"},
+    {"did", "做"},
+    {"have", "有"},
+    {"has", "有"},
+    {"had", "有"},
+    {"can", "能; 可以"},
+    {"could", "能; 可以"},
+    {"may", "可以; 可能"},
+    {"might", "可能"},
+    {"must", "必须"},
+    {"shall", "将; 应该"},
+    {"should", "应该"},
+    {"will", "将; 会"},
+    {"would", "会; 将"},
+    {"ought", "应该"},
+    {"not", "不"},
+    {"no", "不; 没有"},
+    {"yes", "是"},
+    {"and", "和"},
+    {"or", "或; 或者"},
+    {"but", "但是"},
+    {"if", "如果"},
+    {"because", "因为"},
+    {"so", "所以; 这么"},
+    {"than", "比"},
+    {"then", "然后; 那时"},
+    {"as", "作为; 像"},
+    {"of", "的"},
+    {"to", "到; 向"},
+    {"in", "在…里"},
+    {"into", "进入; 到…里"},
+    {"on", "在…上"},
+    {"at", "在"},
+    {"by", "被; 由"},
+    {"for", "为了; 给"},
+    {"from", "从"},
+    {"with", "和; 用"},
+    {"without", "没有"},
+    {"about", "关于; 大约"},
+    {"up", "向上"},
+    {"down", "向下"},
+    {"out", "出; 外"},
+    {"off", "离开"},
+    {"over", "在…上方; 超过"},
+    {"under", "在…下面"},
+    {"after", "在…之后"},
+    {"before", "在…之前"},
+    {"since", "自从"},
+    {"until", "直到"},
+    {"while", "当…时"},
+    {"through", "通过"},
+    {"between", "在…之间"},
+    {"among", "在…之中"},
+    {"against", "反对"},
+    {"during", "在…期间"},
+    {"there", "那里"},
+    {"here", "这里"},
+    {"now", "现在"},
+    {"very", "很; 非常"},
+    {"too", "也; 太"},
+    {"also", "也"},
+    {"just", "刚刚; 只是"},
+    {"only", "只; 仅仅"},
+    {"all", "所有; 都"},
+    {"some", "一些"},
+    {"any", "任何"},
+    {"every", "每个"},
+    {"each", "每个"},
+    {"many", "许多"},
+    {"much", "很多"},
+    {"more", "更多"},
+    {"most", "最"},
+    {"other", "其他"},
+    {"another", "另一个"},
+    {"such", "这样的"},
+    {"own", "自己的"},
+    {"same", "相同的"},
+    {"both", "两个都"},
+    {"either", "任何一个"},
+    {"neither", "两个都不"},
+    {"nor", "也不"},
+    {"yet", "还; 然而"},
+    {"still", "仍然"},
+    {"again", "再; 又"},
+    {"ever", "曾经"},
+    {"never", "从不"},
+    {"always", "总是"},
+    {"often", "经常"},
+    {"there's", "有"},
+    {"it's", "它是"},
+    {"don't", "不"},
+    {"doesn't", "不"},
+    {"didn't", "没有"},
+    {"can't", "不能"},
+    {"won't", "不会"},
+    {"i'm", "我是"},
+    {"one", "一; 一个"},
+    {"two", "二; 两个"},
+    {"three", "三"},
+    {"first", "第一"},
+    {"something", "某事; 某物"},
+    {"anything", "任何事"},
+    {"nothing", "没有什么"},
+    {"everything", "一切"},
+    {"someone", "某人"},
+    {"anyone", "任何人"},
+    {"everyone", "每个人"},
+    {"nobody", "没有人"},
+    {"well", "好; 井"},
+    {"like", "像; 喜欢"},
+    {"let", "让"},
+    {"get", "得到"},
+};
+
+std::optional<std::string_view> Lookup(const auto& table, std::string_view word) {
+  const auto found =
+      std::find_if(std::begin(table), std::end(table), [word](const Gloss& g) { return g.word == word; });
+  if (found == std::end(table)) return std::nullopt;
+  return found->gloss;
+}
+
+}  // namespace
+
+std::optional<std::string_view> SentenceGlossOf(std::string_view headword) {
+  return Lookup(kSentenceGlosses, headword);
+}
+
+std::optional<std::string_view> FunctionWordRendering(std::string_view lowerCaseWord) {
+  return Lookup(kFunctionWords, lowerCaseWord);
+}
+
+}  // namespace lorvane::service

@@ -1,0 +1,147 @@
+"""The gadget under three ANSI code pages (Wine with LANG zh_CN: 936, en_US:
+1252, ja_JP: 932), read from another process with the wide functions: the
+settings panel, the organizer's confirmation and the popup show the designs'
+Chinese in every row, the labels draw glyphs as under 936, and the tray menu
+looks exactly like one built with AppendMenuW from the design's captions
+(Wine cannot read another process's menu). Under en_US a table of selections
+in a Unicode edit window reaches a stand-in service as its exact UTF-8, and a
+double-click on the result box puts the shown translation on the clipboard
+as CF_UNICODETEXT."""
+
+import time
+import unittest
+import urllib.parse
+
+from tests.harness import gadget, screen_compare
+from tests.harness import winebench as wb
+from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect
+from tests.harness.standin_service import Reply, StandinService, translation
+
+LOCALES = ["zh_CN.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"]  # zh_CN first: it also restores the prefix
+PANEL_TEXTS = {"Lorvane", "主菜单", "关于", "软件设置", "开机启动", "显示频谱", "检测更新", "返回"}
+CONFIRM = ("提示信息", "是否开始整理桌面文件?")
+POPUP_TEXTS = {"翻译:", "读声", "静音"}
+SELECTIONS = ["中文", "😀", "한글", "ｶﾀｶﾅ", "word", "中国かなLatinß😀"]  # the last fits the field whole
+REPLY = "饮用水"
+MESSAGE_BOX = {"cls": "#32770"}
+MENU = {"cls": gadget.MENU}
+IDNO = 7
+VK_ESCAPE = 0x1B
+AWAY = (1000, 500)  # a point of the screen where nothing of the gadget or its menu is
+
+
+def env_of(locale):
+    return {"LANG": locale, "LC_ALL": locale}
+
+
+def raw_query(body):
+    """The query value's bytes exactly as the body carries them, escapes undone."""
+    for field in body.split(b"&"):
+        if field.startswith(b"query="):
+            return urllib.parse.unquote_to_bytes(field[len(b"query="):])
+    return None
+
+
+class AnyCodePage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        wb.stop_all()
+        cls.service = StandinService(lambda request: Reply(body=translation(REPLY)))
+        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
+        cls.reference_labels = None
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.probe("screen")  # a zh_CN process puts the prefix's code pages back
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        cls.service.close()
+
+    def test_the_designs_texts_under_every_code_page(self):
+        for locale in LOCALES:
+            with self.subTest(locale):
+                try:
+                    self.run_row(locale)
+                except BaseException:
+                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
+                    raise
+
+    def run_row(self, locale):
+        env = env_of(locale)
+        process, main = gadget.start(clean=False, env=env)
+        kids = wb.children(main)
+        self.assertLessEqual(PANEL_TEXTS, {c["text"] for c in kids})
+        self.check_labels_draw_glyphs(main, kids)
+        self.check_tray_menu(env)
+        self.check_organizer_confirmation()
+        gadget.choose_translate()
+        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        self.assertLessEqual(POPUP_TEXTS, {c["text"] for c in wb.children(popup)})
+        if locale.startswith("en_US"):
+            self.check_selections(popup, env)
+        self.assertEqual(gadget.exit_through_menu(process), 0)
+
+    def check_labels_draw_glyphs(self, main, kids):
+        """主菜单 and 关于 look as under code page 936: glyphs, not boxes."""
+        window = wb.window_info(main)["rect"]
+        shots = []
+        for caption in ("主菜单", "关于"):
+            r = next(c for c in kids if c["text"] == caption)["rect_in_top"]
+            shots.append(screen_compare.region(window["left"] + r["left"], window["top"] + r["top"],
+                                               r["width"], r["height"]))
+        if self.reference_labels is None:
+            type(self).reference_labels = shots
+        self.assertEqual(shots, self.reference_labels, "the labels look as under code page 936")
+
+    def check_tray_menu(self, env):
+        gadget.open_tray_menu()
+        menu = wb.wait_window(**MENU, visible=True, timeout=5)
+        wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
+        time.sleep(0.5)
+        shown = screen_compare.window_region(menu)
+        wb.key(VK_ESCAPE)
+        wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
+        x, y = gadget.TRAY_ICON
+        reference = wb.start(wb.fixture_exe("refmenu"), x, y, 30000, env=env)
+        menu = wb.wait_window(**MENU, visible=True, timeout=20)
+        time.sleep(0.3)
+        expected = screen_compare.window_region(menu)
+        wb.key(VK_ESCAPE)
+        self.assertEqual(wb.process_exit_code(reference, 15), 0)
+        gadget.park()
+        self.assertGreater(screen_compare.distinct_colours(expected), 2, "the reference menu shows text")
+        self.assertEqual(shown, expected, "the tray menu looks like the AppendMenuW one")
+
+    def check_organizer_confirmation(self):
+        gadget.choose_organize_desktop()
+        box = wb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
+        title = wb.window_info(box)["text"]
+        texts = [c["text"] for c in wb.children(box)]
+        wb.post(box, wb.WM_COMMAND, IDNO)
+        wb.wait_until(lambda: not wb.find_windows(**MESSAGE_BOX, visible=True), 5, "the confirmation closed")
+        self.assertEqual(title, CONFIRM[0])
+        self.assertIn(CONFIRM[1], texts)
+
+    def check_selections(self, popup, env):
+        for text in SELECTIONS:
+            with self.subTest(selection=text):
+                wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
+                wb.start(wb.fixture_exe("editwin"), text, env=env)
+                editwin = wb.wait_window(**EDITWIN, visible=True, timeout=20)
+                time.sleep(0.3)
+                before = len(self.service.requests)
+                left, top, width, height = rect(editwin)
+                wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+                wb.wait_until(lambda: len(self.service.requests) > before, 10, "the request")
+                self.assertEqual(raw_query(self.service.requests[-1].body), text.encode("utf-8"))
+                wb.wait_until(lambda: popup_boxes(popup) == (text, "翻译: " + text, REPLY), 10, "the popup")
+                wb.post(editwin, wb.WM_CLOSE)
+        result = [c for c in wb.children(popup) if c["class"].lower() == "edit"][-1]["rect"]
+        left, top, _, _ = rect(popup)
+        wb.click(left + result["left"] + 20, top + 38 + result["top"] + 10, double=True)
+        wb.wait_until(lambda: wb.probe("clipboard")["unicode"] == REPLY, 5, "the copied translation")
+
+
+if __name__ == "__main__":
+    unittest.main()

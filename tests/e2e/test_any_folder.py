@@ -1,0 +1,141 @@
+"""The release layout (gadget, sound tree, service and dictionary in one
+folder) run from a folder named in ASCII, one named in Chinese and one whose
+name GBK cannot hold: a key opens that folder's sound, 划词(Q) starts the
+service from there and a dragged 中国 comes back in English, and 开机启动's
+entry names the real exe. Without its dictionary the service says why, with
+the folder's name whole, and the popup tells the user."""
+
+import os
+import shutil
+import socket
+import time
+import unittest
+from pathlib import Path
+
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+
+FOLDERS = [r"C:\Lorvane", r"C:\新建文件夹\Lorvane", r"C:\한글 폴더\Lorvane"]
+MESSAGE_BOX = {"cls": "#32770"}
+RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"  # the user's Run key
+RUN_VALUE = "qelm"
+BM_SETCHECK, BST_CHECKED, BST_UNCHECKED, BN_CLICKED, IDOK = 0x00F1, 1, 0, 0, 1
+VK_A = 0x41
+
+
+def free_port():
+    with socket.socket() as probe_socket:
+        probe_socket.bind(("127.0.0.1", 0))
+        return probe_socket.getsockname()[1]
+
+
+def unix_folder(windows_folder):
+    """The Linux side of a folder on drive C: of the bench's prefix."""
+    return Path(os.environ["WINEPREFIX"]) / "drive_c" / windows_folder[3:].replace("\\", "/")
+
+
+def lay_out_release(windows_folder):
+    folder = unix_folder(windows_folder)
+    if folder.exists():
+        shutil.rmtree(folder)
+    folder.mkdir(parents=True)
+    build = Path(os.environ["LORVANE_BUILD_DIR"])
+    for source in (build / "app" / "Lorvane.exe", build / "service" / "lorvane-translate.exe",
+                   build / "service" / "cedict_index.txt"):
+        shutil.copy2(source, folder / source.name)
+    shutil.copytree(wb.sound_dir(), folder / "sound")
+    return folder
+
+
+def message_box_texts():
+    box = wb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
+    return box, [c["text"] for c in wb.children(box)]
+
+
+def click_start_with_windows(main, checked):
+    """What a click on 开机启动 does; the message box it shows is read and closed."""
+    box = next(c for c in wb.children(main) if c["text"] == "开机启动")
+    wb.send(box["hwnd"], BM_SETCHECK, BST_CHECKED if checked else BST_UNCHECKED)
+    wb.post(box["parent"], wb.WM_COMMAND, (BN_CLICKED << 16) | box["id"], box["hwnd"])
+    message, texts = message_box_texts()
+    wb.post(message, wb.WM_COMMAND, IDOK)
+    wb.wait_until(lambda: not wb.find_windows(**MESSAGE_BOX, visible=True), 5, "the message box closed")
+    return texts
+
+
+class AnyFolder(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wb.ensure_bench()
+        wb.stop_all()
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        wb.reg_delete(wb.GADGET_KEY, "kj")
+        for folder in FOLDERS:
+            shutil.rmtree(unix_folder(folder).parent if folder.count("\\") > 1 else unix_folder(folder),
+                          ignore_errors=True)
+
+    def test_every_feature_works_from_every_folder(self):
+        for folder in FOLDERS:
+            with self.subTest(folder):
+                try:
+                    self.run_row(folder)
+                except BaseException:
+                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
+                    raise
+
+    def run_row(self, folder):
+        unix = lay_out_release(folder)
+        # Nothing answers on this port: 划词(Q) starts the service beside the gadget.
+        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        gadget.park()
+        with wb.FileOpenWatcher(unix / "sound") as opens:
+            process = wb.start(folder + "\\Lorvane.exe")
+            main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+            pressed = time.time()
+            wb.key(VK_A)
+            self.assertTrue(opens.wait_for("Nature/letter.wav", 5, since=pressed), "the key's sound opened")
+
+        gadget.choose_translate()
+        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        editwin = start_editwin("中国")
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        # The first request also waits for the service to start and load its dictionary.
+        wb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated")
+        wb.post(editwin, wb.WM_CLOSE)
+
+        self.assertIn("设置开机启动成功", click_start_with_windows(main, True))
+        entry = wb.probe("reg-get", "HKCU", RUN_KEY, RUN_VALUE)["value"]
+        self.assertEqual(entry, f'"{folder}\\Lorvane.exe" start')
+        self.assertIn("删除开机启动成功", click_start_with_windows(main, False))
+        self.assertEqual(gadget.exit_through_menu(process), 0)  # the service ends with it
+
+    def test_a_service_without_its_dictionary_says_so(self):
+        folder = FOLDERS[-1]
+        unix = lay_out_release(folder)
+        (unix / "cedict_index.txt").unlink()
+        done = wb.wine(folder + "\\lorvane-translate.exe", "--port", "0")
+        self.assertEqual(done.returncode, 3)
+        self.assertIn(f"cannot read the dictionary {folder}\\cedict_index.txt", done.stderr)
+
+        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        gadget.park()
+        process = wb.start(folder + "\\Lorvane.exe")
+        wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        gadget.choose_translate()
+        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        editwin = start_editwin("中国")
+        left, top, width, height = rect(editwin)
+        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        wb.wait_until(lambda: popup_boxes(popup)[2] == "翻译服务读不到词典", 15, "the popup's message")
+        wb.post(editwin, wb.WM_CLOSE)
+        self.assertEqual(gadget.exit_through_menu(process), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
