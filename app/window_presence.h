@@ -7,8 +7,6 @@
 #pragma once
 #include <optional>
 
-#include "app/auto_hide.h"
-
 namespace lorvane {
 
 enum class Presence {
@@ -27,7 +25,9 @@ enum class PresenceEvent {
   RestoredFromTray,  // a double-click on the tray icon
 };
 
-inline constexpr int kTrayHoldMs = 5000;  // in view after a restore from the tray
+inline constexpr int kAutoHideTickMs = 200;         // between edge checks
+inline constexpr int kAutoHideAfterUnpinMs = 3000;  // from unpinning to the first check
+inline constexpr int kTrayHoldMs = 5000;            // in view after a restore from the tray
 
 struct PresenceMove {
   Presence next;
@@ -50,7 +50,7 @@ class WindowPresence {
   }
 
  private:
-  Presence state_ = Presence::Waiting;  // the design's hide timer starts at kAutoHideFirstMs
+  Presence state_ = Presence::Waiting;  // the design starts the hide timer at 5 s
 };
 
 }  // namespace lorvane
