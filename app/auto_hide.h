@@ -11,9 +11,6 @@
 namespace lorvane {
 
 inline constexpr int kHiddenStripWidth = 3;  // pixels of a hidden window left on screen
-inline constexpr int kAutoHideTickMs = 200;
-inline constexpr int kAutoHideFirstMs = 5000;
-inline constexpr int kAutoHideAfterUnpinMs = 3000;
 
 // The window's monitor and the desktop around it.
 struct DeskScreen {

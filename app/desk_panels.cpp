@@ -64,7 +64,10 @@ void DeskPanels::SnapToCorner() {
 void DeskPanels::CloseToTray() {
   ShowWindow(ui_.window, SW_MINIMIZE);
   ShowWindow(ui_.window, SW_HIDE);
+  Feed(PresenceEvent::ClosedToTray);
 }
+
+void DeskPanels::RestoredFromTray() { Feed(PresenceEvent::RestoredFromTray); }
 
 void DeskPanels::FadeInWindow() {
   for (BYTE alpha : kFadeStartAlphas) SetWindowAlpha(ui_.window, alpha);
@@ -88,20 +91,25 @@ void DeskPanels::SlideSwitchTick() {
   if (*reached == SwitchEnd::Unpinned) {
     ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_LEFT));
     SetWindowAlpha(ui_.window, kTranslucent);
-    ui_.hideTimer.SetInterval(kAutoHideAfterUnpinMs);
+    Feed(PresenceEvent::Unpinned);
     SetFocus(ui_.window);
   } else {
     ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_RIGHT));
     SetWindowAlpha(ui_.window, kOpaque);
-    ui_.hideTimer.SetInterval(0);
+    Feed(PresenceEvent::Pinned);
     SetFocus(ui_.pinnedFocus.Handle());
   }
 }
 
-void DeskPanels::AutoHideTick() {
-  // Only the first check after a longer wait changes the interval; the
-  // timer need not be set again at every tick.
-  if (ui_.hideTimer.Interval() != kAutoHideTickMs) ui_.hideTimer.SetInterval(kAutoHideTickMs);
+void DeskPanels::AutoHideTick() { Feed(PresenceEvent::HideTick); }
+
+void DeskPanels::Feed(PresenceEvent event) {
+  const PresenceMove move = presence_.Feed(event);
+  if (move.hideTimerMs) ui_.hideTimer.SetInterval(*move.hideTimerMs);
+  if (move.checkEdges) CheckEdges();
+}
+
+void DeskPanels::CheckEdges() {
   POINT cursor;
   if (!GetCursorPos(&cursor)) return;
   const std::vector<MonitorArea> monitors = AllMonitors();

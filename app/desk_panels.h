@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "app/slide_switch.h"
+#include "app/window_presence.h"
 #include "toolkit/controls.h"
 
 namespace lorvane {
@@ -44,6 +45,8 @@ class DeskPanels {
   void SnapToCorner();
   // Minimized and hidden; the tray icon brings it back.
   void CloseToTray();
+  // Shown again from the tray: held in view for a while unless pinned.
+  void RestoredFromTray();
   // Alpha from 50 to opaque over about 1.5 s, the window staying live.
   void FadeInWindow();
   void ToggleSwitch();
@@ -51,11 +54,17 @@ class DeskPanels {
   void AutoHideTick();
 
   const SlideSwitch& slideSwitch() const { return switch_; }
+  Presence presence() const { return presence_.state(); }
 
  private:
+  // Applies what a move of the presence asks of the hide timer and the edges.
+  void Feed(PresenceEvent event);
+  void CheckEdges();
+
   DeskControls ui_;
   BackgroundPicture& background_;
   SlideSwitch switch_;
+  WindowPresence presence_;
 };
 
 }  // namespace lorvane

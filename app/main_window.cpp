@@ -217,23 +217,11 @@ void MainWindow::OnTrayIconEvent(TrayEvent event) {
     GetCursorPos(&at);
     trayMenu_.Show(Handle(), at);
   } else if (event == TrayEvent::LeftDoubleClick) {
-    ui_->隐藏时钟.SetInterval(0);
     ShowWindow(Handle(), SW_SHOWNORMAL);
     PlaceInCorner();
-    // Stay put for a while before auto-hide may tuck the window away again.
-    // A double-click during that wait only restarts it: nesting one wait
-    // inside the other, a flood of them would overflow the stack.
-    trayWaitUntil_ = GetTickCount() + kTrayShowMs;
-    if (trayWaiting_) return;
-    trayWaiting_ = true;
-    MSG quit;
-    for (int left; (left = static_cast<int>(trayWaitUntil_ - GetTickCount())) > 0;) {
-      WaitPumping(left);
-      // The program is ending: the wait has nothing left to wait for.
-      if (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
-    }
-    trayWaiting_ = false;
-    ui_->隐藏时钟.SetInterval(kAutoHideTickMs);
+    // Stays put for a while before auto-hide may tuck it away again; a
+    // pinned window stays pinned.
+    desk_->RestoredFromTray();
   }
 }
 

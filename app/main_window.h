@@ -165,10 +165,6 @@ class MainWindow : public FormWindow {
   InformUser inform_;
   std::unique_ptr<SettingsPanel> settingsPanel_;
   UINT taskbarCreatedMessage_;
-  // The wait after a tray double-click, during which auto-hide is off.
-  static constexpr DWORD kTrayShowMs = 5000;
-  DWORD trayWaitUntil_ = 0;
-  bool trayWaiting_ = false;
   // Where PlaceInCorner last put the window.
   std::optional<ScreenPos> cornerPlace_;
 };

@@ -349,20 +349,48 @@ TEST_F(DeskSettings, SnapCloseAndFade) {
 namespace lorvane {
 namespace {
 
-TEST(TrayDoubleClick, AFloodOnlyRestartsTheWaitAndAutoHideComesBack) {
+TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
   HWND window = started.window().Handle();
   started.window().CloseToTray();
-  // Nested five-second waits, one per message, used to overflow the stack.
+  EXPECT_EQ(started.ui().隐藏时钟.Interval(), 0) << "nothing to watch in the tray";
+  // Each double-click is handled at once; none waits inside another.
   for (int k = 0; k < 3000; ++k) PostMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
   const DWORD start = GetTickCount();
   testing_support::PumpPending();
-  const DWORD waited = GetTickCount() - start;
-  EXPECT_GE(waited, 5000u);
-  EXPECT_LT(waited, 30000u);
+  EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(started.window().desk().presence(), Presence::Held);
+  EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
+  started.ui().隐藏时钟.Fire();
+  EXPECT_EQ(started.window().desk().presence(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
+}
+
+TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
+  testing_support::StartedMainWindow started;
+  ASSERT_TRUE(started.setUp());
+  MainControls& ui = started.ui();
+  HWND window = started.window().Handle();
+  SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
+  ASSERT_EQ(started.window().desk().presence(), Presence::Pinned);
+
+  started.window().CloseToTray();
+  SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(started.window().desk().presence(), Presence::Pinned);
+  EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
+  // The window stands at the right edge, the cursor far away: a tick that
+  // was already queued must not tuck it away.
+  RECT before;
+  GetWindowRect(window, &before);
+  SetCursorPos(10, 10);
+  ui.隐藏时钟.Fire();
+  RECT after;
+  GetWindowRect(window, &after);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
 }
 
 }  // namespace
