@@ -30,6 +30,11 @@ constexpr std::array kMoves{
     Row{P::Watching, E::Pinned, {P::Pinned, kStop, false}},
     Row{P::Held, E::Pinned, {P::Pinned, kStop, false}},
     Row{P::InTray, E::Pinned, {P::Pinned, kStop, false}},
+    // The knob reaching its unpinned end, pinned before or not (the design's
+    // knob starts one pixel off that end), waits before the first check.
+    Row{P::Waiting, E::Unpinned, {P::Waiting, kAutoHideAfterUnpinMs, false}},
+    Row{P::Watching, E::Unpinned, {P::Waiting, kAutoHideAfterUnpinMs, false}},
+    Row{P::Held, E::Unpinned, {P::Waiting, kAutoHideAfterUnpinMs, false}},
     Row{P::Pinned, E::Unpinned, {P::Waiting, kAutoHideAfterUnpinMs, false}},
 
     Row{P::Waiting, E::ClosedToTray, {P::InTray, kStop, false}},

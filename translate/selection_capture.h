@@ -42,7 +42,8 @@ class CaptureSystem {
   virtual bool ShortcutModifierDown() = 0;
   // Ctrl down, C down, C up, Ctrl up, to the foreground window.
   virtual void SendCopyKeys() = 0;
-  // The clipboard's owner belongs to the program of the window in front.
+  // The clipboard's owner belongs to the program of the window in front,
+  // and that program is not this one.
   virtual bool ForegroundOwnsClipboard() = 0;
 };
 

@@ -45,7 +45,9 @@ bool WinCaptureSystem::ForegroundOwnsClipboard() {
   DWORD ownerProcess = 0, frontProcess = 0;
   GetWindowThreadProcessId(owner, &ownerProcess);
   GetWindowThreadProcessId(front, &frontProcess);
-  return ownerProcess != 0 && ownerProcess == frontProcess;
+  // A copy made by our own windows (the result box's double-click) is the
+  // user's, never the late copy of the window the Ctrl+C went to.
+  return ownerProcess != 0 && ownerProcess == frontProcess && ownerProcess != GetCurrentProcessId();
 }
 
 }  // namespace lorvane

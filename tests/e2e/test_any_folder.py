@@ -7,7 +7,6 @@ the folder's name whole, and the popup tells the user."""
 
 import os
 import shutil
-import socket
 import time
 import unittest
 from pathlib import Path
@@ -15,6 +14,7 @@ from pathlib import Path
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.release import copy_programs, free_port
 
 FOLDERS = [r"C:\Lorvane", r"C:\新建文件夹\Lorvane", r"C:\한글 폴더\Lorvane"]
 MESSAGE_BOX = {"cls": "#32770"}
@@ -22,12 +22,6 @@ RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"  # the user's Run key
 RUN_VALUE = "qelm"
 BM_SETCHECK, BST_CHECKED, BST_UNCHECKED, BN_CLICKED, IDOK = 0x00F1, 1, 0, 0, 1
 VK_A = 0x41
-
-
-def free_port():
-    with socket.socket() as probe_socket:
-        probe_socket.bind(("127.0.0.1", 0))
-        return probe_socket.getsockname()[1]
 
 
 def unix_folder(windows_folder):
@@ -40,10 +34,7 @@ def lay_out_release(windows_folder):
     if folder.exists():
         shutil.rmtree(folder)
     folder.mkdir(parents=True)
-    build = Path(os.environ["LORVANE_BUILD_DIR"])
-    for source in (build / "app" / "Lorvane.exe", build / "service" / "lorvane-translate.exe",
-                   build / "service" / "cedict_index.txt"):
-        shutil.copy2(source, folder / source.name)
+    copy_programs(folder)
     shutil.copytree(wb.sound_dir(), folder / "sound")
     return folder
 

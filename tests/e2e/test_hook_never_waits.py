@@ -17,10 +17,11 @@ import subprocess
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
-from test_own_service import free_port, release_folder
-from test_translate_popup import POPUP, choose_translate, popup_boxes, rect, start_editwin
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.gadget import choose_translate
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.release import free_port, release_folder
 
 WORST_MS = 20.0
 EDITWIN = {"cls": "LorvaneEditWin"}

@@ -9,10 +9,11 @@ capture up nor loses the user's other formats."""
 import time
 import unittest
 
-import gadget
-from harness import winebench as wb
-from harness.standin_service import Reply, StandinService, translation
-from test_translate_popup import EDITWIN, POPUP, choose_translate, clipboard_content, popup_boxes, rect
+from tests.harness import gadget
+from tests.harness import winebench as wb
+from tests.harness.gadget import choose_translate
+from tests.harness.popup import EDITWIN, POPUP, clipboard_content, popup_boxes, rect
+from tests.harness.standin_service import Reply, StandinService, translation
 
 COPY_WAIT_S = 1.0  # the capture's bound on the copy
 WATCH_S = 1.0  # its watch for a copy after the restore

@@ -5,8 +5,6 @@ from the dictionary in both directions and as paragraphs, and the service
 gone when the gadget exits."""
 
 import os
-import shutil
-import socket
 import time
 import unittest
 from pathlib import Path
@@ -14,12 +12,7 @@ from pathlib import Path
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect, start_editwin
-
-
-def free_port():
-    with socket.socket() as probe_socket:
-        probe_socket.bind(("127.0.0.1", 0))
-        return probe_socket.getsockname()[1]
+from tests.harness.release import free_port, release_folder
 
 
 def service_processes():
@@ -36,18 +29,6 @@ def service_processes():
         except OSError:
             continue
     return found
-
-
-def release_folder():
-    """Lorvane.exe, lorvane-translate.exe with its dictionary and the sounds, in one folder."""
-    build = Path(os.environ["LORVANE_BUILD_DIR"])
-    folder = wb.scratch_dir("release")
-    for source in (build / "app" / "Lorvane.exe", build / "service" / "lorvane-translate.exe",
-                   build / "service" / "cedict_index.txt"):
-        shutil.copy2(source, folder / source.name)
-    if not (folder / "sound").exists():
-        (folder / "sound").symlink_to(wb.sound_dir(), target_is_directory=True)
-    return folder
 
 
 class OwnService(unittest.TestCase):

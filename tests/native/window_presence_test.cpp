@@ -46,19 +46,19 @@ TEST(WindowPresence, EveryStateAndEvent) {
   const Row rows[] = {
       {P::Waiting, E::HideTick, {P::Watching, 200, true}},
       {P::Waiting, E::Pinned, {P::Pinned, 0, false}},
-      {P::Waiting, E::Unpinned, {P::Waiting, kKeep, false}},
+      {P::Waiting, E::Unpinned, {P::Waiting, 3000, false}},
       {P::Waiting, E::ClosedToTray, {P::InTray, 0, false}},
       {P::Waiting, E::RestoredFromTray, {P::Held, 5000, false}},
 
       {P::Watching, E::HideTick, {P::Watching, kKeep, true}},
       {P::Watching, E::Pinned, {P::Pinned, 0, false}},
-      {P::Watching, E::Unpinned, {P::Watching, kKeep, false}},
+      {P::Watching, E::Unpinned, {P::Waiting, 3000, false}},
       {P::Watching, E::ClosedToTray, {P::InTray, 0, false}},
       {P::Watching, E::RestoredFromTray, {P::Held, 5000, false}},
 
       {P::Held, E::HideTick, {P::Watching, 200, false}},
       {P::Held, E::Pinned, {P::Pinned, 0, false}},
-      {P::Held, E::Unpinned, {P::Held, kKeep, false}},
+      {P::Held, E::Unpinned, {P::Waiting, 3000, false}},
       {P::Held, E::ClosedToTray, {P::InTray, 0, false}},
       {P::Held, E::RestoredFromTray, {P::Held, 5000, false}},
 

@@ -373,8 +373,12 @@ TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
   HWND window = started.window().Handle();
-  SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
+  // The design's knob starts one pixel off its unpinned end: the first
+  // click finishes that slide, the second pins.
+  for (int click = 0; click < 2; ++click) {
+    SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
+  }
   ASSERT_EQ(started.window().desk().presence(), Presence::Pinned);
 
   started.window().CloseToTray();
