@@ -138,7 +138,8 @@ void MainWindow::BindHandlers() {
   ui.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingsPanel_->OnFileDropped(path); };
   // 选择框3 (检测更新) stores nothing and does nothing.
   // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
-  // flakes and changes the wind, so their ticks have nothing to do.
+  // flakes and changes the wind, so they get no handler and stop at their
+  // first tick.
 }
 
 bool MainWindow::OnMainWindowCreated(const InstanceIdentity& identity) {

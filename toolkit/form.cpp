@@ -136,7 +136,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
 bool DispatchTimer(const Form& form, WPARAM timerId) {
   Timer* timer = form.TimerById(static_cast<UINT_PTR>(timerId));
   if (!timer) return false;
-  timer->Fire();
+  timer->OnSystemTick();
   return true;
 }
 

@@ -18,6 +18,15 @@ class Timer : public Control {
   void Fire() {
     if (events.tick) events.tick();
   }
+  // The system's tick. A timer with nothing to run stops here, keeping its
+  // interval: some only show a state (that it snows), and ticking for
+  // nothing would wake the program a hundred times a second.
+  void OnSystemTick() {
+    if (events.tick)
+      events.tick();
+    else
+      KillTimer(owner_, id_);
+  }
   bool Visible() const override { return false; }
   void SetVisible(bool) override {}
 

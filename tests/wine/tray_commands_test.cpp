@@ -95,5 +95,17 @@ TEST(TrayCommands, SnowItsCheckMarkAndItsTimersFollowEachChoice) {
   }
 }
 
+TEST(TrayCommands, WhileItSnowsTheTimersThatOnlyShowItDoNotTick) {
+  StartedMainWindow started;
+  HWND window = started.window().Handle();
+  SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+  testing_support::PumpFor(100);
+  // Their intervals still say that it snows, but no system timer is left.
+  EXPECT_EQ(started.ui().画雪花.Interval(), 10);
+  EXPECT_EQ(started.ui().调整速度.Interval(), 2000);
+  EXPECT_FALSE(KillTimer(window, started.ui().画雪花.id()));
+  SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+}
+
 }  // namespace
 }  // namespace lorvane
