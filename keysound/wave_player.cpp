@@ -14,8 +14,7 @@ namespace {
 bool AnsiHolds(const wchar_t* path) {
   char bytes[SoundPath::kCapacity * 2];
   BOOL lost = FALSE;
-  return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, bytes, sizeof(bytes), nullptr, &lost) > 0 &&
-         !lost;
+  return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, -1, bytes, sizeof(bytes), nullptr, &lost) > 0 && !lost;
 }
 
 }  // namespace
