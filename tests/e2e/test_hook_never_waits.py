@@ -82,7 +82,7 @@ class HookNeverWaits(unittest.TestCase):
         left, top, width, height = rect(editwin)
         wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
         self.assertQuick(finished(timing), "our service starting")
-        wb.wait_until(lambda: popup_boxes(popup)[2] == "狗; 獢; 犬", 30, "the translation once the service is up")
+        wb.wait_until(lambda: popup_boxes(popup)[2] == "狗; 犬; 狗子", 30, "the translation once the service is up")
         wb.post(editwin, wb.WM_CLOSE)
         gadget.park()
 
