@@ -27,12 +27,18 @@ void Average(double& average, double sample) { average = average == 0 ? sample :
 // Every so many steps the other way of reading is tried again.
 constexpr int kRetryEvery = 100;
 
+// Band reads stay off: under Wine the process's private memory grew by
+// 8-20 MB with each snow run that read bands (flat with single reads), and
+// a band costs more there than the single reads it replaces. Until that is
+// understood every read is a single GetPixel.
+constexpr bool kReadBands = false;
+
 }  // namespace
 
 ScreenDc::ScreenDc()
     : screen_(nullptr), width_(GetSystemMetrics(SM_CXVIRTUALSCREEN)), height_(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {
   SetViewportOrgEx(screen_.get(), GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), nullptr);
-  if (!screen_.get() || width_ <= 0 || height_ <= 0) return;
+  if (!kReadBands || !screen_.get() || width_ <= 0 || height_ <= 0) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width_;
