@@ -14,7 +14,7 @@ import urllib.parse
 
 from tests.harness import gadget, screen_compare
 from tests.harness import winebench as wb
-from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
 from tests.harness.standin_service import Reply, StandinService, translation
 
 LOCALES = ["zh_CN.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"]  # zh_CN first: it also restores the prefix
@@ -32,6 +32,32 @@ AWAY = (1000, 500)  # a point of the screen where nothing of the gadget or its m
 
 def env_of(locale):
     return {"LANG": locale, "LC_ALL": locale}
+
+
+def steady_shot(hwnd, timeout=5):
+    """The window's pixels once two shots 0.3 s apart agree: a menu still
+    drawing, or something passing over it, does not count."""
+    time.sleep(0.3)
+    shot, deadline = screen_compare.window_region(hwnd), time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(0.3)
+        again = screen_compare.window_region(hwnd)
+        if again == shot:
+            return shot
+        shot = again
+    return shot
+
+
+def colour_runs(row):
+    """One row of pixels as (colour, length) runs, to show where two rows differ."""
+    runs = []
+    for i in range(0, len(row), 3):
+        colour = row[i:i + 3].hex()
+        if runs and runs[-1][0] == colour:
+            runs[-1][1] += 1
+        else:
+            runs.append([colour, 1])
+    return runs
 
 
 def raw_query(body):
@@ -69,11 +95,12 @@ class AnyCodePage(unittest.TestCase):
 
     def run_row(self, locale):
         env = env_of(locale)
+        reference_menu = self.reference_menu(env)
         process, main = gadget.start(clean=False, env=env)
         kids = wb.children(main)
         self.assertLessEqual(PANEL_TEXTS, {c["text"] for c in kids})
         self.check_labels_draw_glyphs(main, kids)
-        self.check_tray_menu(env)
+        self.check_tray_menu(reference_menu)
         self.check_organizer_confirmation()
         gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
@@ -94,24 +121,33 @@ class AnyCodePage(unittest.TestCase):
             type(self).reference_labels = shots
         self.assertEqual(shots, self.reference_labels, "the labels look as under code page 936")
 
-    def check_tray_menu(self, env):
-        gadget.open_tray_menu()
-        menu = wb.wait_window(**MENU, visible=True, timeout=5)
-        wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
-        time.sleep(0.5)
-        shown = screen_compare.window_region(menu)
-        wb.key(VK_ESCAPE)
-        wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
+    def reference_menu(self, env):
+        """The AppendMenuW menu as it shows where the gadget's opens, taken
+        before the gadget starts, so that nothing of the gadget is on the screen."""
+        wb.move(*AWAY)
         x, y = gadget.TRAY_ICON
         reference = wb.start(wb.fixture_exe("refmenu"), x, y, 30000, env=env)
         menu = wb.wait_window(**MENU, visible=True, timeout=20)
-        time.sleep(0.3)
-        expected = screen_compare.window_region(menu)
+        shot = steady_shot(menu)
         wb.key(VK_ESCAPE)
         self.assertEqual(wb.process_exit_code(reference, 15), 0)
+        self.assertGreater(screen_compare.distinct_colours(shot), 2, "the reference menu shows text")
+        return shot
+
+    def check_tray_menu(self, expected):
+        gadget.open_tray_menu()
+        menu = wb.wait_window(**MENU, visible=True, timeout=5)
+        wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
+        shown = steady_shot(menu)
+        wb.key(VK_ESCAPE)
+        wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
         gadget.park()
-        self.assertGreater(screen_compare.distinct_colours(expected), 2, "the reference menu shows text")
-        self.assertEqual(shown, expected, "the tray menu looks like the AppendMenuW one")
+        self.assertEqual(len(shown), len(expected), "the tray menu has the AppendMenuW one's height")
+        differing = [y for y, (a, b) in enumerate(zip(shown, expected)) if a != b]
+        self.assertFalse(differing, "the tray menu looks like the AppendMenuW one; rows %s differ, the first "
+                         "from %s to %s" % (differing[:1] and (differing[0], differing[-1]),
+                                            differing and colour_runs(shown[differing[0]]),
+                                            differing and colour_runs(expected[differing[0]])))
 
     def check_organizer_confirmation(self):
         gadget.choose_organize_desktop()
@@ -126,10 +162,7 @@ class AnyCodePage(unittest.TestCase):
     def check_selections(self, popup, env):
         for text in SELECTIONS:
             with self.subTest(selection=text):
-                wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
-                wb.start(wb.fixture_exe("editwin"), text, env=env)
-                editwin = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-                time.sleep(0.3)
+                editwin = start_editwin(text, env=env)
                 before = len(self.service.requests)
                 left, top, width, height = rect(editwin)
                 wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)

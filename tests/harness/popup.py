@@ -1,8 +1,10 @@
 """The translation popup of 划词(Q) and its counterparts, seen from outside:
 the popup's boxes, an edit window to select words in, the user's clipboard."""
 
+import sys
 import time
 
+from tests.harness import gadget
 from tests.harness import winebench as wb
 
 POPUP = {"cls": "LorvaneTranslateWindow"}
@@ -18,14 +20,44 @@ def clipboard_content():
     return {"text": seen["text"], "formats": formats, "bitmap": seen["bitmap"]}
 
 
-def start_editwin(word):
-    # An edit window closed just before may still be there: found instead of
-    # the new one, the drag would go to it.
-    wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
-    wb.start(wb.fixture_exe("editwin"), word)
-    hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-    time.sleep(0.3)
-    return hwnd
+def start_editwin(word, env=None):
+    """An edit window holding `word`, in front, once it shows.
+
+    An edit window closed just before may still be there: found instead of
+    the new one, the drag would go to it. A start whose window never shows
+    (seen once in a loaded CI run, not reproduced) is reported on stderr with
+    what the desktop looked like, ended and tried once more; a gadget that
+    stopped answering then fails the test, as it should."""
+    for attempt in (1, 2):
+        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
+        process = wb.start(wb.fixture_exe("editwin"), word, env=env)
+        try:
+            hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
+        except wb.ProbeError:
+            _report_stuck_editwin(process, attempt)
+            continue
+        time.sleep(0.3)
+        return hwnd
+    raise AssertionError("the edit window did not show twice in a row")
+
+
+def _report_stuck_editwin(process, attempt):
+    answers = {}
+    for what in (POPUP, gadget.MARKER):
+        for hwnd in wb.find_windows(**what):
+            try:
+                wb.send(hwnd, 0, timeout_ms=2000)  # WM_NULL
+                answers[hwnd] = "answers"
+            except wb.ProbeError:
+                answers[hwnd] = "does not answer"
+    stuck = [wb.window_info(h) for h in wb.find_windows(**EDITWIN)]
+    print(f"editwin start {attempt} did not show in 20 s: exit code {process.poll()}, "
+          f"its windows {[(w['visible'], w['rect']) for w in stuck]}, foreground {wb.probe('foreground')}, "
+          f"the gadget's windows {answers}", file=sys.stderr)
+    if "does not answer" in answers.values():
+        raise AssertionError(f"the gadget stopped answering: {answers}")
+    process.kill()
+    process.wait()
 
 
 def popup_boxes(popup):
