@@ -1,5 +1,7 @@
 #include "snow/screen_dc.h"
 
+#include <algorithm>
+
 namespace lorvane {
 namespace {
 
@@ -27,18 +29,24 @@ void Average(double& average, double sample) { average = average == 0 ? sample :
 // Every so many steps the other way of reading is tried again.
 constexpr int kRetryEvery = 100;
 
-// Band reads stay off: under Wine the process's private memory grew by
-// 8-20 MB with each snow run that read bands (flat with single reads), and
-// a band costs more there than the single reads it replaces. Until that is
-// understood every read is a single GetPixel.
-constexpr bool kReadBands = false;
+// A band is copied in slices of at most this many pixels (512 KB). Under
+// Wine a copy from the screen passes through two buffers the size of the
+// copied rectangle, taken from the C heap of the copying thread, and once a
+// buffer of a whole screen has been freed that heap keeps about twice as much
+// for good, in each arena a snow thread happened to use: the process grew by
+// 16 MB with each of its first snow runs. Slices keep those buffers small.
+constexpr int kSlicePixels = 128 * 1024;
 
 }  // namespace
 
-ScreenDc::ScreenDc()
-    : screen_(nullptr), width_(GetSystemMetrics(SM_CXVIRTUALSCREEN)), height_(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {
+ScreenDc::ScreenDc(Reads reads)
+    : screen_(nullptr),
+      width_(GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+      height_(GetSystemMetrics(SM_CYVIRTUALSCREEN)),
+      sliceRows_(width_ > 0 ? std::max(1, kSlicePixels / width_) : 1),
+      reads_(reads) {
   SetViewportOrgEx(screen_.get(), GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), nullptr);
-  if (!kReadBands || !screen_.get() || width_ <= 0 || height_ <= 0) return;
+  if (reads_ == Reads::kSingles || !screen_.get() || width_ <= 0 || height_ <= 0) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width_;
@@ -63,15 +71,19 @@ void ScreenDc::BeginStep(int top, int bottom) {
   const int rows = bottom - top + 1;
   // Each way is tried first, then taken while cheaper, and tried again now and then.
   const int step = stepsMade_++;
-  const bool band = step == 0                 ? true
+  const bool band = reads_ == Reads::kBands   ? true
+                    : step == 0               ? true
                     : step == 1               ? false
                     : step % kRetryEvery == 0 ? bandRowUs_ * rows >= singleReadUs_ * singleReads_
                                               : bandRowUs_ * rows < singleReadUs_ * singleReads_;
   lastBand_ = band;
   if (!band) return;
-  ++step_.reads;
   const double start = NowUs();
-  if (!BitBlt(copyDc_.get(), 0, top, width_, rows, screen_.get(), 0, top, SRCCOPY)) return;
+  for (int row = top; row <= bottom; row += sliceRows_) {
+    const int slice = std::min(sliceRows_, bottom - row + 1);
+    ++step_.reads;
+    if (!BitBlt(copyDc_.get(), 0, row, width_, slice, screen_.get(), 0, row, SRCCOPY)) return;
+  }
   GdiFlush();  // the copy's bits are read directly
   Average(bandRowUs_, (NowUs() - start) / rows);
   top_ = top;

@@ -4,10 +4,10 @@
 // and leave together at the end of the step. A single GetPixel is a round
 // trip to the display (and, on a composed desktop, a wait for composition); a
 // step reads about 375 pixels. So a step reads either the rows it needs with
-// one BitBlt into a DIB section, or its pixels one by one, whichever the
-// steps so far found cheaper: on a composed desktop one BitBlt costs about
-// what one GetPixel does, while under Wine a BitBlt of the screen costs about
-// 100 ns a pixel and single reads win.
+// a few BitBlts into a DIB section (slices of about 500 KB each), or its
+// pixels one by one, whichever the steps so far found cheaper: on a composed
+// desktop one BitBlt costs about what one GetPixel does, while under Wine a
+// BitBlt of the screen costs about 100 ns a pixel and single reads win.
 #pragma once
 #include <windows.h>
 
@@ -22,14 +22,18 @@ class ScreenDc final : public SnowScreen {
  public:
   // Screen round trips and pixels written, counted since the last EndStep.
   struct StepCost {
-    int reads = 0;  // BitBlts of a band and single GetPixel calls
+    int reads = 0;  // BitBlts of a band's slices and single GetPixel calls
     int writes = 0;
   };
+
+  // How a step reads: the cheaper way so far, or always one way (to measure
+  // and test each).
+  enum class Reads { kCheaper, kBands, kSingles };
 
   // The size of the whole desktop, every monitor, is read once, here. The
   // flakes count from its top-left corner, which lies left of or above the
   // primary screen's when a monitor stands there.
-  ScreenDc();
+  explicit ScreenDc(Reads reads = Reads::kCheaper);
   // Pixels still queued by this thread reach the screen before the stop's
   // repaint, or they would stay behind it. A read waits for every earlier
   // drawing call: GDI's batch on Windows, the display connection under Wine.
@@ -52,6 +56,8 @@ class ScreenDc final : public SnowScreen {
   WindowDc screen_;
   int width_;
   int height_;
+  int sliceRows_;  // rows a single BitBlt copies
+  Reads reads_;
   UniqueBitmap copy_;  // a top-down 32-bit DIB section of the whole screen
   UniqueMemoryDc copyDc_;
   std::uint32_t* copyBits_ = nullptr;
