@@ -69,11 +69,14 @@ void ScreenDc::BeginStep(int top, int bottom) {
   singlesThisStep_ = 0;
   if (!copyBits_ || top > bottom) return;
   const int rows = bottom - top + 1;
-  // Each way is tried first, then taken while cheaper, and tried again now and then.
+  // Each way is tried first, then taken while cheaper, and tried again now and
+  // then. The first copy of a run costs several times what later ones do
+  // (under Wine 37-58 ms against 5 ms at 1920 x 1080) and is not counted: it
+  // kept the band from being chosen for seconds.
   const int step = stepsMade_++;
   const bool band = reads_ == Reads::kBands   ? true
-                    : step == 0               ? true
-                    : step == 1               ? false
+                    : step <= 1               ? true
+                    : step == 2               ? false
                     : step % kRetryEvery == 0 ? bandRowUs_ * rows >= singleReadUs_ * singleReads_
                                               : bandRowUs_ * rows < singleReadUs_ * singleReads_;
   lastBand_ = band;
@@ -85,7 +88,7 @@ void ScreenDc::BeginStep(int top, int bottom) {
     if (!BitBlt(copyDc_.get(), 0, row, width_, slice, screen_.get(), 0, row, SRCCOPY)) return;
   }
   GdiFlush();  // the copy's bits are read directly
-  Average(bandRowUs_, (NowUs() - start) / rows);
+  if (step > 0) Average(bandRowUs_, (NowUs() - start) / rows);
   top_ = top;
   bottom_ = bottom;
 }

@@ -6,8 +6,9 @@
 // step reads about 375 pixels. So a step reads either the rows it needs with
 // a few BitBlts into a DIB section (slices of about 500 KB each), or its
 // pixels one by one, whichever the steps so far found cheaper: on a composed
-// desktop one BitBlt costs about what one GetPixel does, while under Wine a
-// BitBlt of the screen costs about 100 ns a pixel and single reads win.
+// desktop one BitBlt costs about what one GetPixel does; under Wine a band of
+// the whole 1920 x 1080 screen takes about 5 ms and 17 round trips, single
+// reads about 20 ms.
 #pragma once
 #include <windows.h>
 

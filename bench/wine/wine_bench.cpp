@@ -3,8 +3,10 @@
 //   spectrum    one keystroke's bar moves applied and painted on the real
 //               controls, a sinking step, and the UI thread's busy share at
 //               15 keys per second
-//   snow        one DrawSnowTick of 300 flakes on the real screen DC, over
-//               1000 steps (median, p99, worst)
+//   snow [cheaper|bands|singles]
+//               one DrawSnowTick of 300 flakes on the real screen DC, over
+//               1000 steps (median, p99, worst), reading as the gadget does
+//               (the cheaper way so far) or always bands or single pixels
 //   soak M      M minutes idle, then M minutes of synthetic typing, with the
 //               thread, handle and GDI object counts before and after
 #include <windows.h>
@@ -247,10 +249,11 @@ int Spectrum() {
 // The snow's step on the real screen, as the snow thread runs it, with what
 // a step costs the display: screen reads (round trips: the band's BitBlt and
 // any single GetPixel) and pixels written.
-int SnowSteps() {
+int SnowSteps(ScreenDc::Reads how) {
   std::vector<double> steps, reads, writes;
+  int bandSteps = 0;
   {
-    ScreenDc screen;
+    ScreenDc screen(how);
     ProcessRandom random(ClockSeed());
     SnowField field;
     field.StartSnow(screen, random);
@@ -261,6 +264,7 @@ int SnowSteps() {
       steps.push_back(NowMicros() - start);
       reads.push_back(screen.lastStep().reads);
       writes.push_back(screen.lastStep().writes);
+      bandSteps += screen.lastStepReadBand();
     }
   }
   InvalidateRect(nullptr, nullptr, FALSE);
@@ -272,6 +276,7 @@ int SnowSteps() {
               *std::max_element(reads.begin(), reads.end()));
   std::printf("pixels written per step: %.1f mean, %.0f most\n", mean(writes),
               *std::max_element(writes.begin(), writes.end()));
+  std::printf("steps that read a band:  %d of %zu\n", bandSteps, steps.size());
   return 0;
 }
 
@@ -322,8 +327,13 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "keystroke";
   if (mode == "keystroke") return Keystroke();
   if (mode == "spectrum") return Spectrum();
-  if (mode == "snow") return SnowSteps();
+  if (mode == "snow") {
+    const std::string reads = argc > 2 ? argv[2] : "cheaper";
+    if (reads == "cheaper") return SnowSteps(ScreenDc::Reads::kCheaper);
+    if (reads == "bands") return SnowSteps(ScreenDc::Reads::kBands);
+    if (reads == "singles") return SnowSteps(ScreenDc::Reads::kSingles);
+  }
   if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 10);
-  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|snow|soak [minutes]\n");
+  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|snow [cheaper|bands|singles]|soak [minutes]\n");
   return 2;
 }
