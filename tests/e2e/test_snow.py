@@ -64,6 +64,19 @@ class Snow(unittest.TestCase):
             left = positions(after, color) - positions(before, color)
             self.assertEqual(sorted(left)[:10], [])
 
+    def test_memory_stays_flat_over_snow_runs(self):
+        # Each run opens the screen on a new snow thread and copies it at
+        # least once; a copy's buffers kept per thread once cost 16 MB a run.
+        pid = gadget.gadget_pid()
+        private_mb = []
+        for _ in range(5):
+            gadget.choose_snow()
+            time.sleep(2.0)
+            gadget.choose_snow()
+            time.sleep(1.0)
+            private_mb.append(gadget.linux_side(pid)["private_kb"] / 1024)
+        self.assertLessEqual(private_mb[-1], private_mb[0] + 8, f"private memory after each run (MB): {private_mb}")
+
 
 if __name__ == "__main__":
     unittest.main()
