@@ -87,8 +87,7 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
-  keyPollTimer_ = std::make_unique<TimerPoll>(ui.获取键盘代码时钟);
-  keyPollPace_ = std::make_unique<KeyPollPace>(*keyPollTimer_, inputClock_);
+  keyPollPace_ = std::make_unique<KeyPollPace>(ui.获取键盘代码时钟, inputClock_);
   // Keys given by a caller (benchmarks, tests) are read at every tick.
   if (&keys_ == &systemKeys_) {
     keySound_->GateWith(keyPollGate_);

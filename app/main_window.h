@@ -145,7 +145,6 @@ class MainWindow : public FormWindow {
   SystemInputClock inputClock_;
   KeyPollGate keyPollGate_{inputClock_};
   // Between keys the poll's timer rests; key events reported to the window wake it.
-  std::unique_ptr<TimerPoll> keyPollTimer_;
   std::unique_ptr<KeyPollPace> keyPollPace_;
   std::unique_ptr<KeyboardWake> keyboardWake_;
   WavePlayer systemPlayer_;
