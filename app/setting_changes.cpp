@@ -1,4 +1,4 @@
-#include "app/settings_panel.h"
+#include "app/setting_changes.h"
 
 #include <string>
 #include <utility>
@@ -20,15 +20,15 @@ InformUser MessageBoxInform(HWND owner) {
   };
 }
 
-SettingsPanel::SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
-                             BackgroundPicture& background, InformUser inform)
+SettingChanges::SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
+                               BackgroundPicture& background, InformUser inform)
     : startWithWindows_(startWithWindows),
       showSpectrum_(showSpectrum),
       bars_(bars),
       background_(background),
       inform_(std::move(inform)) {}
 
-void SettingsPanel::ToggleStartWithWindows() {
+void SettingChanges::ToggleStartWithWindows() {
   RegistryRunEntries entries;
   const std::wstring exe = ExePath();
   switch (startWithWindows_.Checked() ? TickStartWithWindows(entries, exe) : UntickStartWithWindows(entries, exe)) {
@@ -50,12 +50,12 @@ void SettingsPanel::ToggleStartWithWindows() {
   }
 }
 
-bool SettingsPanel::StartsWithWindows() {
+bool SettingChanges::StartsWithWindows() {
   RegistryRunEntries entries;
   return lorvane::StartsWithWindows(entries, ExePath());
 }
 
-void SettingsPanel::ToggleSpectrum() {
+void SettingChanges::ToggleSpectrum() {
   const bool show = showSpectrum_.Checked();
   if (show)
     DeleteSetting(kSpectrumOffValue);
@@ -64,7 +64,7 @@ void SettingsPanel::ToggleSpectrum() {
   for (Label* bar : bars_) bar->SetVisible(show);
 }
 
-void SettingsPanel::OnFileDropped(const std::wstring& path) {
+void SettingChanges::OnFileDropped(const std::wstring& path) {
   const unsigned drop = ++latestDrop_;
   background_.ShowFile(path);
   WaitPumping(kDropSettleMs);
