@@ -109,7 +109,7 @@ void MainWindow::BindHandlers() {
     // Without the system's key reports the timer never rests.
     if (keyboardWake_ && keyboardWake_->Registered()) keyPollPace_->AfterTick();
   };
-  ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
+  ui.平静时钟.events.tick = [this] { spectrum_->CalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
   ui.按钮2.events.click = [this] { CloseToTray(); };

@@ -40,7 +40,7 @@ class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
   void Start(Pattern pattern) override;
 
   // Handlers of 平静时钟, 超出时钟 and 检测时钟.
-  void StartCalmStep();
+  void CalmStep();
   void ClampStep();
   void CheckTimers();
 
