@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/start_with_windows.h"
 #include "app/startup.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/wide_text.h"
 
 namespace lorvane {
@@ -30,7 +31,7 @@ SettingChanges::SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectru
 
 void SettingChanges::ToggleStartWithWindows() {
   RegistryRunEntries entries;
-  const std::wstring exe = ExePath();
+  const std::wstring exe = ProgramPath();
   switch (startWithWindows_.Checked() ? TickStartWithWindows(entries, exe) : UntickStartWithWindows(entries, exe)) {
     case StartupChange::Set:
       inform_(kStartupSetMessage);
@@ -52,7 +53,7 @@ void SettingChanges::ToggleStartWithWindows() {
 
 bool SettingChanges::StartsWithWindows() {
   RegistryRunEntries entries;
-  return lorvane::StartsWithWindows(entries, ExePath());
+  return lorvane::StartsWithWindows(entries, ProgramPath());
 }
 
 void SettingChanges::ToggleSpectrum() {
