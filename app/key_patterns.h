@@ -13,16 +13,16 @@ namespace lorvane {
 std::optional<Pattern> PatternFor(KeyCategory category);
 
 // The spectrum seen from the key poll.
-class KeystrokeSpectrum final : public PatternStarter {
+class KeystrokeSpectrum final : public KeyPatternStarter {
  public:
-  explicit KeystrokeSpectrum(PatternSink& bars) : bars_(bars) {}
-  bool SpectrumActive() const override { return bars_.Active(); }
-  void StartPattern(KeyCategory category) override {
+  explicit KeystrokeSpectrum(PatternStarter& bars) : bars_(bars) {}
+  bool Active() const override { return bars_.Active(); }
+  void Start(KeyCategory category) override {
     if (const auto pattern = PatternFor(category)) bars_.Start(*pattern);
   }
 
  private:
-  PatternSink& bars_;
+  PatternStarter& bars_;
 };
 
 }  // namespace lorvane

@@ -87,8 +87,7 @@ void MainWindow::BindHandlers() {
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
   keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
                                          *keystrokeSpectrum_, TheRandom());
-  keyPollTimer_ = std::make_unique<TimerPoll>(ui.获取键盘代码时钟);
-  keyPollPace_ = std::make_unique<KeyPollPace>(*keyPollTimer_, inputClock_);
+  keyPollPace_ = std::make_unique<KeyPollPace>(ui.获取键盘代码时钟, inputClock_);
   // Keys given by a caller (benchmarks, tests) are read at every tick.
   if (&keys_ == &systemKeys_) {
     keySound_->GateWith(keyPollGate_);
@@ -102,15 +101,15 @@ void MainWindow::BindHandlers() {
   desk_ = std::make_unique<DeskPanels>(DeskControls{Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
                                                     ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
                                        *background_);
-  settingsPanel_ = std::make_unique<SettingsPanel>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
-                                                   inform_ ? inform_ : MessageBoxInform(Handle()));
+  settingChanges_ = std::make_unique<SettingChanges>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
+                                                     inform_ ? inform_ : MessageBoxInform(Handle()));
 
   ui.获取键盘代码时钟.events.tick = [this] {
     PlayKeySound();
     // Without the system's key reports the timer never rests.
     if (keyboardWake_ && keyboardWake_->Registered()) keyPollPace_->AfterTick();
   };
-  ui.平静时钟.events.tick = [this] { spectrum_->StartCalmStep(); };
+  ui.平静时钟.events.tick = [this] { spectrum_->CalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
   ui.按钮2.events.click = [this] { CloseToTray(); };
@@ -133,9 +132,9 @@ void MainWindow::BindHandlers() {
   ui.时钟1.events.tick = [this] { desk_->SlideSwitchTick(); };
   ui.隐藏时钟.events.tick = [this] { desk_->AutoHideTick(); };
 
-  ui.选择框1.events.click = [this] { settingsPanel_->ToggleStartWithWindows(); };
-  ui.选择框2.events.click = [this] { settingsPanel_->ToggleSpectrum(); };
-  ui.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingsPanel_->OnFileDropped(path); };
+  ui.选择框1.events.click = [this] { settingChanges_->ToggleStartWithWindows(); };
+  ui.选择框2.events.click = [this] { settingChanges_->ToggleSpectrum(); };
+  ui.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingChanges_->OnFileDropped(path); };
   // 选择框3 (检测更新) stores nothing and does nothing.
   // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
   // flakes and changes the wind, so they get no handler and stop at their
@@ -181,7 +180,7 @@ void MainWindow::RestoreSettings() {
   background_->ShowDefault();
   if (const std::wstring picture = ReadWideSetting(kBackgroundValue); !picture.empty()) background_->ShowFile(picture);
   // The box shows what Windows will do at log-on, whatever "kj" says.
-  if (SettingsPanel::StartsWithWindows()) ui_->选择框1.SetChecked(true);
+  if (SettingChanges::StartsWithWindows()) ui_->选择框1.SetChecked(true);
   if (IsFlagSet(ReadSetting(kSpectrumOffValue))) {
     ui_->选择框2.SetChecked(false);
     for (Label* bar : ui_->spectrumBars) bar->SetVisible(false);

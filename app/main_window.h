@@ -12,8 +12,8 @@
 #include "app/desk_geometry.h"
 #include "app/desk_panels.h"
 #include "app/key_patterns.h"
-#include "app/settings_panel.h"
 #include "app/layouts.h"
+#include "app/setting_changes.h"
 #include "app/tray_commands.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
@@ -118,7 +118,7 @@ class MainWindow : public FormWindow {
   DesktopOrganizer& organizer() { return *organizer_; }
   UiTasks& tasks() { return *tasks_; }
   DeskPanels& desk() { return *desk_; }
-  SettingsPanel& settingsPanel() { return *settingsPanel_; }
+  SettingChanges& settingChanges() { return *settingChanges_; }
   BackgroundPicture& background() { return *background_; }
   // For tests: message boxes go here instead of on the screen. Set before Create.
   void InformThrough(InformUser inform) { inform_ = std::move(inform); }
@@ -145,7 +145,6 @@ class MainWindow : public FormWindow {
   SystemInputClock inputClock_;
   KeyPollGate keyPollGate_{inputClock_};
   // Between keys the poll's timer rests; key events reported to the window wake it.
-  std::unique_ptr<TimerPoll> keyPollTimer_;
   std::unique_ptr<KeyPollPace> keyPollPace_;
   std::unique_ptr<KeyboardWake> keyboardWake_;
   WavePlayer systemPlayer_;
@@ -163,7 +162,7 @@ class MainWindow : public FormWindow {
   std::unique_ptr<BackgroundPicture> background_;
   std::unique_ptr<DeskPanels> desk_;
   InformUser inform_;
-  std::unique_ptr<SettingsPanel> settingsPanel_;
+  std::unique_ptr<SettingChanges> settingChanges_;
   UINT taskbarCreatedMessage_;
   // Where PlaceInCorner last put the window.
   std::optional<ScreenPos> cornerPlace_;

@@ -71,15 +71,4 @@ EntryChange RegistryRunEntries::Delete(RunScope scope) {
   return ChangeOf(RegDeleteValueW(key.get(), kRunValueName));
 }
 
-std::wstring ExePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) return path.substr(0, length);
-    // Truncated: long paths reach 32767 characters.
-    if (path.size() >= 32768) return path;
-    path.resize(path.size() * 2);
-  }
-}
-
 }  // namespace lorvane

@@ -16,7 +16,4 @@ class RegistryRunEntries final : public RunEntries {
   EntryChange Delete(RunScope scope) override;
 };
 
-// The full path of this process's exe.
-std::wstring ExePath();
-
 }  // namespace lorvane

@@ -8,24 +8,13 @@
 #include "keysound/sound_choices.h"
 #include "snow/snow_overlay.h"
 #include "organizer/desktop_organizer.h"
-#include "toolkit/timer.h"
+#include "toolkit/interval_timer.h"
 
 namespace lorvane {
 
-// The key-poll timer seen by the mute switch.
-class TimerPoll final : public PollTimer {
- public:
-  explicit TimerPoll(Timer& timer) : timer_(timer) {}
-  void SetInterval(int ms) override { timer_.SetInterval(ms); }
-  int Interval() const override { return timer_.Interval(); }
-
- private:
-  Timer& timer_;
-};
-
 class TrayCommands {
  public:
-  TrayCommands(TrayMenu& menu, PollTimer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon,
+  TrayCommands(TrayMenu& menu, IntervalTimer& keyPoll, RandomMusicLoader& randomMusic, TrayIcon& trayIcon,
                SnowOverlay& snow, DesktopOrganizer& organizer, UiTasks& tasks)
       : menu_(menu),
         keyPoll_(keyPoll),
@@ -50,7 +39,7 @@ class TrayCommands {
 
  private:
   TrayMenu& menu_;
-  PollTimer& keyPoll_;
+  IntervalTimer& keyPoll_;
   RandomMusicLoader& randomMusic_;
   TrayIcon& trayIcon_;
   SnowOverlay& snow_;

@@ -7,7 +7,7 @@ add_library(lorvane_app_win STATIC
   layouts.cpp
   main_window.cpp
   settings.cpp
-  settings_panel.cpp
+  setting_changes.cpp
   start_with_windows.cpp
   startup.cpp
   tray_commands.cpp

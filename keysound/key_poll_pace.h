@@ -10,18 +10,18 @@
 #include <cstdint>
 
 #include "keysound/key_poll_gate.h"
-#include "keysound/sound_choices.h"
+#include "toolkit/interval_timer.h"
 
 namespace lorvane {
 
-class KeyPollPace final : public PollTimer {
+class KeyPollPace final : public IntervalTimer {
  public:
   // No input this long: the timer rests. Well past the gate's reads after
   // input, so a press the key states show late is still read at full pace.
   static constexpr std::uint32_t kRestAfterMs = 500;
   static constexpr int kRestingIntervalMs = static_cast<int>(KeyPollGate::kSafetyReadMs);
 
-  KeyPollPace(PollTimer& timer, InputClock& clock) : timer_(timer), clock_(clock), interval_(timer.Interval()) {}
+  KeyPollPace(IntervalTimer& timer, InputClock& clock) : timer_(timer), clock_(clock), interval_(timer.Interval()) {}
 
   // The poll's own interval, as the mute switch sets it; 0 stops the poll.
   void SetInterval(int ms) override {
@@ -62,7 +62,7 @@ class KeyPollPace final : public PollTimer {
     timer_.SetInterval(interval_);
   }
 
-  PollTimer& timer_;
+  IntervalTimer& timer_;
   InputClock& clock_;
   int interval_;
   bool resting_ = false;

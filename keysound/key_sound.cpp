@@ -22,7 +22,7 @@ std::wstring_view PickName(const NameList& list, RandomSource& random, wchar_t (
 }  // namespace
 
 KeySound::KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
-                   const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random)
+                   const NameList& files, SoundPlayer& player, KeyPatternStarter& patterns, RandomSource& random)
     : programDir_(std::move(programDir)),
       keys_(keys),
       checks_(checks),
@@ -40,7 +40,7 @@ void KeySound::PlayKeySound() {
   const KeyCategory category = CategoryOf(name);
   PlayThemeSounds(category);
   if (category == KeyCategory::Ordinary && checks_.IsChecked(SoundItem::RandomMusic)) PlayRandomMusic();
-  if (patterns_.SpectrumActive()) patterns_.StartPattern(category);
+  if (patterns_.Active()) patterns_.Start(category);
 }
 
 void KeySound::PlayThemeSounds(KeyCategory category) {

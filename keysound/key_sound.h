@@ -27,12 +27,13 @@ struct SoundPlayer {
   virtual void Play(const wchar_t* path) = 0;
 };
 
-struct PatternStarter {
-  virtual ~PatternStarter() = default;
+// The spectrum as the key poll sees it: it starts a key category's pattern.
+struct KeyPatternStarter {
+  virtual ~KeyPatternStarter() = default;
   // The spectrum is switched on and the main window is not minimized.
-  virtual bool SpectrumActive() const = 0;
+  virtual bool Active() const = 0;
   // Starts the category's bar pattern and returns without waiting for it.
-  virtual void StartPattern(KeyCategory category) = 0;
+  virtual void Start(KeyCategory category) = 0;
 };
 
 // The key-poll tick: names the freshly pressed key and plays what the sound
@@ -40,7 +41,7 @@ struct PatternStarter {
 class KeySound {
  public:
   KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
-           const NameList& files, SoundPlayer& player, PatternStarter& patterns, RandomSource& random);
+           const NameList& files, SoundPlayer& player, KeyPatternStarter& patterns, RandomSource& random);
 
   void PlayKeySound();
   // From now on the poll reads the keys only when the gate lets it.
@@ -57,7 +58,7 @@ class KeySound {
   const NameList& folders_;
   const NameList& files_;
   SoundPlayer& player_;
-  PatternStarter& patterns_;
+  KeyPatternStarter& patterns_;
   RandomSource& random_;
   KeyPollGate* gate_ = nullptr;
 };

@@ -72,7 +72,7 @@ void SelectRandomMusic(MenuChecks& checks, RandomMusicLoader& loader) {
   checks.SetChecked(SoundItem::RandomMusic, true);
 }
 
-void ToggleMute(MenuChecks& checks, PollTimer& poll) {
+void ToggleMute(MenuChecks& checks, IntervalTimer& poll) {
   if (!checks.IsChecked(SoundItem::Mute)) {
     ClearSoundChoices(checks);
     checks.SetChecked(SoundItem::Mute, true);

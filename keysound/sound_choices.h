@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "toolkit/interval_timer.h"
+
 namespace lorvane {
 
 // The submenu's items, in menu order.
@@ -40,12 +42,6 @@ struct MenuChecks {
   virtual void SetChecked(SoundItem item, bool checked) = 0;
 };
 
-struct PollTimer {
-  virtual ~PollTimer() = default;
-  virtual void SetInterval(int ms) = 0;
-  virtual int Interval() const = 0;
-};
-
 struct RandomMusicLoader {
   virtual ~RandomMusicLoader() = default;
   virtual void LoadRandomMusicLists() = 0;
@@ -56,6 +52,6 @@ void ClearSoundChoices(MenuChecks& checks);
 // `theme` is one of the nine theme items.
 void SelectTheme(MenuChecks& checks, SoundItem theme);
 void SelectRandomMusic(MenuChecks& checks, RandomMusicLoader& loader);
-void ToggleMute(MenuChecks& checks, PollTimer& poll);
+void ToggleMute(MenuChecks& checks, IntervalTimer& poll);
 
 }  // namespace lorvane

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "organizer/desktop_file_system.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/wide_text.h"
 #include "toolkit/win_handles.h"
 
@@ -66,16 +67,6 @@ std::wstring UserDesktopFolder() {
   return folder;
 }
 
-std::wstring OwnProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) return path.substr(0, length);
-    path.resize(path.size() * 2);
-  }
-}
-
 std::unique_ptr<DesktopOrganizer> MakeDesktopOrganizer(HWND owner, std::wstring desktop) {
   return std::make_unique<DesktopOrganizer>(
       [owner] {
@@ -83,7 +74,7 @@ std::unique_ptr<DesktopOrganizer> MakeDesktopOrganizer(HWND owner, std::wstring 
                            MB_YESNO | MB_ICONINFORMATION) == IDYES;
       },
       [desktop] {
-        return SweepPlace{desktop.empty() ? UserDesktopFolder() : desktop, OwnProgramPath()};
+        return SweepPlace{desktop.empty() ? UserDesktopFolder() : desktop, ProgramPath()};
       },
       [] { return std::make_unique<DesktopFileSystem>(); });
 }

@@ -24,8 +24,6 @@ class DesktopFileSystem final : public OrganizerFileSystem {
 // The current user's desktop folder as the shell reports it, without a
 // trailing backslash; empty when the shell cannot tell.
 std::wstring UserDesktopFolder();
-// The full path of the running exe.
-std::wstring OwnProgramPath();
 
 // The organizer of the tray menu: its confirmation box is owned by owner;
 // desktop overrides the user's desktop folder (tests run on a folder of their own).

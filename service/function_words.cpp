@@ -25,7 +25,7 @@ constexpr Gloss kSentenceGlosses[] = {
     {"里", "in"},   {"中", "in"},   {"而", "and"},     {"但", "but"},    {"或", "or"},        {"及", "and"},
     {"以", "by"},   {"于", "at"},   {"为", "for"},     {"所", ""},       {"其", "its"},       {"此", "this"},
     {"该", "this"}, {"着呢", ""},   {"一下", "a bit"}, {"月", "month"},  {"时", "time"},      {"由", "by"},
-    {"便", "then"}, {"本", ""},     {"起来", "up"},   {"号", "number"},
+    {"便", "then"}, {"本", ""},     {"起来", "up"},    {"号", "number"},
 };
 
 // English function words and modal verbs.

@@ -48,7 +48,7 @@ void SnowField::ChangeSnowWind() {
   snowFall = RandomUnit(*random_) + 1.5;
 }
 
-void SnowField::DrawSnowTick() {
+void SnowField::StepAllFlakes() {
   // A step reads where flakes land (at most kMaxFallRows below where they
   // are), the row below that, and rows 0 to 2 where they start again.
   std::int32_t bottom = kRespawnRows;

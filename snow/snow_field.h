@@ -46,7 +46,7 @@ class SnowField {
   // A new wind (±2r ± 1) and fall speed (1.501 to 2.5).
   void ChangeSnowWind();
   // One step of every flake, index 1 to 300 in order.
-  void DrawSnowTick();
+  void StepAllFlakes();
   // One step of flake i: erase, move, then fall, settle or respawn.
   void StepFlake(int i);
   // Puts flake i at a random column of rows 0 to 2, painting nothing.

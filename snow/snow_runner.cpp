@@ -50,7 +50,7 @@ void SnowRunner::Run() {
       schedule.WindDone(now);
     }
     if (schedule.StepDue(now)) {
-      field_.DrawSnowTick();
+      field_.StepAllFlakes();
       schedule.StepDone(now, SnowSchedule::Clock::now());
     }
   }

@@ -33,7 +33,7 @@ void SpectrumDisplay::Applied() {
   rest_.AfterPattern(*this);
 }
 
-void SpectrumDisplay::StartCalmStep() {
+void SpectrumDisplay::CalmStep() {
   CalmBars(bars_, random_);
   bars_.Commit();
   rest_.AfterCalmStep(bars_, *this);

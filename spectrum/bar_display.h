@@ -28,7 +28,7 @@ struct SpectrumControls {
   Timer& calm;                         // 平静时钟
 };
 
-class SpectrumDisplay final : public PatternSink, private SpectrumTimers {
+class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
  public:
   SpectrumDisplay(const SpectrumControls& controls, RandomSource& random, UiTasks& tasks);
   SpectrumDisplay(const SpectrumDisplay&) = delete;
@@ -40,7 +40,7 @@ class SpectrumDisplay final : public PatternSink, private SpectrumTimers {
   void Start(Pattern pattern) override;
 
   // Handlers of 平静时钟, 超出时钟 and 检测时钟.
-  void StartCalmStep();
+  void CalmStep();
   void ClampStep();
   void CheckTimers();
 

@@ -36,9 +36,9 @@ class BarModel final : public BarTops {
 // bounds: a bar may go above the ceiling until ClampBars.
 void ApplyPattern(Pattern pattern, BarTops& bars, RandomSource& random);
 
-// Where a keystroke's pattern goes: the bars on the screen.
-struct PatternSink {
-  virtual ~PatternSink() = default;
+// The bars on the screen, where a keystroke's pattern goes.
+struct PatternStarter {
+  virtual ~PatternStarter() = default;
   // The spectrum is switched on and its window is not minimized.
   virtual bool Active() const = 0;
   // Starts the pattern and returns without waiting for it.

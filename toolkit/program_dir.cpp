@@ -2,9 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace lorvane {
 
 namespace {
+// The longest path Windows has, with its terminating NUL.
+constexpr std::size_t kLongestPath = 32768;
+}  // namespace
 
 std::wstring ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
@@ -12,11 +17,11 @@ std::wstring ProgramPath() {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) return path.substr(0, length);
-    path.resize(path.size() * 2);
+    // Truncated: a bigger buffer, up to the longest path there is.
+    if (path.size() >= kLongestPath) return {};
+    path.resize(std::min(path.size() * 2, kLongestPath));
   }
 }
-
-}  // namespace
 
 std::wstring ProgramDirectory() {
   const std::wstring path = ProgramPath();

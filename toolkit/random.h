@@ -16,8 +16,10 @@ struct RandomSource {
 // A seed that differs between any two calls, even within the same clock tick.
 std::uint32_t ClockSeed();
 
-// The process's generator. Bar patterns may draw from worker threads while the
-// key poll draws on the user-interface thread, so every draw is serialised.
+// A generator whose draws are serialised, so one instance may be shared by
+// threads. The gadget's users of TheRandom (key sounds, bar patterns, the snow's
+// reseed at its start) all draw on the user-interface thread; the snow thread
+// draws from one of its own.
 class ProcessRandom final : public RandomSource {
  public:
   explicit ProcessRandom(std::uint32_t seed);

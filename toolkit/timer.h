@@ -3,17 +3,18 @@
 #include <windows.h>
 
 #include "toolkit/control.h"
+#include "toolkit/interval_timer.h"
 
 namespace lorvane {
 
 // A timer of the window: interval 0 means stopped.
-class Timer : public Control {
+class Timer : public Control, public IntervalTimer {
  public:
   Timer(const ControlDesign& design, Control* parent, HWND owner, UINT_PTR id)
       : Control(design, parent), owner_(owner), id_(id) {}
   ~Timer() override;
-  int Interval() const { return interval_; }
-  void SetInterval(int milliseconds);
+  int Interval() const override { return interval_; }
+  void SetInterval(int milliseconds) override;
   UINT_PTR id() const { return id_; }
   void Fire() {
     if (events.tick) events.tick();

@@ -41,9 +41,9 @@ struct SilentPlayer final : SoundPlayer {
   void Play(const wchar_t* path) override { benchmark::DoNotOptimize(path); }
 };
 
-struct SpectrumOff final : PatternStarter {
-  bool SpectrumActive() const override { return false; }
-  void StartPattern(KeyCategory) override {}
+struct SpectrumOff final : KeyPatternStarter {
+  bool Active() const override { return false; }
+  void Start(KeyCategory) override {}
 };
 
 struct NoRandom final : RandomSource {

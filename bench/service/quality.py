@@ -20,7 +20,9 @@ HTTP as the gadget asks, about the lists in bench/service/quality/:
 - the time from start to the first answer, and to the first answer to an
   English word asked right after it (medians of 3 starts), a word's
   and 500 characters' round trip (medians);
-- sentences.txt translated by each, side by side.
+- sentences.txt translated by each, side by side, and the mean score a
+  bilingual reader gave those outputs (sentence_scores.tsv: 0 useless, 1 the
+  gist, 2 the whole meaning); outputs not yet judged are counted apart.
 
 Prints a Markdown report.
 """
@@ -149,6 +151,7 @@ def measure(executable):
 
     sentences = [s for (s,) in rows("sentences.txt")]
     outputs = [ask(s) for s in sentences]
+    figures.update(judged_sentences(sentences, outputs))
     figures["answers with a character GBK cannot show"] = str(len(unshown))
 
     word_times = timed(service, (en_top[:200] + zh_top[:200]))
@@ -160,6 +163,19 @@ def measure(executable):
     details = {"E→C misses": misses, "inflections wrong": wrong_forms, "glosses wrong": wrong_glosses,
                "unshown": unshown[:20]}
     return figures, sentences, outputs, details
+
+
+def judged_sentences(sentences, outputs):
+    """The mean score each direction's outputs got from the reader in
+    sentence_scores.tsv; an output the reader has not seen is counted apart."""
+    scores = {(sentence, output): int(score) for sentence, output, score in rows("sentence_scores.tsv")}
+    figures = {}
+    for direction, chinese_source in (("C→E", True), ("E→C", False)):
+        pairs = [(s, o) for s, o in zip(sentences, outputs) if bool(re.search(r"[\u4e00-\u9fff]", s)) == chinese_source]
+        judged = [scores[pair] for pair in pairs if pair in scores]
+        mean = f"{statistics.mean(judged):.2f}" if judged else "-"
+        figures[f"{direction} sentences, reader's mean score 0-2 (judged of {len(pairs)})"] = f"{mean} ({len(judged)})"
+    return figures
 
 
 def timed(service, texts):

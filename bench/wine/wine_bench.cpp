@@ -4,7 +4,7 @@
 //               controls, a sinking step, and the UI thread's busy share at
 //               15 keys per second
 //   snow [cheaper|bands|singles]
-//               one DrawSnowTick of 300 flakes on the real screen DC, over
+//               one StepAllFlakes of 300 flakes on the real screen DC, over
 //               1000 steps (median, p99, worst), reading as the gadget does
 //               (the cheaper way so far) or always bands or single pixels
 //   soak M      M minutes idle, then M minutes of synthetic typing, with the
@@ -179,7 +179,7 @@ int Spectrum() {
     paintNow();
     key.push_back(NowMicros() - start);
     start = NowMicros();
-    spectrum.StartCalmStep();
+    spectrum.CalmStep();
     paintNow();
     calm.push_back(NowMicros() - start);
     spectrum.ClampStep();
@@ -260,7 +260,7 @@ int SnowSteps(ScreenDc::Reads how) {
     for (int i = 1; i <= 1000; ++i) {
       if (i % 200 == 0) field.ChangeSnowWind();
       const double start = NowMicros();
-      field.DrawSnowTick();
+      field.StepAllFlakes();
       steps.push_back(NowMicros() - start);
       reads.push_back(screen.lastStep().reads);
       writes.push_back(screen.lastStep().writes);
@@ -269,7 +269,7 @@ int SnowSteps(ScreenDc::Reads how) {
   }
   InvalidateRect(nullptr, nullptr, FALSE);
   std::printf("screen %d x %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  Report("one DrawSnowTick, 300 flakes on the screen DC", Summarize(steps));
+  Report("one StepAllFlakes, 300 flakes on the screen DC", Summarize(steps));
   std::printf("%-52s worst  %8.2f us\n", "", *std::max_element(steps.begin(), steps.end()));
   const auto mean = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); };
   std::printf("screen reads per step:  %.2f mean, %.0f most\n", mean(reads),

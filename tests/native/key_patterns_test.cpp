@@ -8,7 +8,7 @@
 namespace lorvane {
 namespace {
 
-struct RecordingSink final : PatternSink {
+struct RecordingBars final : PatternStarter {
   bool Active() const override { return active; }
   void Start(Pattern pattern) override { started.push_back(pattern); }
   bool active = true;
@@ -27,19 +27,19 @@ TEST(KeystrokeSpectrum, EachNamedCategoryStartsItsPatternAndNoKeyNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.category));
-    RecordingSink sink;
-    KeystrokeSpectrum spectrum(sink);
-    spectrum.StartPattern(c.category);
-    EXPECT_EQ(sink.started, c.pattern ? std::vector<Pattern>{*c.pattern} : std::vector<Pattern>{});
+    RecordingBars bars;
+    KeystrokeSpectrum spectrum(bars);
+    spectrum.Start(c.category);
+    EXPECT_EQ(bars.started, c.pattern ? std::vector<Pattern>{*c.pattern} : std::vector<Pattern>{});
   }
 }
 
 TEST(KeystrokeSpectrum, ReportsWhetherTheBarsAreShown) {
-  RecordingSink sink;
-  KeystrokeSpectrum spectrum(sink);
-  EXPECT_TRUE(spectrum.SpectrumActive());
-  sink.active = false;
-  EXPECT_FALSE(spectrum.SpectrumActive());
+  RecordingBars bars;
+  KeystrokeSpectrum spectrum(bars);
+  EXPECT_TRUE(spectrum.Active());
+  bars.active = false;
+  EXPECT_FALSE(spectrum.Active());
 }
 
 }  // namespace

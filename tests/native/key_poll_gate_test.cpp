@@ -5,6 +5,7 @@
 // rests between keys.
 #include "keysound/key_poll_gate.h"
 #include "keysound/key_poll_pace.h"
+#include "keysound/sound_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST(KeyPollGate, SurvivesTheTickCountWrap) {
 }
 
 // A timer as SetTimer keeps it: setting the interval restarts the count.
-class SimulatedTimer final : public PollTimer {
+class SimulatedTimer final : public IntervalTimer {
  public:
   explicit SimulatedTimer(int ms) : interval_(ms) {}
   void SetInterval(int ms) override {

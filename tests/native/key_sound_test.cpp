@@ -27,9 +27,9 @@ struct RecordingPlayer final : SoundPlayer {
   Paths played;
 };
 
-struct RecordingPatterns final : PatternStarter {
-  bool SpectrumActive() const override { return active; }
-  void StartPattern(KeyCategory category) override { started.push_back(category); }
+struct RecordingPatterns final : KeyPatternStarter {
+  bool Active() const override { return active; }
+  void Start(KeyCategory category) override { started.push_back(category); }
   bool active = true;
   Categories started;
 };

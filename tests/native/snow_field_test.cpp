@@ -218,14 +218,14 @@ TEST_F(SnowStep, FlakeContrastIsSignedAndTruncatedTowardZero) {
   }
 }
 
-TEST_F(SnowStep, DrawSnowTickMovesEachLayerAtItsOwnSpeed) {
+TEST_F(SnowStep, StepAllFlakesMovesEachLayerAtItsOwnSpeed) {
   MemoryScreen big(2000, 2000, kDark);
   ScriptedRandom highest;  // jitter +1, and every flake keeps falling
   field.StartSnow(big, highest);
   for (int i = 1; i <= kSnowFlakeCount; ++i) field.snowFlakes[i] = {100 + 3 * i, 100};
   field.snowWind = 1.0;
   field.snowFall = 2.0;
-  field.DrawSnowTick();
+  field.StepAllFlakes();
   const std::pair<int, int> moves[] = {{1, 2}, {2, 4}, {3, 6}};  // layers 0, 1, 2
   for (int i = 1; i <= kSnowFlakeCount; ++i) {
     const auto [dx, dy] = moves[i % 3];
@@ -324,7 +324,7 @@ TEST(SnowBand, EveryReadOfAStepLiesInTheBandItAnnounced) {
   field.StartSnow(screen, random);
   for (int step = 0; step < 400; ++step) {
     if (step % 50 == 0) field.ChangeSnowWind();
-    field.DrawSnowTick();
+    field.StepAllFlakes();
   }
   EXPECT_EQ(screen.steps, 1 + 400) << "the start reads as one step too";
   EXPECT_GT(screen.reads, 400 * 300);

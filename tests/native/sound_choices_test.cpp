@@ -14,7 +14,7 @@ namespace {
 using fakes::CheckMarks;
 using Items = std::vector<SoundItem>;
 
-struct FakePoll final : PollTimer {
+struct FakePoll final : IntervalTimer {
   void SetInterval(int ms) override { interval = ms; }
   int Interval() const override { return interval; }
   int interval = -1;

@@ -59,7 +59,7 @@ TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
   spectrum().Start(Pattern::Tab);
   LetQueuedPatternsApply();
   ASSERT_EQ(BarTop(Bar(9)), 108);
-  for (int step = 0; step < 200; ++step) spectrum().StartCalmStep();
+  for (int step = 0; step < 200; ++step) spectrum().CalmStep();
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
 }
 

@@ -75,7 +75,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
-  started.window().settingsPanel().ToggleStartWithWindows();
+  started.window().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
@@ -89,7 +89,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   }
 
   box.SetChecked(false);
-  started.window().settingsPanel().ToggleStartWithWindows();
+  started.window().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
@@ -98,7 +98,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
-  started.window().settingsPanel().ToggleStartWithWindows();
+  started.window().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
@@ -111,7 +111,7 @@ TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemov
   EXPECT_TRUE(started.ui().选择框1.Checked());
 
   started.ui().选择框1.SetChecked(false);
-  started.window().settingsPanel().ToggleStartWithWindows();
+  started.window().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "删除开机启动成功");
   EXPECT_EQ(MachineRunValue(), L"(none)");
@@ -125,7 +125,7 @@ TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNo
     StartedMainWindow started(Record());
     ASSERT_TRUE(started.setUp());
     EXPECT_FALSE(started.ui().选择框1.Checked());
-    started.window().settingsPanel().ToggleStartWithWindows();
+    started.window().settingChanges().ToggleStartWithWindows();
     EXPECT_EQ(UserRunValue(), data);
   }
 }
@@ -135,12 +135,12 @@ TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框2;
   box.SetChecked(false);
-  started.window().settingsPanel().ToggleSpectrum();
+  started.window().settingChanges().ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
   for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
 
   box.SetChecked(true);
-  started.window().settingsPanel().ToggleSpectrum();
+  started.window().settingChanges().ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
 }
@@ -195,9 +195,9 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
   StartedMainWindow started;
   ASSERT_TRUE(started.setUp());
-  SettingsPanel& panel = started.window().settingsPanel();
-  started.window().tasks().RunAfter(300, [&] { panel.OnFileDropped(FromUtf8(second)); });
-  panel.OnFileDropped(FromUtf8(first));
+  SettingChanges& changes = started.window().settingChanges();
+  started.window().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
+  changes.OnFileDropped(FromUtf8(first));
   started.window().background().Settle();
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
@@ -217,7 +217,7 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
     started.window().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.window().settingsPanel().OnFileDropped(FromUtf8(path));
+    started.window().settingChanges().OnFileDropped(FromUtf8(path));
     started.window().background().Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "organizer/desktop_file_system.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -60,7 +61,7 @@ class TempDesktop {
 DesktopOrganizer RealOrganizer(const TempDesktop& desktop) {
   return DesktopOrganizer([] { return true; },
                           [&desktop] {
-                            return SweepPlace{desktop.path(), OwnProgramPath()};
+                            return SweepPlace{desktop.path(), ProgramPath()};
                           },
                           [] { return std::make_unique<DesktopFileSystem>(); });
 }

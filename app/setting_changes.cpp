@@ -1,4 +1,4 @@
-#include "app/settings_panel.h"
+#include "app/setting_changes.h"
 
 #include <string>
 #include <utility>
@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/start_with_windows.h"
 #include "app/startup.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/wide_text.h"
 
 namespace lorvane {
@@ -20,17 +21,17 @@ InformUser MessageBoxInform(HWND owner) {
   };
 }
 
-SettingsPanel::SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
-                             BackgroundPicture& background, InformUser inform)
+SettingChanges::SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
+                               BackgroundPicture& background, InformUser inform)
     : startWithWindows_(startWithWindows),
       showSpectrum_(showSpectrum),
       bars_(bars),
       background_(background),
       inform_(std::move(inform)) {}
 
-void SettingsPanel::ToggleStartWithWindows() {
+void SettingChanges::ToggleStartWithWindows() {
   RegistryRunEntries entries;
-  const std::wstring exe = ExePath();
+  const std::wstring exe = ProgramPath();
   switch (startWithWindows_.Checked() ? TickStartWithWindows(entries, exe) : UntickStartWithWindows(entries, exe)) {
     case StartupChange::Set:
       inform_(kStartupSetMessage);
@@ -50,12 +51,12 @@ void SettingsPanel::ToggleStartWithWindows() {
   }
 }
 
-bool SettingsPanel::StartsWithWindows() {
+bool SettingChanges::StartsWithWindows() {
   RegistryRunEntries entries;
-  return lorvane::StartsWithWindows(entries, ExePath());
+  return lorvane::StartsWithWindows(entries, ProgramPath());
 }
 
-void SettingsPanel::ToggleSpectrum() {
+void SettingChanges::ToggleSpectrum() {
   const bool show = showSpectrum_.Checked();
   if (show)
     DeleteSetting(kSpectrumOffValue);
@@ -64,7 +65,7 @@ void SettingsPanel::ToggleSpectrum() {
   for (Label* bar : bars_) bar->SetVisible(show);
 }
 
-void SettingsPanel::OnFileDropped(const std::wstring& path) {
+void SettingChanges::OnFileDropped(const std::wstring& path) {
   const unsigned drop = ++latestDrop_;
   background_.ShowFile(path);
   WaitPumping(kDropSettleMs);

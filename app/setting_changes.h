@@ -1,5 +1,6 @@
-// The settings the user changes: the check boxes of the settings panel and a
-// picture file dropped on the main panel.
+// What a change the user makes to a setting does: the check boxes 开机启动 and
+// 显示频谱 (on the settings panel) and a picture file dropped on the main panel.
+// Each is applied at once and stored.
 #pragma once
 #include <windows.h>
 
@@ -33,10 +34,10 @@ inline constexpr int kDropSettleMs = 1000;
 // A message box with the window's title (the information icon, OK).
 InformUser MessageBoxInform(HWND owner);
 
-class SettingsPanel {
+class SettingChanges {
  public:
-  SettingsPanel(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
-                BackgroundPicture& background, InformUser inform);
+  SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
+                 BackgroundPicture& background, InformUser inform);
 
   // After a click changed 开机启动: writes the user's Run entry, or removes
   // every entry naming this exe; "kj" follows only a success, once the user
