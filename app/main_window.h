@@ -1,35 +1,20 @@
-// The gadget's main window: the 251 × 168 panel in the lower right corner,
-// its tray icon and tray menu.
+// The gadget's main window: the 251 × 168 panel in the lower right corner.
 #pragma once
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/background.h"
 #include "app/desk_geometry.h"
-#include "app/desk_panels.h"
-#include "app/key_patterns.h"
 #include "app/layouts.h"
-#include "app/setting_changes.h"
-#include "app/tray_commands.h"
+#include "app/menu_design.h"
 #include "app/tray_icon.h"
-#include "app/tray_menu.h"
-#include "keysound/async_key_states.h"
-#include "keysound/key_poll_pace.h"
-#include "keysound/keyboard_wake.h"
-#include "keysound/key_sound.h"
-#include "keysound/random_music_lists.h"
-#include "keysound/wave_player.h"
-#include "snow/snow_overlay.h"
-#include "organizer/desktop_organizer.h"
 #include "spectrum/bar_display.h"
 #include "toolkit/controls.h"
 #include "toolkit/form_window.h"
-#include "toolkit/png_control.h"
-#include "toolkit/ui_tasks.h"
 
 namespace lorvane {
 
@@ -78,27 +63,29 @@ struct MainControls {
   std::array<Label*, kBarCount> spectrumBars;  // 频谱1 … 频谱23
 };
 
-// The image-button object of the process: it skins the close button 按钮2.
-extern PngControl PngButton;
+// What the main window's messages ask of the program; each is optional.
+struct MainWindowEvents {
+  std::function<void(TrayEvent)> trayIcon;
+  std::function<bool(TrayCommand)> command;  // false: not one of ours
+  std::function<void()> close;
+  std::function<void()> keyboardInput;  // a raw key report; its default handling still runs
+  std::function<void()> taskbarCreated;
+};
 
+// The window alone: its controls, its shape and its place. The parts that
+// make it do something are built by the program (app/gadget) and reached
+// through events.
 class MainWindow : public FormWindow {
  public:
-  // Keys come from the system's key states and sounds go to the sound device.
   MainWindow();
-  // For benchmarks and tests: the key poll reads keys and plays through these.
-  MainWindow(KeyStateSource& keys, SoundPlayer& player);
   bool Create(HINSTANCE instance);
   MainControls& ui() { return *ui_; }
-  // The key poll's interval as the mute switch set it, whether or not it rests.
-  int KeyPollInterval() const { return keyPollPace_->Interval(); }
+  MainWindowEvents& events() { return events_; }
 
-  // Start-up set-up of the created window. False when another instance is
-  // already running: it has been brought forward and nothing was set up.
-  bool OnMainWindowCreated(const InstanceIdentity& identity);
+  // The designs' size, rounded region and alpha, in the designs' corner of
+  // the primary monitor.
+  void ShapeAsDesigned();
   void Show();
-
-  // A double-click brings the window back from the tray; a right click opens the menu.
-  void OnTrayIconEvent(TrayEvent event);
   // The designs' corner of the window's monitor (or of the one given),
   // inside its work area.
   void PlaceInCorner();
@@ -106,63 +93,13 @@ class MainWindow : public FormWindow {
   // The work area or the displays changed: a window in its corner moves with
   // the corner, any other is shifted clear of the taskbar.
   void OnDesktopChanged();
-  // Minimizes and hides the window; a double-click on the tray icon brings it back.
-  void CloseToTray() { desk_->CloseToTray(); }
-
-  TrayMenu& trayMenu() { return trayMenu_; }
-  TrayIcon& trayIcon() { return trayIcon_; }
-  TrayCommands& commands() { return *commands_; }
-  SpectrumDisplay& spectrum() { return *spectrum_; }
-  SnowOverlay& snow() { return *snow_; }
-  RandomMusicLists& randomMusic() { return *randomMusic_; }
-  DesktopOrganizer& organizer() { return *organizer_; }
-  UiTasks& tasks() { return *tasks_; }
-  DeskPanels& desk() { return *desk_; }
-  SettingChanges& settingChanges() { return *settingChanges_; }
-  BackgroundPicture& background() { return *background_; }
-  // For tests: message boxes go here instead of on the screen. Set before Create.
-  void InformThrough(InformUser inform) { inform_ = std::move(inform); }
-
-  // The handler of the key-poll timer.
-  void PlayKeySound() { keySound_->PlayKeySound(); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void RestoreSettings();
-  void SkinCloseButton();
-  // The one place the gadget's parts are built and bound to the controls.
-  void BindHandlers();
-
   std::unique_ptr<MainControls> ui_;
-  TrayMenu trayMenu_;
-  TrayIcon trayIcon_;
-  std::unique_ptr<UiTasks> tasks_;  // outlives every part that posts to it
-  // From a key to its sound and bars: poll → sound → spectrum.
-  AsyncKeyStates systemKeys_;
-  // The system's keys are read only on ticks after input (and as a safety net).
-  SystemInputClock inputClock_;
-  KeyPollGate keyPollGate_{inputClock_};
-  // Between keys the poll's timer rests; key events reported to the window wake it.
-  std::unique_ptr<KeyPollPace> keyPollPace_;
-  std::unique_ptr<KeyboardWake> keyboardWake_;
-  WavePlayer systemPlayer_;
-  KeyStateSource& keys_;
-  SoundPlayer& player_;
-  std::unique_ptr<ListBoxNames> folderNames_;
-  std::unique_ptr<ListBoxNames> fileNames_;
-  std::unique_ptr<RandomMusicLists> randomMusic_;
-  std::unique_ptr<SpectrumDisplay> spectrum_;
-  std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
-  std::unique_ptr<KeySound> keySound_;
-  std::unique_ptr<SnowOverlay> snow_;
-  std::unique_ptr<DesktopOrganizer> organizer_;
-  std::unique_ptr<TrayCommands> commands_;
-  std::unique_ptr<BackgroundPicture> background_;
-  std::unique_ptr<DeskPanels> desk_;
-  InformUser inform_;
-  std::unique_ptr<SettingChanges> settingChanges_;
+  MainWindowEvents events_;
   UINT taskbarCreatedMessage_;
   // Where PlaceInCorner last put the window.
   std::optional<ScreenPos> cornerPlace_;

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/main_window.h"
+#include "app/gadget.h"
 #include "toolkit/load_dialog.h"
 
 namespace lorvane {
@@ -62,13 +62,13 @@ void WaitPumping(int milliseconds) {
 int RunLorvane(HINSTANCE instance) {
   InitLoadDialogModule();
 
-  MainWindow mainWindow;
-  if (!mainWindow.Create(instance)) return 1;
-  if (!mainWindow.OnMainWindowCreated({InstanceGuardName, InstanceMarker})) {
+  Gadget gadget;
+  if (!gadget.Create(instance)) return 1;
+  if (!gadget.Start({InstanceGuardName, InstanceMarker})) {
     // Another instance runs and has been brought forward.
     ExitProcess(0);
   }
-  mainWindow.Show();
+  gadget.Show();
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -24,10 +24,10 @@ TranslatePopupControls ControlsOf(HWND window, const Form& form) {
 
 TranslateWindow::TranslateWindow() : FormWindow(TranslateWindowDesign()) {}
 
-bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks) {
+bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks, LocalServiceStarter& ownService) {
   if (!Create(instance)) return false;
   controls_ = std::make_unique<TranslatePopupControls>(ControlsOf(Handle(), form()));
-  popup_ = std::make_unique<TranslatePopup>(*controls_, tasks, TranslationServiceAddress);
+  popup_ = std::make_unique<TranslatePopup>(*controls_, tasks, ownService, TranslationServiceAddress);
 
   ApplyRoundedRegion(Handle(), kPopupCornerEllipse);
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -41,13 +41,14 @@ bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks) {
 }
 
 void TranslateCommand::Run() {
+  ownService_.Start(TranslationServiceAddress());
   if (window_) {
     ShowWindow(window_->Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(window_->Handle());
     return;
   }
   window_ = std::make_unique<TranslateWindow>();
-  if (!window_->Open(GetModuleHandleA(nullptr), tasks_)) window_.reset();
+  if (!window_->Open(GetModuleHandleA(nullptr), tasks_, ownService_)) window_.reset();
 }
 
 }  // namespace lorvane

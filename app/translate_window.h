@@ -9,6 +9,7 @@
 
 #include "toolkit/form_window.h"
 #include "toolkit/ui_tasks.h"
+#include "translate/local_service.h"
 #include "translate/translate_popup.h"
 
 namespace lorvane {
@@ -21,7 +22,7 @@ class TranslateWindow : public FormWindow {
  public:
   TranslateWindow();
   // Creates the window, prepares it, starts capturing and shows it.
-  bool Open(HINSTANCE instance, UiTasks& tasks);
+  bool Open(HINSTANCE instance, UiTasks& tasks, LocalServiceStarter& ownService);
   TranslatePopup& popup() { return *popup_; }
 
  private:
@@ -29,15 +30,17 @@ class TranslateWindow : public FormWindow {
   std::unique_ptr<TranslatePopup> popup_;
 };
 
-// "划词(Q)": opens the popup the first time; later it only comes to the front.
+// "划词(Q)": starts our own service unless one answers, opens the popup the
+// first time and later only brings it to the front. Holds the popup.
 class TranslateCommand {
  public:
-  explicit TranslateCommand(UiTasks& tasks) : tasks_(tasks) {}
+  TranslateCommand(UiTasks& tasks, LocalServiceStarter& ownService) : tasks_(tasks), ownService_(ownService) {}
   void Run();
   TranslateWindow* window() { return window_.get(); }
 
  private:
   UiTasks& tasks_;
+  LocalServiceStarter& ownService_;
   std::unique_ptr<TranslateWindow> window_;
 };
 

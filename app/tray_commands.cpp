@@ -1,21 +1,19 @@
 #include "app/tray_commands.h"
 
-#include <cstdlib>
-
 #include "app/settings.h"
-#include "translate/local_service.h"
 
 namespace lorvane {
 
 bool TrayCommands::Run(TrayCommand command) {
-  if (command == TrayCommand::Exit) ExitProgram();
+  if (command == TrayCommand::Exit) {
+    exitProgram_();
+    return true;
+  }
   if (command == TrayCommand::OrganizeDesktop) {
     organizer_.ConfirmOrganizeDesktop();
     return true;
   }
   if (command == TrayCommand::Translate) {
-    // Word-select translation needs its service: our own one, unless one answers.
-    StartLocalTranslationService(TranslationServiceAddress());
     translate_.Run();
     return true;
   }
@@ -41,13 +39,6 @@ void TrayCommands::ToggleSnow() {
     menu_.SetChecked(TrayCommand::Snow, true);
     snow_.StartSnow();
   }
-}
-
-void TrayCommands::ExitProgram() {
-  snow_.FinishSnow();
-  trayIcon_.Remove();
-  // exit() rather than ExitProcess: the process's exit hooks still run.
-  std::exit(0);
 }
 
 }  // namespace lorvane

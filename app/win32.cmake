@@ -4,6 +4,7 @@ add_library(lorvane_app_win STATIC
   background.cpp
   desk_panels.cpp
   desktop_monitors.cpp
+  gadget.cpp
   layouts.cpp
   main_window.cpp
   settings.cpp

@@ -4,7 +4,7 @@ types 15 keys a second, against a bare Wine program (notepad) in the same run.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 -m bench.idle_cost [seconds per window] [--typing]
+        python3 -m bench.idle_cost [seconds per window] [--typing] [--snow]
     scripts/bench.sh down
 
 CPU is the user and system time of every Linux process of the bench's Wine
@@ -12,7 +12,9 @@ prefix (the program, wineserver, the desktop and Wine's services) over the
 window, as a share of one core; memory is the program's resident set at the
 window's end. With --typing the gadget is also measured while an edit window
 in front receives 15 key presses a second (spectrum shown), and its
-user-interface thread's own CPU share is reported as its busy share.
+user-interface thread's own CPU share is reported as its busy share. With
+--snow it is measured once more with 下雪(C) on (the snow thread's painting
+included; the menu's two snow timers stop at their first tick).
 """
 
 import os
@@ -127,6 +129,13 @@ def main():
     report("gadget, idle", idle)
     print(f"idle difference: {(idle['total'] - notepad['total']) * 100:.1f} % of a core, "
           f"RSS {idle['rss'] - notepad['rss']:+.1f} MB")
+
+    if "--snow" in sys.argv:
+        gadget.choose_snow()
+        time.sleep(settle)
+        report("gadget, snowing", measure(seconds, "Lorvane.exe"))
+        gadget.choose_snow()
+        time.sleep(2)
 
     if "--typing" in sys.argv:
         wb.start(wb.fixture_exe("editwin"), "idle")

@@ -4,10 +4,7 @@
 #include "translate/local_service.h"
 
 #include <chrono>
-#include <condition_variable>
 
-#include "toolkit/joinable_thread.h"
-#include "toolkit/program_dir.h"
 #include "translate/service_address.h"
 
 namespace lorvane {
@@ -125,58 +122,32 @@ namespace {
 
 constexpr int kAnswerPollMs = 50;
 
-// Our instance and its start, shared by the user-interface thread that asks
-// for it and the translation workers that wait for it.
-class ServiceStarter {
- public:
-  void Start(const std::string& address) {
-    std::lock_guard lock(mutex_);
-    if (starting_) return;
-    starting_ = true;
-    thread_ = JoinableThread([this, address] {
-      const bool started = service_.EnsureRunning(address);
-      std::lock_guard lock(mutex_);
-      if (started) startedFor_ = address;
-      starting_ = false;
-      changed_.notify_all();
-    });
-  }
-
-  ServiceTrouble Trouble(int waitMs) const { return service_.Trouble(waitMs); }
-
-  void WaitUntilAnswering(const std::string& address) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceStartWaitMs);
-    {
-      std::unique_lock lock(mutex_);
-      changed_.wait_until(lock, end, [this] { return !starting_; });
-      if (starting_ || startedFor_ != address) return;
-    }
-    const auto port = LocalServicePort(address);
-    if (!port) return;
-    while (service_.running() && !SomethingAnswersOn(*port) && std::chrono::steady_clock::now() < end)
-      Sleep(kAnswerPollMs);
-  }
-
- private:
-  LocalService service_{ProgramDirectory()};
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool starting_ = false;
-  std::string startedFor_;  // the address our instance serves, once started
-  JoinableThread thread_;   // last: joined before the service goes
-};
-
-ServiceStarter& Starter() {
-  static ServiceStarter starter;
-  return starter;
-}
-
 }  // namespace
 
-void StartLocalTranslationService(const std::string& address) { Starter().Start(address); }
+void LocalServiceStarter::Start(const std::string& address) {
+  std::lock_guard lock(mutex_);
+  if (starting_) return;
+  starting_ = true;
+  thread_ = JoinableThread([this, address] {
+    const bool started = service_.EnsureRunning(address);
+    std::lock_guard lock(mutex_);
+    if (started) startedFor_ = address;
+    starting_ = false;
+    changed_.notify_all();
+  });
+}
 
-void WaitForLocalTranslationService(const std::string& address) { Starter().WaitUntilAnswering(address); }
-
-ServiceTrouble LocalTranslationServiceTrouble(int waitMs) { return Starter().Trouble(waitMs); }
+void LocalServiceStarter::WaitUntilAnswering(const std::string& address) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceStartWaitMs);
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait_until(lock, end, [this] { return !starting_; });
+    if (starting_ || startedFor_ != address) return;
+  }
+  const auto port = LocalServicePort(address);
+  if (!port) return;
+  while (service_.running() && !SomethingAnswersOn(*port) && std::chrono::steady_clock::now() < end)
+    Sleep(kAnswerPollMs);
+}
 
 }  // namespace lorvane

@@ -4,9 +4,11 @@
 // gadget ends, however the gadget ends. A service elsewhere, or one already
 // answering, is left alone.
 #pragma once
+#include <condition_variable>
 #include <mutex>
 #include <string>
 
+#include "toolkit/joinable_thread.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -48,17 +50,33 @@ class LocalService {
 // Whether something accepts connections on 127.0.0.1:port right now.
 bool SomethingAnswersOn(int port);
 
-// The gadget's own instance, for the program's lifetime: started from the
-// program's folder, ended at exit. Returns at once: the probe and the start
-// run on a thread of their own, never on the user-interface thread.
-void StartLocalTranslationService(const std::string& address);
-ServiceTrouble LocalTranslationServiceTrouble(int waitMs);
-
-// For a translation's worker: when our own instance is starting for this
-// address, waits until it answers (at most kServiceStartWaitMs), so that a
-// drag made meanwhile is translated once the service is up, not lost.
-void WaitForLocalTranslationService(const std::string& address);
-
 inline constexpr int kServiceStartWaitMs = 10000;
 
+// The gadget's own instance and its start, shared by the user-interface
+// thread that asks for it and the translation workers that wait for it.
+// Started from programDir; ended with the starter (and with the process,
+// however it ends).
+class LocalServiceStarter {
+ public:
+  explicit LocalServiceStarter(std::wstring programDir) : service_(std::move(programDir)) {}
+  LocalServiceStarter(const LocalServiceStarter&) = delete;
+  LocalServiceStarter& operator=(const LocalServiceStarter&) = delete;
+
+  // Returns at once: the probe and the start run on a thread of their own,
+  // never on the user-interface thread.
+  void Start(const std::string& address);
+  // For a translation's worker: when our own instance is starting for this
+  // address, waits until it answers (at most kServiceStartWaitMs), so that a
+  // drag made meanwhile is translated once the service is up, not lost.
+  void WaitUntilAnswering(const std::string& address);
+  ServiceTrouble Trouble(int waitMs) const { return service_.Trouble(waitMs); }
+
+ private:
+  LocalService service_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool starting_ = false;
+  std::string startedFor_;  // the address our instance serves, once started
+  JoinableThread thread_;   // last: joined before the service goes
+};
 }  // namespace lorvane

@@ -7,11 +7,11 @@
 
 namespace lorvane {
 
-TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
+TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks, LocalServiceStarter& ownService,
                                std::function<std::string()> serviceAddress)
     : ui_(controls),
       tasks_(tasks),
-      translator_(tasks, std::move(serviceAddress),
+      translator_(tasks, ownService, std::move(serviceAddress),
                   [this, alive = aliveWatch_](const std::wstring& translation) {
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),

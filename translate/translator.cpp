@@ -4,7 +4,6 @@
 
 #include "toolkit/wide_text.h"
 #include "translate/form_encoding.h"
-#include "translate/local_service.h"
 #include "translate/translation_request.h"
 
 namespace lorvane {
@@ -14,8 +13,8 @@ namespace {
 // end, to tell a service that failed from one still loading its dictionary.
 constexpr int kTroubleWaitMs = 1500;
 
-std::optional<std::wstring> TroubleMessage() {
-  switch (LocalTranslationServiceTrouble(kTroubleWaitMs)) {
+std::optional<std::wstring> TroubleMessage(const LocalServiceStarter& ownService) {
+  switch (ownService.Trouble(kTroubleWaitMs)) {
     case ServiceTrouble::CannotStart: return DesignText(kServiceCannotStartMessage);
     case ServiceTrouble::NoDictionary: return DesignText(kServiceNoDictionaryMessage);
     case ServiceTrouble::None: break;
@@ -38,7 +37,7 @@ void Translator::OnDirectionChosen(int comboIndex) {
 void Translator::Translate(std::string source) {
   runs_.Start([this, source = std::move(source), suffix = directionSuffix_, service = serviceAddress_()] {
     // A drag made while our own service starts is sent once it answers.
-    WaitForLocalTranslationService(service);
+    ownService_.WaitUntilAnswering(service);
     bool answered = false;
     const TranslationIo io{LocalSecondsSince1970At8,
                            [this, &answered](const std::string& url, const std::string& body) {
@@ -51,7 +50,7 @@ void Translator::Translate(std::string source) {
     if (auto translation = RequestTranslation(source, suffix, service, io))
       shown = FromUtf8(*translation);
     else if (!answered)
-      shown = TroubleMessage();
+      shown = TroubleMessage(ownService_);
     if (shown) tasks_.Post([show = show_, text = std::move(*shown)] { show(text); });
   });
 }

@@ -10,6 +10,7 @@
 #include "toolkit/ui_tasks.h"
 #include "toolkit/worker_threads.h"
 #include "translate/http_client.h"
+#include "translate/local_service.h"
 
 namespace lorvane {
 
@@ -19,10 +20,16 @@ inline constexpr ReplyBounds kTranslationReplyBounds{16u * 1024 * 1024, 60000};
 class Translator {
  public:
   using Show = std::function<void(const std::wstring& translation)>;
-  // serviceAddress gives host[:port] of the translation service, read at each run.
-  Translator(UiTasks& tasks, std::function<std::string()> serviceAddress, Show show,
+  // serviceAddress gives host[:port] of the translation service, read at
+  // each run; ownService is the gadget's own instance, waited for while it
+  // starts and asked why it does not answer.
+  Translator(UiTasks& tasks, LocalServiceStarter& ownService, std::function<std::string()> serviceAddress, Show show,
              ReplyBounds bounds = kTranslationReplyBounds)
-      : tasks_(tasks), serviceAddress_(std::move(serviceAddress)), show_(std::move(show)), bounds_(bounds) {}
+      : tasks_(tasks),
+        ownService_(ownService),
+        serviceAddress_(std::move(serviceAddress)),
+        show_(std::move(show)),
+        bounds_(bounds) {}
 
   // User-interface thread: starts a run for this source text (UTF-8). When
   // no answer comes because the gadget's own service is gone, the run shows
@@ -36,6 +43,7 @@ class Translator {
 
  private:
   UiTasks& tasks_;
+  LocalServiceStarter& ownService_;
   std::function<std::string()> serviceAddress_;
   Show show_;
   ReplyBounds bounds_;

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/gadget.h"
 #include "snow/screen_dc.h"
 #include "snow/snow_field.h"
 #include "toolkit/load_dialog.h"
@@ -89,12 +89,12 @@ class StampingPlayer final : public SoundPlayer {
 
 // The real gadget, wired as it starts, whose way from key to sound reads keys and
 // plays through player. The bench drives the key poll itself.
-struct Gadget {
-  MainWindow window;
+struct StartedGadget {
+  Gadget window;
   bool ok = false;
-  Gadget(KeyStateSource& keys, SoundPlayer& player) : window(keys, player) {
-    ok = window.Create(GetModuleHandleA(nullptr)) &&
-         window.OnMainWindowCreated({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
+  StartedGadget(KeyStateSource& keys, SoundPlayer& player) : window(keys, player) {
+    ok =
+        window.Create(GetModuleHandleA(nullptr)) && window.Start({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
     window.ui().获取键盘代码时钟.SetInterval(0);
     window.Show();
     Pump();
@@ -104,7 +104,7 @@ struct Gadget {
 int Keystroke() {
   KeyAPressed keys;
   StampingPlayer player;
-  Gadget gadget(keys, player);
+  StartedGadget gadget(keys, player);
   gadget.window.ui().选择框2.SetChecked(false);  // spectrum off
   std::vector<double> toRequest, playCall;
   for (int i = 0; i < 2000; ++i) {
@@ -159,7 +159,7 @@ double BusyShare(int ms, const std::function<void()>& typeKey, int keyEveryMs) {
 int Spectrum() {
   AsyncKeyStates keys;
   WavePlayer player;
-  Gadget gadget(keys, player);
+  StartedGadget gadget(keys, player);
   SpectrumDisplay& spectrum = gadget.window.spectrum();
   MainControls& ui = gadget.window.ui();
   ui.获取键盘代码时钟.SetInterval(0);
@@ -294,7 +294,7 @@ void Print(const char* when) {
 int Soak(int minutes) {
   KeyAPressed keys;
   WavePlayer player;
-  Gadget gadget(keys, player);
+  StartedGadget gadget(keys, player);
   gadget.window.ui().隐藏时钟.SetInterval(0);
   auto run = [](int ms, const std::function<void()>& everyTick) {
     const DWORD start = GetTickCount();

@@ -11,7 +11,7 @@ namespace {
 
 using testing_support::PumpFor;
 using testing_support::PumpPending;
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 
 // Queued patterns are applied by a timer about a frame later.
 void LetQueuedPatternsApply() { PumpFor(80); }
@@ -34,8 +34,8 @@ class SpectrumDisplayTest : public ::testing::Test {
     started_.ui().超出时钟.SetInterval(0);
   }
   Label& Bar(int k) { return *started_.ui().spectrumBars[k - 1]; }
-  SpectrumDisplay& spectrum() { return started_.window().spectrum(); }
-  StartedMainWindow started_;
+  SpectrumDisplay& spectrum() { return started_.gadget().spectrum(); }
+  StartedGadget started_;
 };
 
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
@@ -66,14 +66,14 @@ TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   spectrum().Start(Pattern::Enter);
   LetQueuedPatternsApply();
-  ShowWindow(started_.window().Handle(), SW_MINIMIZE);
+  ShowWindow(started_.gadget().Handle(), SW_MINIMIZE);
   EXPECT_FALSE(spectrum().Active());
   spectrum().CheckTimers();
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 0);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 0);
 
-  ShowWindow(started_.window().Handle(), SW_RESTORE);
+  ShowWindow(started_.gadget().Handle(), SW_RESTORE);
   spectrum().CheckTimers();
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 100);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 200);

@@ -12,7 +12,7 @@
 namespace lorvane {
 namespace {
 
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 
 MonitorArea Monitor(int left, int top, int right, int bottom, int workRight, int workBottom) {
   return {{left, top, right, bottom}, {left, top, workRight, workBottom}};
@@ -44,10 +44,10 @@ class GivenMonitors : public ::testing::Test {
 
 TEST_F(GivenMonitors, StartsClearOfA48PixelTaskbarAndFollowsItFromTheBottomToTheRight) {
   Use({kBottom48});
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().Show();
-  HWND window = started.window().Handle();
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
   EXPECT_EQ(Rect(window).left, 1670) << "still touching the right edge, as auto-hide needs";
   EXPECT_EQ(Rect(window).top, 864);
   ExpectClearOfTaskbar(window, kBottom48);
@@ -71,10 +71,10 @@ TEST_F(GivenMonitors, StartsClearOfA48PixelTaskbarAndFollowsItFromTheBottomToThe
 
 TEST_F(GivenMonitors, AWindowOnARemovedMonitorComesBackOntoTheRemainingOne) {
   Use({kBottom48, kSecond});
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().Show();
-  HWND window = started.window().Handle();
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
   SetWindowPos(window, nullptr, 3000, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   Use({kBottom48});
@@ -85,11 +85,11 @@ TEST_F(GivenMonitors, AWindowOnARemovedMonitorComesBackOntoTheRemainingOne) {
 
 TEST_F(GivenMonitors, AutoHideAndSnapStayOnTheSecondMonitor) {
   Use({kBottom48, kSecond});
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().Show();
-  HWND window = started.window().Handle();
-  DeskPanels& desk = started.window().desk();
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
+  DeskPanels& desk = started.gadget().desk();
   SetCursorPos(100, 100);
 
   // Dragged to the primary's right edge, shared with the second monitor: stays.

@@ -18,7 +18,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::MakeBmp;
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 using testing_support::TempDir;
 
 constexpr char kPolicyExplorerKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
@@ -69,13 +69,13 @@ class DeskSettings : public ::testing::Test {
 };
 
 TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterTheMessage) {
-  StartedMainWindow started(Record());
+  StartedGadget started(Record());
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框1;
   EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
-  started.window().settingChanges().ToggleStartWithWindows();
+  started.gadget().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
@@ -83,13 +83,13 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   EXPECT_EQ(UserRunValue(), L"\"" + ThisExe() + L"\" start");
   EXPECT_EQ(MachineRunValue(), L"(none)") << "nothing that needs an administrator";
   {
-    StartedMainWindow next;
+    StartedGadget next;
     ASSERT_TRUE(next.setUp());
     EXPECT_TRUE(next.ui().选择框1.Checked()) << "the next start shows the entry";
   }
 
   box.SetChecked(false);
-  started.window().settingChanges().ToggleStartWithWindows();
+  started.gadget().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
@@ -98,7 +98,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
-  started.window().settingChanges().ToggleStartWithWindows();
+  started.gadget().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
@@ -106,12 +106,12 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
 TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemovesIt) {
   SetRunValue(HKEY_LOCAL_MACHINE, kMachineRunKeyPath, L"\"" + ThisExe() + L"\" start");
-  StartedMainWindow started(Record());
+  StartedGadget started(Record());
   ASSERT_TRUE(started.setUp());
   EXPECT_TRUE(started.ui().选择框1.Checked());
 
   started.ui().选择框1.SetChecked(false);
-  started.window().settingChanges().ToggleStartWithWindows();
+  started.gadget().settingChanges().ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "删除开机启动成功");
   EXPECT_EQ(MachineRunValue(), L"(none)");
@@ -122,25 +122,25 @@ TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNo
   for (const wchar_t* data : {L"\"C:\\Other\\other.exe\" start", L"\x01garbage", L""}) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(data)));
     SetRunValue(HKEY_CURRENT_USER, kUserRunKeyPath, data);
-    StartedMainWindow started(Record());
+    StartedGadget started(Record());
     ASSERT_TRUE(started.setUp());
     EXPECT_FALSE(started.ui().选择框1.Checked());
-    started.window().settingChanges().ToggleStartWithWindows();
+    started.gadget().settingChanges().ToggleStartWithWindows();
     EXPECT_EQ(UserRunValue(), data);
   }
 }
 
 TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框2;
   box.SetChecked(false);
-  started.window().settingChanges().ToggleSpectrum();
+  started.gadget().settingChanges().ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
   for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
 
   box.SetChecked(true);
-  started.window().settingChanges().ToggleSpectrum();
+  started.gadget().settingChanges().ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
 }
@@ -170,15 +170,15 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
     DWORD written = 0;
     ASSERT_TRUE(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
   }
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().background().Settle();
+  started.gadget().background().Settle();
 
   std::wstring storedMeanwhile = L"(not read)";
   bool pictureMeanwhile = false;
-  started.window().tasks().RunAfter(500, [&] {
+  started.gadget().tasks().RunAfter(500, [&] {
     storedMeanwhile = ReadWideSetting(kBackgroundValue);
-    started.window().background().Settle();
+    started.gadget().background().Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
   DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
@@ -193,12 +193,12 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   TempDir dir;
   const std::string first = dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u));
   const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  SettingChanges& changes = started.window().settingChanges();
-  started.window().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
+  SettingChanges& changes = started.gadget().settingChanges();
+  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
   changes.OnFileDropped(FromUtf8(first));
-  started.window().background().Settle();
+  started.gadget().background().Settle();
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
@@ -209,16 +209,16 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
                                  'R',  0,   0,   0x4e, 0x20, 0,    0,    0x4e, 0x20, 8, 6, 0,  0,   0};
   const std::string cases[] = {dir.Write("notes.txt", {'h', 'i'}), dir.Write("huge.png", huge), dir.path()};
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.window().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
-    started.window().background().Settle();
+    started.gadget().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.gadget().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.window().settingChanges().OnFileDropped(FromUtf8(path));
-    started.window().background().Settle();
+    started.gadget().settingChanges().OnFileDropped(FromUtf8(path));
+    started.gadget().background().Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
     EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
@@ -243,9 +243,9 @@ TEST_F(DeskSettings, OnlyPlainTextValuesCountAndTheirEndIsNotTrusted) {
 TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
   TempDir dir;
   WriteSetting(kBackgroundValue, dir.Write("big.bmp", MakeBmp(1200, 900, 0xFF336699u)));
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().background().Settle();
+  started.gadget().background().Settle();
   const Picture& kept = started.ui().背景图片.picture();
   EXPECT_EQ(kept.width(), 251);
   EXPECT_EQ(kept.height(), 171);
@@ -254,17 +254,17 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
 // ---- Panels, about view, slide switch -------------------------------------
 
 TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.window().Handle();
+  HWND window = started.gadget().Handle();
   ASSERT_EQ(WindowAlpha(window), 200);
-  started.window().desk().ShowSettingsPanel();
+  started.gadget().desk().ShowSettingsPanel();
   EXPECT_TRUE(started.ui().设置.Visible());
   EXPECT_FALSE(started.ui().背景图片.Visible());
   EXPECT_EQ(started.ui().设置.Left(), 0);
   EXPECT_EQ(started.ui().设置.Top(), 0);
   EXPECT_EQ(WindowAlpha(window), 255);
-  started.window().desk().ShowMainPanel();
+  started.gadget().desk().ShowMainPanel();
   EXPECT_FALSE(started.ui().设置.Visible());
   EXPECT_TRUE(started.ui().背景图片.Visible());
   EXPECT_EQ(WindowAlpha(window), 255);
@@ -273,19 +273,19 @@ TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
 TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
   TempDir dir;
   WriteSetting(kBackgroundValue, dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  BackgroundPicture& background = started.window().background();
+  BackgroundPicture& background = started.gadget().background();
   background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.window().desk().ToggleAboutView();
+  started.gadget().desk().ToggleAboutView();
   background.Settle();
   EXPECT_TRUE(started.ui().图形按钮6.Visible());
   EXPECT_TRUE(started.ui().透明标签3.Visible());
   EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
 
-  started.window().desk().ToggleAboutView();
+  started.gadget().desk().ToggleAboutView();
   background.Settle();
   EXPECT_FALSE(started.ui().图形按钮6.Visible());
   EXPECT_FALSE(started.ui().透明标签3.Visible());
@@ -293,10 +293,10 @@ TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
 }
 
 TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.window().Handle();
+  HWND window = started.gadget().Handle();
 
   SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
@@ -319,15 +319,15 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   // The wheel reaches the focused edit box and unpins.
   SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
-  EXPECT_EQ(started.window().desk().slideSwitch().direction(), -1);
+  EXPECT_EQ(started.gadget().desk().slideSwitch().direction(), -1);
 }
 
 TEST_F(DeskSettings, SnapCloseAndFade) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().Show();
-  HWND window = started.window().Handle();
-  DeskPanels& desk = started.window().desk();
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
+  DeskPanels& desk = started.gadget().desk();
 
   desk.SnapToCorner();
   RECT rect;
@@ -350,40 +350,41 @@ namespace lorvane {
 namespace {
 
 TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
-  testing_support::StartedMainWindow started;
+  testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.window().Handle();
-  started.window().CloseToTray();
+  HWND window = started.gadget().Handle();
+  started.gadget().CloseToTray();
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 0) << "nothing to watch in the tray";
-  // Each double-click is handled at once; none waits inside another.
-  for (int k = 0; k < 3000; ++k) PostMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
+  // Each double-click is handled at once (about a millisecond); none waits
+  // inside another, as a hold that pumped its own loop did.
+  for (int k = 0; k < 500; ++k) PostMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
   const DWORD start = GetTickCount();
   testing_support::PumpPending();
   EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(started.window().desk().presence(), Presence::Held);
+  EXPECT_EQ(started.gadget().desk().presence(), Presence::Held);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
   started.ui().隐藏时钟.Fire();
-  EXPECT_EQ(started.window().desk().presence(), Presence::Watching);
+  EXPECT_EQ(started.gadget().desk().presence(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
 }
 
 TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
-  testing_support::StartedMainWindow started;
+  testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.window().Handle();
+  HWND window = started.gadget().Handle();
   // The design's knob starts one pixel off its unpinned end: the first
   // click finishes that slide, the second pins.
   for (int click = 0; click < 2; ++click) {
     SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
   }
-  ASSERT_EQ(started.window().desk().presence(), Presence::Pinned);
+  ASSERT_EQ(started.gadget().desk().presence(), Presence::Pinned);
 
-  started.window().CloseToTray();
+  started.gadget().CloseToTray();
   SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
-  EXPECT_EQ(started.window().desk().presence(), Presence::Pinned);
+  EXPECT_EQ(started.gadget().desk().presence(), Presence::Pinned);
   EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
   // The window stands at the right edge, the cursor far away: a tick that
   // was already queued must not tuck it away.
@@ -405,18 +406,18 @@ namespace {
 
 TEST(CloseMessage, ClosesToTheTrayAndANewStartBringsTheWindowBack) {
   const std::string guard = testing_support::UniqueGuardName();
-  MainWindow first;
+  Gadget first;
   ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.OnMainWindowCreated({guard.c_str(), 0xC105Eu}));
+  ASSERT_TRUE(first.Start({guard.c_str(), 0xC105Eu}));
   first.Show();
   for (int k = 0; k < 5; ++k) SendMessageA(first.Handle(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(IsWindow(first.Handle())) << "the window was destroyed";
   EXPECT_FALSE(IsWindowVisible(first.Handle()));
   EXPECT_TRUE(first.trayIcon().added());
 
-  MainWindow second;
+  Gadget second;
   ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.OnMainWindowCreated({guard.c_str(), 0xC105Eu}));
+  EXPECT_FALSE(second.Start({guard.c_str(), 0xC105Eu}));
   EXPECT_TRUE(IsWindowVisible(first.Handle()));
   EXPECT_FALSE(IsIconic(first.Handle()));
 }

@@ -157,8 +157,9 @@ TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
   UiTasks tasks;
   std::wstring shown;
   DWORD shownOn = 0;
+  LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
   Translator translator(
-      tasks, [&] { return server.address(); },
+      tasks, neverStarted, [&] { return server.address(); },
       [&](const std::wstring& text) {
         shown = text;
         shownOn = GetCurrentThreadId();
@@ -179,8 +180,10 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   RecordingServer silent("", RecordingServer::Answer::Silent);
   UiTasks tasks;
   bool shown = false;
+  LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
   Translator translator(
-      tasks, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; }, ReplyBounds{1024, 2000});
+      tasks, neverStarted, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; },
+      ReplyBounds{1024, 2000});
   const DWORD start = GetTickCount();
   translator.Translate("a");
   bool ran = false;

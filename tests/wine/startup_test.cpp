@@ -16,7 +16,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::MakeBmp;
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 using testing_support::TempDir;
 using testing_support::UniqueGuardName;
 
@@ -32,9 +32,9 @@ class CleanSettings : public ::testing::Test {
 using MainWindowStartup = CleanSettings;
 
 TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.window().Handle();
+  HWND window = started.gadget().Handle();
   RECT rect;
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 250);
@@ -59,24 +59,24 @@ TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
   EXPECT_TRUE(PtInRegion(region, 125, 84));
   DeleteObject(region);
 
-  EXPECT_TRUE(started.window().trayIcon().added());
+  EXPECT_TRUE(started.gadget().trayIcon().added());
 }
 
 TEST_F(MainWindowStartup, MarksItsWindowForLaterInstances) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
   // A later instance finds the window by this property and its value.
-  const HANDLE mark = GetPropA(started.window().Handle(), started.guard().c_str());
-  EXPECT_EQ(reinterpret_cast<UINT_PTR>(mark), StartedMainWindow::kMarker);
+  const HANDLE mark = GetPropA(started.gadget().Handle(), started.guard().c_str());
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(mark), StartedGadget::kMarker);
 }
 
 TEST_F(MainWindowStartup, TaskbarRestartAddsTheTrayIconAgain) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.window().trayIcon().Remove();
-  ASSERT_FALSE(started.window().trayIcon().added());
-  SendMessageA(started.window().Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
-  EXPECT_TRUE(started.window().trayIcon().added());
+  started.gadget().trayIcon().Remove();
+  ASSERT_FALSE(started.gadget().trayIcon().added());
+  SendMessageA(started.gadget().Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(started.gadget().trayIcon().added());
 }
 
 // Whether the shell holds the main window's icon: only an icon it holds can be modified.
@@ -94,9 +94,9 @@ bool ShellHoldsIcon(HWND owner) {
 TEST_F(MainWindowStartup, TaskbarCreatedLeavesTheIconShownAndRemovable) {
   for (const bool shellLostIt : {true, false}) {
     SCOPED_TRACE(shellLostIt ? "the shell lost the icon" : "the shell still shows it");
-    StartedMainWindow started;
+    StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    HWND window = started.window().Handle();
+    HWND window = started.gadget().Handle();
     ASSERT_TRUE(ShellHoldsIcon(window));
     if (shellLostIt) {
       NOTIFYICONDATAA icon{};
@@ -107,8 +107,8 @@ TEST_F(MainWindowStartup, TaskbarCreatedLeavesTheIconShownAndRemovable) {
     }
     SendMessageA(window, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     EXPECT_TRUE(ShellHoldsIcon(window));
-    EXPECT_TRUE(started.window().trayIcon().added());
-    started.window().trayIcon().Remove();
+    EXPECT_TRUE(started.gadget().trayIcon().added());
+    started.gadget().trayIcon().Remove();
     EXPECT_FALSE(ShellHoldsIcon(window)) << "the icon outlives its program";
   }
 }
@@ -138,17 +138,17 @@ TEST(InstanceGuard, AnEventThisUserMayNotOpenStillMeansRunning) {
 
 TEST(InstanceGuard, SecondWindowSetUpStopsAtTheGuardAndRestoresTheFirst) {
   const std::string name = UniqueGuardName();
-  MainWindow first;
+  Gadget first;
   ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.OnMainWindowCreated({name.c_str(), 0xBEEFu}));
+  ASSERT_TRUE(first.Start({name.c_str(), 0xBEEFu}));
   first.Show();
   ShowWindow(first.Handle(), SW_MINIMIZE);
   ShowWindow(first.Handle(), SW_HIDE);
   ASSERT_TRUE(IsIconic(first.Handle()));
 
-  MainWindow second;
+  Gadget second;
   ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.OnMainWindowCreated({name.c_str(), 0xBEEFu}));
+  EXPECT_FALSE(second.Start({name.c_str(), 0xBEEFu}));
   EXPECT_FALSE(IsIconic(first.Handle()));
   EXPECT_TRUE(IsWindowVisible(first.Handle()));
   EXPECT_FALSE(second.trayIcon().added());
@@ -188,7 +188,7 @@ TEST_F(SettingsRestore, FlagsCountOnlyWhenExactlyOne) {
     SetUp();
     if (c.kj) WriteSetting(kStartupValue, c.kj);
     if (c.pp) WriteSetting(kSpectrumOffValue, c.pp);
-    StartedMainWindow started;
+    StartedGadget started;
     ASSERT_TRUE(started.setUp());
     EXPECT_EQ(started.ui().选择框1.Checked(), c.startupChecked);
     EXPECT_EQ(started.ui().选择框2.Checked(), c.spectrumShown);
@@ -218,9 +218,9 @@ TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
     SCOPED_TRACE(c.what);
     SetUp();
     if (!c.dz.empty()) WriteSetting(kBackgroundValue, c.dz);
-    StartedMainWindow started;
+    StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    started.window().background().Settle();
+    started.gadget().background().Settle();
     ASSERT_TRUE(started.ui().背景图片.HasPicture());
     EXPECT_EQ(started.ui().背景图片.picture().width(), c.expectedWidth);
   }
@@ -285,16 +285,16 @@ COLORREF PanelPixel(HWND panel, POINT at) {
 // The skinned close button takes WS_CLIPCHILDREN from the main panel; the
 // panel's own paint must still leave the children that paint themselves.
 TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildren) {
-  testing_support::StartedMainWindow started;
+  testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
   HWND panel = started.ui().背景图片.Handle();
   EXPECT_EQ(GetPropValue(started.ui().按钮2.Handle(), kTypeProp), kTypeImageButton);
   EXPECT_NE(GetPropValue(started.ui().按钮2.Handle(), kNormalImageProp), 0);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(panel, GWLP_WNDPROC)), &ContainerProc);
-  started.window().Show();
+  started.gadget().Show();
   testing_support::PumpPending();
 
-  const RECT logo = started.window().form().Get<ImageButton>("图形按钮4").Bounds();
+  const RECT logo = started.gadget().window().form().Get<ImageButton>("图形按钮4").Bounds();
   const POINT centre{(logo.left + logo.right) / 2, (logo.top + logo.bottom) / 2};
   const COLORREF before = PanelPixel(panel, centre);
   RedrawWindow(panel, &logo, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);

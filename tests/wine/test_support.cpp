@@ -60,10 +60,10 @@ std::string TempDir::Write(const std::string& name, const std::vector<std::uint8
   return file;
 }
 
-StartedMainWindow::StartedMainWindow(InformUser inform) : guard_(UniqueGuardName()) {
+StartedGadget::StartedGadget(InformUser inform) : guard_(UniqueGuardName()) {
   // Message boxes would wait for a user; a test records them instead.
-  window_.InformThrough(inform ? std::move(inform) : [](const char*) {});
-  if (window_.Create(GetModuleHandleA(nullptr))) setUp_ = window_.OnMainWindowCreated({guard_.c_str(), kMarker});
+  gadget_.InformThrough(inform ? std::move(inform) : [](const char*) {});
+  if (gadget_.Create(GetModuleHandleA(nullptr))) setUp_ = gadget_.Start({guard_.c_str(), kMarker});
 }
 
 void PumpPending() {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/gadget.h"
 
 namespace lorvane::testing_support {
 
@@ -35,21 +35,20 @@ class TempDir {
   mutable std::vector<std::string> files_;
 };
 
-// A main window created from its design and set up as at start-up, under a
-// guard name of its own.
-class StartedMainWindow {
+// The gadget created and started as at start-up, under a guard name of its own.
+class StartedGadget {
  public:
   // Message boxes go to inform; none is shown.
-  explicit StartedMainWindow(InformUser inform = {});
-  MainWindow& window() { return window_; }
-  MainControls& ui() { return window_.ui(); }
+  explicit StartedGadget(InformUser inform = {});
+  Gadget& gadget() { return gadget_; }
+  MainControls& ui() { return gadget_.ui(); }
   bool setUp() const { return setUp_; }
   const std::string& guard() const { return guard_; }
   static constexpr std::uint32_t kMarker = 0x1234u;
 
  private:
   std::string guard_;
-  MainWindow window_;
+  Gadget gadget_;
   bool setUp_ = false;
 };
 

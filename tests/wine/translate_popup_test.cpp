@@ -20,10 +20,10 @@ namespace {
 using testing_support::PumpPending;
 using testing_support::PumpUntil;
 using testing_support::RecordingServer;
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 
-void ChooseTranslate(StartedMainWindow& started) {
-  SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+void ChooseTranslate(StartedGadget& started) {
+  SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
 }
 
 int PopupsOfThisThread() {
@@ -41,10 +41,10 @@ int PopupsOfThisThread() {
 }
 
 TEST(TranslatePopupWindow, OpensOnceAtTheTopOfTheScreenRoundedAndSeeThrough) {
-  StartedMainWindow started;
+  StartedGadget started;
   ASSERT_TRUE(started.setUp());
   ChooseTranslate(started);
-  TranslateWindow* window = started.window().commands().translate().window();
+  TranslateWindow* window = started.gadget().translate().window();
   ASSERT_NE(window, nullptr);
   const HWND popup = window->Handle();
 
@@ -68,7 +68,7 @@ TEST(TranslatePopupWindow, OpensOnceAtTheTopOfTheScreenRoundedAndSeeThrough) {
 
   ChooseTranslate(started);
   ChooseTranslate(started);
-  EXPECT_EQ(started.window().commands().translate().window(), window);
+  EXPECT_EQ(started.gadget().translate().window(), window);
   EXPECT_EQ(window->Handle(), popup);
   EXPECT_EQ(PopupsOfThisThread(), 1);
 }
@@ -81,7 +81,7 @@ class OpenPopup : public ::testing::Test {
     earlierService_ = ReadSetting(kTranslateServiceValue);
     WriteSetting(kTranslateServiceValue, server_.address());
     ChooseTranslate(started_);
-    window_ = started_.window().commands().translate().window();
+    window_ = started_.gadget().translate().window();
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {
@@ -100,7 +100,7 @@ class OpenPopup : public ::testing::Test {
   }
 
   RecordingServer server_{std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"the result"}]}})"};
-  StartedMainWindow started_;
+  StartedGadget started_;
   std::string earlierService_;
   TranslateWindow* window_ = nullptr;
 };

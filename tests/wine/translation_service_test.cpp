@@ -57,8 +57,9 @@ class OwnService : public testing::Test {
     UiTasks tasks;
     std::wstring shown;
     bool done = false;
+    LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
     Translator translator(
-        tasks, [] { return address_; }, [&](const std::wstring& text) { shown = text, done = true; });
+        tasks, neverStarted, [] { return address_; }, [&](const std::wstring& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
     translator.Translate(testing_support::Utf8(source));
     PumpUntil([&] { return done; }, 20000);
@@ -96,10 +97,10 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
   const std::string earlier = ReadSetting(kTranslateServiceValue);
   WriteSetting(kTranslateServiceValue, address_);
   {
-    testing_support::StartedMainWindow started;
+    testing_support::StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
-    TranslateWindow* popup = started.window().commands().translate().window();
+    SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+    TranslateWindow* popup = started.gadget().translate().window();
     ASSERT_NE(popup, nullptr);
     EditBox& result = popup->form().Get<EditBox>("编辑框2");
     const std::pair<const char8_t*, const wchar_t*> cases[] = {{u8"你好", L"hello; hi"}, {u8"dog", L"狗; "}};

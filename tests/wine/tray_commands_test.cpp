@@ -13,18 +13,18 @@
 namespace lorvane {
 namespace {
 
-using testing_support::StartedMainWindow;
+using testing_support::StartedGadget;
 using Items = std::vector<SoundItem>;
 using S = SoundItem;
 
-void Choose(StartedMainWindow& started, SoundItem item) {
-  SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(item)), 0);
+void Choose(StartedGadget& started, SoundItem item) {
+  SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(item)), 0);
 }
 
-Items Checked(StartedMainWindow& started) {
+Items Checked(StartedGadget& started) {
   Items checked;
   for (const SoundChoice& choice : SoundChoices())
-    if (started.window().trayMenu().IsChecked(CommandOf(choice.item))) checked.push_back(choice.item);
+    if (started.gadget().trayMenu().IsChecked(CommandOf(choice.item))) checked.push_back(choice.item);
   return checked;
 }
 
@@ -46,15 +46,15 @@ TEST(TrayCommands, SoundCommandsSetTheMarksAndThePoll) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StartedMainWindow started;
+    StartedGadget started;
     for (SoundItem item : c.chosen) Choose(started, item);
     EXPECT_EQ(Checked(started), c.checked);
-    EXPECT_EQ(started.window().KeyPollInterval(), c.pollMs);
+    EXPECT_EQ(started.gadget().KeyPollInterval(), c.pollMs);
   }
 }
 
 TEST(TrayCommands, RandomMusicTwiceListsEveryNameTwice) {
-  StartedMainWindow started;
+  StartedGadget started;
   Choose(started, S::RandomMusic);
   Choose(started, S::RandomMusic);
   EXPECT_EQ(Checked(started), Items{S::RandomMusic});
@@ -76,28 +76,28 @@ TEST(TrayCommands, RandomMusicTwiceListsEveryNameTwice) {
 }
 
 TEST(TrayCommands, SnowItsCheckMarkAndItsTimersFollowEachChoice) {
-  StartedMainWindow started;
+  StartedGadget started;
   struct State {
     bool checked, snowing;
     int drawMs, windMs;
     bool operator==(const State&) const = default;
   };
   auto state = [&] {
-    return State{started.window().trayMenu().IsChecked(TrayCommand::Snow), started.window().snow().Snowing(),
+    return State{started.gadget().trayMenu().IsChecked(TrayCommand::Snow), started.gadget().snow().Snowing(),
                  started.ui().画雪花.Interval(), started.ui().调整速度.Interval()};
   };
   const State off{false, false, 0, 0};
   const State on{true, true, 10, 2000};
   EXPECT_EQ(state(), off);
   for (const State& expected : {on, off, on, off}) {
-    SendMessageA(started.window().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+    SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
     EXPECT_EQ(state(), expected);
   }
 }
 
 TEST(TrayCommands, WhileItSnowsTheTimersThatOnlyShowItDoNotTick) {
-  StartedMainWindow started;
-  HWND window = started.window().Handle();
+  StartedGadget started;
+  HWND window = started.gadget().Handle();
   SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   testing_support::PumpFor(100);
   // Their intervals still say that it snows, but no system timer is left.
