@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Runs `lorvane_wine_bench.exe soak M` under the bench's Wine and, at each of
-its checkpoints, reads the Linux process behind it: threads, open file
-descriptors and resident memory (Wine's own counters read zero).
+"""Runs `lorvane_wine_bench.exe soak M` (or `memory`) under the bench's Wine
+and, at each line it prints, reads the Linux process behind it: threads, open
+file descriptors, resident memory, and its private (anonymous) part with what
+it added since the line before (Wine's own counters read zero).
 
     eval "$(scripts/bench.sh up)"
     python3 -m bench.soak_watch build/win64/bench/wine/lorvane_wine_bench.exe 10
+    python3 -m bench.soak_watch build/win64/bench/wine/lorvane_wine_bench.exe memory
     scripts/bench.sh down
 """
 
@@ -23,14 +25,19 @@ def status(pid):
 
 
 def main():
-    exe, minutes = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "10"
-    process = subprocess.Popen(["/usr/lib/wine/wine64", exe, "soak", minutes], stdout=subprocess.PIPE,
+    exe, what = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "10"
+    mode = ["memory"] if what == "memory" else ["soak", what]
+    process = subprocess.Popen(["/usr/lib/wine/wine64", exe, *mode], stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
+    last = None
     for line in process.stdout:
         info = status(process.pid)
         descriptors = len(os.listdir(f"/proc/{process.pid}/fd"))
-        print(f"{line.rstrip():40s} threads {info['Threads']:>3}   descriptors {descriptors:4d}   "
-              f"RSS {info['VmRSS']:>10}", flush=True)
+        private = int(info["RssAnon"].split()[0]) / 1024
+        added = "" if last is None else f" ({private - last:+.1f})"
+        last = private
+        print(f"{line.rstrip():50s} threads {info['Threads']:>3}   descriptors {descriptors:4d}   "
+              f"RSS {info['VmRSS']:>10}   private {private:5.1f} MB{added}", flush=True)
     return process.wait()
 
 

@@ -9,6 +9,11 @@
 //               (the cheaper way so far) or always bands or single pixels
 //   soak M      M minutes idle, then M minutes of synthetic typing, with the
 //               thread, handle and GDI object counts before and after
+//   memory      a line as each of the gadget's owners comes in: the window
+//               with its controls and faces, the parts, the start, the popup
+//               of 划词(Q), the random-music lists, a snow run; read by
+//               bench/soak_watch.py (labels in ASCII: the output goes to a
+//               terminal of any code page)
 #include <windows.h>
 
 #include <algorithm>
@@ -320,6 +325,58 @@ int Soak(int minutes) {
   return 0;
 }
 
+// One line per owner as it comes in, then a rest, for bench/soak_watch.py
+// to read the process's memory and threads (Wine's own counters read zero).
+class MemoryLedger {
+ public:
+  void Entry(const char* owner) {
+    std::printf("%s\n", owner);
+    std::fflush(stdout);
+    Sleep(500);
+  }
+};
+
+void PumpFor(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    Pump();
+    Sleep(10);
+  }
+}
+
+int Memory() {
+  MemoryLedger ledger;
+  ledger.Entry("process (Wine, GDI+, the load dialog module)");
+  {
+    MainWindow window;
+    window.Create(GetModuleHandleA(nullptr));
+    ledger.Entry("the window alone: form, controls, faces");
+  }
+  PumpFor(200);
+  ledger.Entry("... and gone again");
+  Gadget gadget;
+  if (!gadget.Create(GetModuleHandleA(nullptr))) return 1;
+  ledger.Entry("the gadget: window and every part built");
+  if (!gadget.Start({"LorvaneBench-0000-0000-0000-00000000ABCD", 0xB0B1u})) return 1;
+  ledger.Entry("started: tray icon, close button skin, settings");
+  gadget.Show();
+  PumpFor(3000);
+  ledger.Entry("shown, 3 s of its timers and paints");
+  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+  PumpFor(3000);
+  ledger.Entry("translate (Q): popup, hook thread, service start");
+  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(SoundItem::RandomMusic)), 0);
+  PumpFor(1000);
+  ledger.Entry("random music: the sound lists filled");
+  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+  PumpFor(5000);
+  ledger.Entry("snow (C): 5 s of it");
+  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+  PumpFor(2000);
+  ledger.Entry("... snow off");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -334,6 +391,8 @@ int main(int argc, char** argv) {
     if (reads == "singles") return SnowSteps(ScreenDc::Reads::kSingles);
   }
   if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 10);
-  std::fprintf(stderr, "usage: lorvane_wine_bench keystroke|spectrum|snow [cheaper|bands|singles]|soak [minutes]\n");
+  if (mode == "memory") return Memory();
+  std::fprintf(stderr,
+               "usage: lorvane_wine_bench keystroke|spectrum|snow [cheaper|bands|singles]|soak [minutes]|memory\n");
   return 2;
 }
