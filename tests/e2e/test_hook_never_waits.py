@@ -21,7 +21,7 @@ from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.gadget import choose_translate
 from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
-from tests.harness.release import free_port, release_folder
+from tests.harness.release import start_with_own_service
 
 WORST_MS = 20.0
 EDITWIN = {"cls": "LorvaneEditWin"}
@@ -46,13 +46,7 @@ def finished(timing):
 class HookNeverWaits(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        wb.stop_all()
-        # Nothing answers on this port: 划词(Q) starts our own service there.
-        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
-        gadget.park()
-        cls.process = wb.start(release_folder() / "Lorvane.exe")
-        cls.main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        cls.process, cls.main = start_with_own_service()
 
     @classmethod
     def tearDownClass(cls):

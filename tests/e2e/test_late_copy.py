@@ -9,11 +9,8 @@ capture up nor loses the user's other formats."""
 import time
 import unittest
 
-from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.gadget import choose_translate
-from tests.harness.popup import EDITWIN, POPUP, clipboard_content, popup_boxes, rect
-from tests.harness.standin_service import Reply, StandinService, translation
+from tests.harness.popup import EDITWIN, clipboard_content, popup_boxes, rect, start_with_standin_popup
 
 COPY_WAIT_S = 1.0  # the capture's bound on the copy
 WATCH_S = 1.0  # its watch for a copy after the restore
@@ -23,12 +20,7 @@ SLOW_OWNER = {"cls": "LorvaneSlowOwner"}
 class LateCopy(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        cls.service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
-        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
-        cls.process, cls.main = gadget.start()
-        choose_translate()
-        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup()
 
     @classmethod
     def tearDownClass(cls):

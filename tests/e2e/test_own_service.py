@@ -12,7 +12,7 @@ from pathlib import Path
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect, start_editwin
-from tests.harness.release import free_port, release_folder
+from tests.harness.release import start_with_own_service
 
 
 def service_processes():
@@ -34,13 +34,7 @@ def service_processes():
 class OwnService(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        wb.stop_all()
-        # A port of 127.0.0.1 where nothing answers: the gadget starts its own service there.
-        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
-        gadget.park()
-        cls.process = wb.start(release_folder() / "Lorvane.exe")
-        cls.main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        cls.process, cls.main = start_with_own_service()
         gadget.choose_translate()
         cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
 

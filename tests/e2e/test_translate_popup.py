@@ -10,20 +10,14 @@ import unittest
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.popup import CONSOLE, EDITWIN, POPUP, clipboard_content, popup_boxes, rect, start_editwin
-from tests.harness.standin_service import Reply, StandinService, translation
+from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, clipboard_content, popup_boxes, rect, start_editwin,
+                                  start_with_standin_popup)
 
 
 class TranslatePopup(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        # Answers every request with "translated <query>".
-        cls.service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
-        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
-        cls.process, cls.main = gadget.start()
-        gadget.choose_translate()
-        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup()
 
     @classmethod
     def tearDownClass(cls):

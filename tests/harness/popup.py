@@ -6,6 +6,7 @@ import time
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
+from tests.harness.standin_service import Reply, StandinService, translation
 
 POPUP = {"cls": "LorvaneTranslateWindow"}
 EDITWIN = {"cls": "LorvaneEditWin"}
@@ -71,3 +72,15 @@ def popup_boxes(popup):
 def rect(hwnd):
     r = wb.window_info(hwnd)["rect"]
     return r["left"], r["top"], r["width"], r["height"]
+
+
+def start_with_standin_popup():
+    """A stand-in service answering every request with "translated <query>",
+    the gadget set to it and started, and 划词(Q) chosen: (service, process,
+    main window, popup)."""
+    wb.ensure_bench()
+    service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
+    wb.reg_set(wb.GADGET_KEY, "fy", service.address)
+    process, main = gadget.start()
+    gadget.choose_translate()
+    return service, process, main, wb.wait_window(**POPUP, visible=True, timeout=20)

@@ -6,6 +6,7 @@ import shutil
 import socket
 from pathlib import Path
 
+from tests.harness import gadget
 from tests.harness import winebench as wb
 
 
@@ -30,3 +31,15 @@ def release_folder():
     if not (folder / "sound").exists():
         (folder / "sound").symlink_to(wb.sound_dir(), target_is_directory=True)
     return folder
+
+
+def start_with_own_service():
+    """Every Wine process ended, the release's gadget started with its
+    translation service set to a port of 127.0.0.1 where nothing answers,
+    so that 划词(Q) starts our own service there: (process, main window)."""
+    wb.ensure_bench()
+    wb.stop_all()
+    wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+    gadget.park()
+    process = wb.start(release_folder() / "Lorvane.exe")
+    return process, wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
