@@ -39,6 +39,7 @@ import signal
 import shlex
 import struct
 import subprocess
+import sys
 import threading
 import time
 import zlib
@@ -279,8 +280,17 @@ def stop_all():
 # ---- the probe ----------------------------------------------------------------------
 
 def probe(*args, timeout=60):
-    """Runs lvprobe with these arguments and returns its parsed JSON output."""
-    done = wine(probe_exe(), *args, timeout=timeout)
+    """Runs lvprobe with these arguments and returns its parsed JSON output.
+
+    Every failure of lvprobe's own says "lvprobe: <reason>" on stderr. A run
+    that ends with nothing on either stream never got to its command (seen
+    now and then in loaded CI runs, the Wine start failing); it is run again,
+    twice at most."""
+    for _ in range(3):
+        done = wine(probe_exe(), *args, timeout=timeout)
+        if done.returncode == 0 or done.stdout.strip() or done.stderr.strip():
+            break
+        print(f"lvprobe {args[0]}: ended {done.returncode} with no output; run again", file=sys.stderr)
     if done.returncode != 0 or not done.stdout.strip():
         raise ProbeError(args, done.returncode, done.stderr)
     return json.loads(done.stdout)
