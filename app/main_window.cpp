@@ -105,7 +105,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   // The report itself still goes to the default handling below, which frees it.
-  if (message == WM_INPUT && events_.keyboardInput) events_.keyboardInput();
+  if (message == WM_INPUT && events_.keyboardInput) events_.keyboardInput(reinterpret_cast<HRAWINPUT>(lParam));
   if ((message == WM_SETTINGCHANGE && wParam == SPI_SETWORKAREA) || message == WM_DISPLAYCHANGE) {
     OnDesktopChanged();
     return FormWindow::HandleMessage(message, wParam, lParam);

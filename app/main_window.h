@@ -68,7 +68,7 @@ struct MainWindowEvents {
   std::function<void(TrayEvent)> trayIcon;
   std::function<bool(TrayCommand)> command;  // false: not one of ours
   std::function<void()> close;
-  std::function<void()> keyboardInput;  // a raw key report; its default handling still runs
+  std::function<void(HRAWINPUT)> keyboardInput;  // a raw key report; its default handling still runs
   std::function<void()> taskbarCreated;
 };
 

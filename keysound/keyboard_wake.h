@@ -7,6 +7,10 @@
 
 namespace lorvane {
 
+// Whether a WM_INPUT report (its lParam) is a key going down; false for a
+// key going up, another device or a report that cannot be read.
+bool IsKeyDownReport(HRAWINPUT report);
+
 class KeyboardWake {
  public:
   explicit KeyboardWake(HWND window);

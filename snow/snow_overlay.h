@@ -4,6 +4,7 @@
 // nothing themselves, the snow thread keeps their beat.
 #pragma once
 #include "snow/snow_runner.h"
+#include "snow/snow_schedule.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
 
@@ -22,6 +23,9 @@ class SnowOverlay {
   // would otherwise leave the last step's flakes on the screen.
   void FinishSnow();
   bool Snowing() const { return runner_.Running(); }
+  // A key went down: the snow holds its steps for a moment while the key's
+  // sound starts.
+  void GiveWayToKey() { runner_.HoldSteps(kSnowKeyHoldMs); }
 
  private:
   Timer& drawTimer_;  // 画雪花

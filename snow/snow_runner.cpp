@@ -31,6 +31,11 @@ void SnowRunner::Stop() {
   thread_.Join();
 }
 
+void SnowRunner::HoldSteps(int holdMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs);
+  heldUntil_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
+}
+
 bool SnowRunner::WaitUntil(std::chrono::steady_clock::time_point due) {
   std::unique_lock lock(mutex_);
   return !wake_.wait_until(lock, due, [this] { return stopRequested_; });
@@ -45,6 +50,8 @@ void SnowRunner::Run() {
   SnowSchedule schedule(SnowSchedule::Clock::now());
   while (WaitUntil(schedule.NextDue())) {
     const auto now = SnowSchedule::Clock::now();
+    schedule.HoldStepsUntil(
+        SnowSchedule::Clock::time_point(SnowSchedule::Clock::duration(heldUntil_.load(std::memory_order_relaxed))));
     if (schedule.WindDue(now)) {
       field_.ChangeSnowWind();
       schedule.WindDone(now);

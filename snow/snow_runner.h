@@ -3,6 +3,8 @@
 // The thread alone owns the flakes, the screen and its random source while it
 // runs; the wind changes between steps, never inside one.
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@ class SnowRunner {
   // Signals the thread and waits for its step in progress to end; on return
   // nothing more is painted, the screen has been released and afterStop has run.
   void Stop();
+  // Any thread, at once: no step starts within holdMs from now; a step in
+  // progress ends as it would. The wind keeps its beat.
+  void HoldSteps(int holdMs);
   // Snowing: started and no stop asked for.
   bool Running() const {
     std::lock_guard lock(mutex_);
@@ -51,6 +56,8 @@ class SnowRunner {
   ScreenFactory makeScreen_;
   std::function<void()> afterStop_;
   SnowField field_;  // kept between runs, replaced at each start
+  // The end of the latest hold, on the steady clock; read by the snow thread.
+  std::atomic<std::chrono::steady_clock::rep> heldUntil_{0};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopRequested_ = false;

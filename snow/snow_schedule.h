@@ -4,7 +4,9 @@
 // late, after a rest as long as the step itself. Screen reads are round trips
 // to the display, which under Wine every painting thread of the process
 // shares; back-to-back long steps would hold it nearly all the time and keep
-// the gadget's own windows (and with them its key poll) waiting.
+// the gadget's own windows (and with them its key poll) waiting. Steps also
+// give way to typing: a key's sound is on its way in the few milliseconds
+// after the key, and on two cores a step then competes with it.
 #pragma once
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,8 @@ namespace lorvane {
 
 inline constexpr int kSnowStepMs = 10;    // 画雪花
 inline constexpr int kSnowWindMs = 2000;  // 调整速度
+// How long after a key goes down no step starts.
+inline constexpr int kSnowKeyHoldMs = 30;
 
 class SnowSchedule {
  public:
@@ -25,6 +29,9 @@ class SnowSchedule {
   Clock::time_point NextDue() const { return std::min(nextStep_, nextWind_); }
   bool WindDue(Clock::time_point now) const { return now >= nextWind_; }
   bool StepDue(Clock::time_point now) const { return now >= nextStep_; }
+
+  // No step starts before until (a step due earlier waits, none is caught up).
+  void HoldStepsUntil(Clock::time_point until) { nextStep_ = std::max(nextStep_, until); }
 
   void WindDone(Clock::time_point now) { nextWind_ = Next(nextWind_, kSnowWindMs, now); }
   void StepDone(Clock::time_point began, Clock::time_point ended) {

@@ -38,6 +38,20 @@ TEST(SnowSchedule, ALongStepRestsAsLongAsItTookWithoutCatchingUp) {
   EXPECT_TRUE(schedule.WindDue(t0 + 4000ms));
 }
 
+TEST(SnowSchedule, AHoldDelaysTheNextStepAndNothingElse) {
+  const Clock::time_point t0{};
+  SnowSchedule schedule(t0);
+  schedule.HoldStepsUntil(t0 + 35ms);
+  EXPECT_FALSE(schedule.StepDue(t0 + 34ms)) << "a step due at 10 ms waits for the hold";
+  EXPECT_TRUE(schedule.StepDue(t0 + 35ms));
+  schedule.StepDone(t0 + 35ms, t0 + 37ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 45ms) << "no steps caught up after the hold";
+  schedule.HoldStepsUntil(t0 + 20ms);  // a hold already over
+  EXPECT_EQ(schedule.NextDue(), t0 + 45ms);
+  schedule.HoldStepsUntil(t0 + 5000ms);
+  EXPECT_TRUE(schedule.WindDue(t0 + 2000ms)) << "the wind keeps its beat";
+}
+
 // A screen lent to the snow thread for one run; counts the screens alive at
 // once and the writes made through them.
 struct SharedScreen {
@@ -86,6 +100,18 @@ TEST_F(SnowThread, StopWaitsForTheStepAndReleasesTheScreenBeforeReturning) {
   const int writes = shared.writes.load();
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(shared.writes.load(), writes) << "painted after the stop";
+}
+
+TEST_F(SnowThread, AHoldFromAnotherThreadStopsTheStepsUntilItEnds) {
+  runner.Start();
+  WaitForWrites();
+  runner.HoldSteps(60000);
+  std::this_thread::sleep_for(40ms);  // a step in progress ends as it would
+  const int writes = shared.writes.load();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(shared.writes.load(), writes) << "a step started inside the hold";
+  runner.Stop();
+  EXPECT_EQ(shared.alive.load(), 0) << "a held run still stops at once";
 }
 
 TEST_F(SnowThread, AQuickOffOnNeverRunsTwoSnowThreads) {
