@@ -1,6 +1,5 @@
 #include "app/gadget.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "app/settings.h"
@@ -50,8 +49,8 @@ void Gadget::BuildParts() {
   // The tray menu's parts.
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
   organizer_ = MakeDesktopOrganizer(window);
-  ownService_ = std::make_unique<LocalServiceStarter>(programDir);
-  translate_ = std::make_unique<TranslateCommand>(*tasks_, *ownService_);
+  ownService_ = std::make_shared<LocalServiceStarter>(programDir);
+  translate_ = std::make_unique<TranslateCommand>(*tasks_, ownService_);
   commands_ = std::make_unique<TrayCommands>(trayMenu_, *keyPollPace_, *randomMusic_, *snow_, *organizer_, *translate_,
                                              [this] { Exit(); });
 
@@ -70,7 +69,8 @@ void Gadget::BindControls() {
   events.trayIcon = [this](TrayEvent event) { OnTrayIconEvent(event); };
   events.command = [this](TrayCommand command) { return commands_->Run(command); };
   events.close = [this] { CloseToTray(); };
-  events.keyboardInput = [this] {
+  events.keyboardInput = [this](HRAWINPUT report) {
+    if (snow_->Snowing() && IsKeyDownReport(report)) snow_->GiveWayToKey();
     // A tick at once, while the key states are fresh.
     if (keyPollPace_->OnKeyboardInput()) PlayKeySound();
   };
@@ -170,10 +170,7 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
 void Gadget::Exit() {
   snow_->FinishSnow();
   trayIcon_.Remove();
-  // exit() rather than ExitProcess: the process's exit hooks still run. No
-  // part is torn down: a translation still waiting for its reply would hold
-  // the exit up to the reply's time limit.
-  std::exit(0);
+  PostQuitMessage(0);
 }
 
 }  // namespace lorvane

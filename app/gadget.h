@@ -47,8 +47,9 @@ class Gadget {
   bool Start(const InstanceIdentity& identity);
   void Show() { window_.Show(); }
   // "退出(X)": snow still falling is stopped and wiped, the tray icon goes,
-  // and the process ends with exit code 0.
-  [[noreturn]] void Exit();
+  // and the message loop ends with exit code 0; the parts are then torn
+  // down as the gadget goes.
+  void Exit();
 
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
@@ -110,7 +111,7 @@ class Gadget {
   std::unique_ptr<SnowOverlay> snow_;
   std::unique_ptr<DesktopOrganizer> organizer_;
   // "划词(Q)": our own translation service and the popup's holder.
-  std::unique_ptr<LocalServiceStarter> ownService_;
+  std::shared_ptr<LocalServiceStarter> ownService_;  // and translations still waiting at the end
   std::unique_ptr<TranslateCommand> translate_;
   std::unique_ptr<TrayCommands> commands_;
   std::unique_ptr<BackgroundPicture> background_;

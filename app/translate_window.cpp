@@ -24,10 +24,10 @@ TranslatePopupControls ControlsOf(HWND window, const Form& form) {
 
 TranslateWindow::TranslateWindow() : FormWindow(TranslateWindowDesign()) {}
 
-bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks, LocalServiceStarter& ownService) {
+bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService) {
   if (!Create(instance)) return false;
   controls_ = std::make_unique<TranslatePopupControls>(ControlsOf(Handle(), form()));
-  popup_ = std::make_unique<TranslatePopup>(*controls_, tasks, ownService, TranslationServiceAddress);
+  popup_ = std::make_unique<TranslatePopup>(*controls_, tasks, std::move(ownService), TranslationServiceAddress);
 
   ApplyRoundedRegion(Handle(), kPopupCornerEllipse);
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -41,7 +41,7 @@ bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks, LocalServiceStart
 }
 
 void TranslateCommand::Run() {
-  ownService_.Start(TranslationServiceAddress());
+  ownService_->Start(TranslationServiceAddress());
   if (window_) {
     ShowWindow(window_->Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(window_->Handle());

@@ -22,7 +22,7 @@ class TranslateWindow : public FormWindow {
  public:
   TranslateWindow();
   // Creates the window, prepares it, starts capturing and shows it.
-  bool Open(HINSTANCE instance, UiTasks& tasks, LocalServiceStarter& ownService);
+  bool Open(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService);
   TranslatePopup& popup() { return *popup_; }
 
  private:
@@ -34,13 +34,14 @@ class TranslateWindow : public FormWindow {
 // first time and later only brings it to the front. Holds the popup.
 class TranslateCommand {
  public:
-  TranslateCommand(UiTasks& tasks, LocalServiceStarter& ownService) : tasks_(tasks), ownService_(ownService) {}
+  TranslateCommand(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService)
+      : tasks_(tasks), ownService_(std::move(ownService)) {}
   void Run();
   TranslateWindow* window() { return window_.get(); }
 
  private:
   UiTasks& tasks_;
-  LocalServiceStarter& ownService_;
+  std::shared_ptr<LocalServiceStarter> ownService_;  // shared with translations in flight
   std::unique_ptr<TranslateWindow> window_;
 };
 

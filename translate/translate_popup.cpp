@@ -7,11 +7,12 @@
 
 namespace lorvane {
 
-TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks, LocalServiceStarter& ownService,
+TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
+                               std::shared_ptr<LocalServiceStarter> ownService,
                                std::function<std::string()> serviceAddress)
     : ui_(controls),
       tasks_(tasks),
-      translator_(tasks, ownService, std::move(serviceAddress),
+      translator_(tasks, std::move(ownService), std::move(serviceAddress),
                   [this, alive = aliveWatch_](const std::wstring& translation) {
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "toolkit/wide_text.h"
 #include "translate/form_encoding.h"
 #include "translate/translation_request.h"
@@ -30,19 +34,64 @@ std::int64_t LocalSecondsSince1970At8() {
 
 }  // namespace
 
+// What the runs in flight share with the translator: where results go, until
+// the translator is gone, and how many runs are still out.
+struct Translator::Runs {
+  Runs(UiTasks& tasks, Translator::Show show) : tasks(&tasks), show(std::move(show)) {}
+
+  void Deliver(std::wstring text) {
+    std::lock_guard lock(mutex);
+    if (tasks) tasks->Post([show = show, text = std::move(text)] { show(text); });
+  }
+  void Ended() {
+    std::lock_guard lock(mutex);
+    --inFlight;
+    ended.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable ended;
+  UiTasks* tasks;  // null once the translator is gone
+  Translator::Show show;
+  int inFlight = 0;
+};
+
+Translator::Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
+                       std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds)
+    : ownService_(std::move(ownService)),
+      serviceAddress_(std::move(serviceAddress)),
+      bounds_(bounds),
+      runs_(std::make_shared<Runs>(tasks, std::move(show))) {}
+
+Translator::~Translator() {
+  std::lock_guard lock(runs_->mutex);
+  runs_->tasks = nullptr;
+}
+
+void Translator::WaitForRuns() {
+  std::unique_lock lock(runs_->mutex);
+  runs_->ended.wait(lock, [this] { return runs_->inFlight == 0; });
+}
+
 void Translator::OnDirectionChosen(int comboIndex) {
   if (const char* suffix = DirectionSuffixFor(comboIndex)) directionSuffix_ = suffix;
 }
 
 void Translator::Translate(std::string source) {
-  runs_.Start([this, source = std::move(source), suffix = directionSuffix_, service = serviceAddress_()] {
+  {
+    std::lock_guard lock(runs_->mutex);
+    ++runs_->inFlight;
+  }
+  // Detached: the run holds everything it uses (see the header).
+  std::thread([runs = runs_, ownService = ownService_, bounds = bounds_, source = std::move(source),
+               suffix = directionSuffix_, service = serviceAddress_()] {
     // A drag made while our own service starts is sent once it answers.
-    ownService_.WaitUntilAnswering(service);
+    ownService->WaitUntilAnswering(service);
     bool answered = false;
     const TranslationIo io{LocalSecondsSince1970At8,
-                           [this, &answered](const std::string& url, const std::string& body) {
+                           [&bounds, &answered](const std::string& url, const std::string& body) {
                              std::string method = "POST", headers;
-                             std::string reply = SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds_);
+                             std::string reply = SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds);
                              answered = !reply.empty();
                              return reply;
                            }};
@@ -50,9 +99,10 @@ void Translator::Translate(std::string source) {
     if (auto translation = RequestTranslation(source, suffix, service, io))
       shown = FromUtf8(*translation);
     else if (!answered)
-      shown = TroubleMessage(ownService_);
-    if (shown) tasks_.Post([show = show_, text = std::move(*shown)] { show(text); });
-  });
+      shown = TroubleMessage(*ownService);
+    if (shown) runs->Deliver(std::move(*shown));
+    runs->Ended();
+  }).detach();
 }
 
 }  // namespace lorvane

@@ -2,13 +2,15 @@
 // blocking only that thread, its result handed to the user-interface thread.
 // Runs share nothing: each takes the source text and the direction as they
 // stand when it starts, and the run whose reply arrives last decides what
-// the result box shows.
+// the result box shows. A run keeps alive what it uses, so the translator's
+// end never waits for a peer: runs still waiting then are let go, their
+// results dropped, and they end with their time limit or with the process.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "toolkit/ui_tasks.h"
-#include "toolkit/worker_threads.h"
 #include "translate/http_client.h"
 #include "translate/local_service.h"
 
@@ -23,13 +25,12 @@ class Translator {
   // serviceAddress gives host[:port] of the translation service, read at
   // each run; ownService is the gadget's own instance, waited for while it
   // starts and asked why it does not answer.
-  Translator(UiTasks& tasks, LocalServiceStarter& ownService, std::function<std::string()> serviceAddress, Show show,
-             ReplyBounds bounds = kTranslationReplyBounds)
-      : tasks_(tasks),
-        ownService_(ownService),
-        serviceAddress_(std::move(serviceAddress)),
-        show_(std::move(show)),
-        bounds_(bounds) {}
+  Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
+             std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds = kTranslationReplyBounds);
+  // Returns at once; nothing is shown after it.
+  ~Translator();
+  Translator(const Translator&) = delete;
+  Translator& operator=(const Translator&) = delete;
 
   // User-interface thread: starts a run for this source text (UTF-8). When
   // no answer comes because the gadget's own service is gone, the run shows
@@ -39,16 +40,16 @@ class Translator {
   void OnDirectionChosen(int comboIndex);
   const std::string& directionSuffix() const { return directionSuffix_; }
   // Waits for every run in flight.
-  void WaitForRuns() { runs_.WaitForAll(); }
+  void WaitForRuns();
 
  private:
-  UiTasks& tasks_;
-  LocalServiceStarter& ownService_;
+  struct Runs;
+
+  std::shared_ptr<LocalServiceStarter> ownService_;
   std::function<std::string()> serviceAddress_;
-  Show show_;
   ReplyBounds bounds_;
   std::string directionSuffix_;
-  WorkerThreads runs_;  // last: its end waits for the runs, which use the members above
+  std::shared_ptr<Runs> runs_;  // shared with the runs in flight
 };
 
 }  // namespace lorvane

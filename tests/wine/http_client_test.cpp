@@ -19,6 +19,7 @@ namespace lorvane {
 namespace {
 
 using testing_support::ClosedPort;
+using testing_support::PumpFor;
 using testing_support::PumpUntil;
 using testing_support::RecordingServer;
 
@@ -157,7 +158,7 @@ TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
   UiTasks tasks;
   std::wstring shown;
   DWORD shownOn = 0;
-  LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return server.address(); },
       [&](const std::wstring& text) {
@@ -180,7 +181,7 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   RecordingServer silent("", RecordingServer::Answer::Silent);
   UiTasks tasks;
   bool shown = false;
-  LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; },
       ReplyBounds{1024, 2000});
@@ -192,6 +193,23 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   EXPECT_TRUE(ran);
   EXPECT_LT(GetTickCount() - start, 5000u) << "the user-interface thread waited for the exchange";
   translator.WaitForRuns();
+  EXPECT_FALSE(shown);
+}
+
+TEST(TranslatorTest, ItsEndWaitsForNoRunAndALaterAnswerShowsNothing) {
+  RecordingServer late(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"late"}]}})",
+                       RecordingServer::Answer::Late);
+  UiTasks tasks;
+  bool shown = false;
+  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");
+  auto translator = std::make_unique<Translator>(
+      tasks, neverStarted, [&] { return late.address(); }, [&](const std::wstring&) { shown = true; });
+  translator->Translate("a");
+  ASSERT_TRUE(PumpUntil([&] { return !late.received().empty(); }, 10000)) << "the request never arrived";
+  const DWORD start = GetTickCount();
+  translator.reset();
+  EXPECT_LT(GetTickCount() - start, 750u) << "the translator's end waited for the run's answer";
+  PumpFor(2500);  // the answer arrives meanwhile, for a translator that is gone
   EXPECT_FALSE(shown);
 }
 

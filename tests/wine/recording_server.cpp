@@ -84,6 +84,9 @@ void RecordingServer::Serve() {
 
 void RecordingServer::AnswerOn(SOCKET client) {
   switch (answer_) {
+    case Answer::Late:
+      for (int waited = 0; waited < 1500 && !stopping_; waited += 20) Sleep(20);
+      [[fallthrough]];
     case Answer::Reply:
       SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                           std::to_string(replyBody_.size()) + "\r\nConnection: close\r\n\r\n" + replyBody_);

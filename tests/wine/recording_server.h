@@ -12,7 +12,8 @@ namespace lorvane::testing_support {
 
 class RecordingServer {
  public:
-  enum class Answer { Reply, Silent, Drip, Endless };
+  // Late: the reply, 1.5 s after the request.
+  enum class Answer { Reply, Silent, Drip, Endless, Late };
   explicit RecordingServer(std::string replyBody = "", Answer answer = Answer::Reply);
   ~RecordingServer();
   RecordingServer(const RecordingServer&) = delete;

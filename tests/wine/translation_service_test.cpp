@@ -57,7 +57,7 @@ class OwnService : public testing::Test {
     UiTasks tasks;
     std::wstring shown;
     bool done = false;
-    LocalServiceStarter neverStarted(L"");  // the service under test is not the gadget's own
+    auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
     Translator translator(
         tasks, neverStarted, [] { return address_; }, [&](const std::wstring& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
