@@ -12,9 +12,9 @@ not list it). A "@" line stands for a traditional form of a simplified
 headword, or for a word whose entries only point at another one ("see X",
 "abbr. for X", "variant of X").
 
-Only text the gadget's popup can show is kept: it shows GBK (code page 936),
-so headwords with a character outside GBK are dropped, and so are senses
-holding one. Pinyin, classifier lists and bare surnames are dropped; pinyin
+Only text in GBK (code page 936), the character set the gadget's Chinese
+fonts are made for, is kept: headwords with a character outside GBK are
+dropped, and so are senses holding one. Pinyin, classifier lists and bare surnames are dropped; pinyin
 tails such as "狗[gou3]" are cut and "trad|simp" pairs written simplified.
 Entries read with a lower-case pinyin come before proper names, entries of
 variant characters after the others, then the entry with more senses first.
