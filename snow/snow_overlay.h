@@ -4,7 +4,6 @@
 // nothing themselves, the snow thread keeps their beat.
 #pragma once
 #include "snow/snow_runner.h"
-#include "snow/snow_schedule.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
 
@@ -23,9 +22,9 @@ class SnowOverlay {
   // would otherwise leave the last step's flakes on the screen.
   void FinishSnow();
   bool Snowing() const { return runner_.Running(); }
-  // A key went down: the snow holds its steps for a moment while the key's
-  // sound starts.
-  void GiveWayToKey() { runner_.HoldSteps(kSnowKeyHoldMs); }
+  // A key went down: the snow gives way while the key's sound starts, and
+  // falls slower while typing goes on.
+  void GiveWayToKey() { runner_.KeyWentDown(); }
 
  private:
   Timer& drawTimer_;  // 画雪花

@@ -31,9 +31,8 @@ void SnowRunner::Stop() {
   thread_.Join();
 }
 
-void SnowRunner::HoldSteps(int holdMs) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs);
-  heldUntil_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
+void SnowRunner::KeyWentDown() {
+  lastKeyDown_.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 bool SnowRunner::WaitUntil(std::chrono::steady_clock::time_point due) {
@@ -48,10 +47,13 @@ void SnowRunner::Run() {
   std::unique_ptr<SnowScreen> screen = makeScreen_();
   field_.StartSnow(*screen, random);
   SnowSchedule schedule(SnowSchedule::Clock::now());
+  auto keySeen = lastKeyDown_.load(std::memory_order_relaxed);
   while (WaitUntil(schedule.NextDue())) {
     const auto now = SnowSchedule::Clock::now();
-    schedule.HoldStepsUntil(
-        SnowSchedule::Clock::time_point(SnowSchedule::Clock::duration(heldUntil_.load(std::memory_order_relaxed))));
+    if (const auto key = lastKeyDown_.load(std::memory_order_relaxed); key != keySeen) {
+      schedule.KeyWentDown(SnowSchedule::Clock::time_point(SnowSchedule::Clock::duration(key)));
+      keySeen = key;
+    }
     if (schedule.WindDue(now)) {
       field_.ChangeSnowWind();
       schedule.WindDone(now);

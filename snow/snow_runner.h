@@ -39,9 +39,9 @@ class SnowRunner {
   // Signals the thread and waits for its step in progress to end; on return
   // nothing more is painted, the screen has been released and afterStop has run.
   void Stop();
-  // Any thread, at once: no step starts within holdMs from now; a step in
-  // progress ends as it would. The wind keeps its beat.
-  void HoldSteps(int holdMs);
+  // Any thread, at once: a key went down now; the steps give way to it (see
+  // SnowSchedule::KeyWentDown). A step in progress ends as it would.
+  void KeyWentDown();
   // Snowing: started and no stop asked for.
   bool Running() const {
     std::lock_guard lock(mutex_);
@@ -56,8 +56,8 @@ class SnowRunner {
   ScreenFactory makeScreen_;
   std::function<void()> afterStop_;
   SnowField field_;  // kept between runs, replaced at each start
-  // The end of the latest hold, on the steady clock; read by the snow thread.
-  std::atomic<std::chrono::steady_clock::rep> heldUntil_{0};
+  // The latest key-down on the steady clock, 0 before any; read by the snow thread.
+  std::atomic<std::chrono::steady_clock::rep> lastKeyDown_{0};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopRequested_ = false;

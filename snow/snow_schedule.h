@@ -4,9 +4,11 @@
 // late, after a rest as long as the step itself. Screen reads are round trips
 // to the display, which under Wine every painting thread of the process
 // shares; back-to-back long steps would hold it nearly all the time and keep
-// the gadget's own windows (and with them its key poll) waiting. Steps also
-// give way to typing: a key's sound is on its way in the few milliseconds
-// after the key, and on two cores a step then competes with it.
+// the gadget's own windows (and with them its key poll) waiting.
+// Steps also give way to typing: a step running around a key-down (its
+// screen round trips, and the display busy with its writes after it) delays
+// the key's sound, so no step starts just after a key goes down, and while
+// keys keep coming the steps come five times less often.
 #pragma once
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,10 @@ inline constexpr int kSnowStepMs = 10;    // 画雪花
 inline constexpr int kSnowWindMs = 2000;  // 调整速度
 // How long after a key goes down no step starts.
 inline constexpr int kSnowKeyHoldMs = 30;
+// Up to this long after the last key-down, a step follows the last one
+// only after kSnowTypingStepMs.
+inline constexpr int kSnowTypingMs = 500;
+inline constexpr int kSnowTypingStepMs = 50;
 
 class SnowSchedule {
  public:
@@ -30,13 +36,18 @@ class SnowSchedule {
   bool WindDue(Clock::time_point now) const { return now >= nextWind_; }
   bool StepDue(Clock::time_point now) const { return now >= nextStep_; }
 
-  // No step starts before until (a step due earlier waits, none is caught up).
-  void HoldStepsUntil(Clock::time_point until) { nextStep_ = std::max(nextStep_, until); }
+  // A key went down at this time: the next step waits for the hold (none is
+  // caught up), and the steps slow down while typing goes on.
+  void KeyWentDown(Clock::time_point at) {
+    nextStep_ = std::max(nextStep_, at + std::chrono::milliseconds(kSnowKeyHoldMs));
+    typingUntil_ = at + std::chrono::milliseconds(kSnowTypingMs);
+  }
 
   void WindDone(Clock::time_point now) { nextWind_ = Next(nextWind_, kSnowWindMs, now); }
   void StepDone(Clock::time_point began, Clock::time_point ended) {
     const auto took = ended - began;
-    nextStep_ = Next(nextStep_, kSnowStepMs, took > kStep ? ended + took : ended);
+    const int interval = ended < typingUntil_ ? kSnowTypingStepMs : kSnowStepMs;
+    nextStep_ = Next(nextStep_, interval, took > kStep ? ended + took : ended);
   }
 
  private:
@@ -48,6 +59,7 @@ class SnowSchedule {
 
   Clock::time_point nextStep_;
   Clock::time_point nextWind_;
+  Clock::time_point typingUntil_{};
 };
 
 }  // namespace lorvane

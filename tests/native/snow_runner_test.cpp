@@ -38,17 +38,24 @@ TEST(SnowSchedule, ALongStepRestsAsLongAsItTookWithoutCatchingUp) {
   EXPECT_TRUE(schedule.WindDue(t0 + 4000ms));
 }
 
-TEST(SnowSchedule, AHoldDelaysTheNextStepAndNothingElse) {
+TEST(SnowSchedule, AKeyDownHoldsTheNextStepAndTypingSlowsTheSteps) {
   const Clock::time_point t0{};
   SnowSchedule schedule(t0);
-  schedule.HoldStepsUntil(t0 + 35ms);
-  EXPECT_FALSE(schedule.StepDue(t0 + 34ms)) << "a step due at 10 ms waits for the hold";
+  schedule.KeyWentDown(t0 + 5ms);
+  EXPECT_FALSE(schedule.StepDue(t0 + 34ms)) << "a step due at 10 ms waits until 30 ms after the key";
   EXPECT_TRUE(schedule.StepDue(t0 + 35ms));
   schedule.StepDone(t0 + 35ms, t0 + 37ms);
-  EXPECT_EQ(schedule.NextDue(), t0 + 45ms) << "no steps caught up after the hold";
-  schedule.HoldStepsUntil(t0 + 20ms);  // a hold already over
-  EXPECT_EQ(schedule.NextDue(), t0 + 45ms);
-  schedule.HoldStepsUntil(t0 + 5000ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 85ms) << "while typing goes on, steps come 50 ms apart";
+  schedule.KeyWentDown(t0 + 60ms);  // a key before that step: it waits for this key's hold
+  EXPECT_EQ(schedule.NextDue(), t0 + 90ms);
+  schedule.StepDone(t0 + 90ms, t0 + 92ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 140ms);
+  schedule.StepDone(t0 + 560ms, t0 + 562ms);  // 500 ms after the last key: typing is over
+  schedule.StepDone(t0 + 562ms, t0 + 564ms);
+  EXPECT_EQ(schedule.NextDue(), t0 + 572ms) << "back to the 10 ms beat";
+  schedule.StepDone(t0 + 572ms, t0 + 612ms);  // a long step still rests as long as it took
+  EXPECT_EQ(schedule.NextDue(), t0 + 652ms);
+  schedule.KeyWentDown(t0 + 1900ms);
   EXPECT_TRUE(schedule.WindDue(t0 + 2000ms)) << "the wind keeps its beat";
 }
 
@@ -102,16 +109,22 @@ TEST_F(SnowThread, StopWaitsForTheStepAndReleasesTheScreenBeforeReturning) {
   EXPECT_EQ(shared.writes.load(), writes) << "painted after the stop";
 }
 
-TEST_F(SnowThread, AHoldFromAnotherThreadStopsTheStepsUntilItEnds) {
+TEST_F(SnowThread, KeysFromAnotherThreadNeverStopTheSnowOrItsStop) {
   runner.Start();
   WaitForWrites();
-  runner.HoldSteps(60000);
-  std::this_thread::sleep_for(40ms);  // a step in progress ends as it would
+  std::thread keys([this] {
+    for (int i = 0; i < 20; ++i) {
+      runner.KeyWentDown();
+      std::this_thread::sleep_for(5ms);
+    }
+  });
+  keys.join();
   const int writes = shared.writes.load();
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(shared.writes.load(), writes) << "a step started inside the hold";
+  const auto deadline = Clock::now() + 10s;
+  while (shared.writes.load() == writes && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  EXPECT_GT(shared.writes.load(), writes) << "the snow stayed held after the keys";
   runner.Stop();
-  EXPECT_EQ(shared.alive.load(), 0) << "a held run still stops at once";
+  EXPECT_EQ(shared.alive.load(), 0);
 }
 
 TEST_F(SnowThread, AQuickOffOnNeverRunsTwoSnowThreads) {
