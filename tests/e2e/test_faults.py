@@ -200,6 +200,35 @@ def free_port(host):
     return f"{host}:{port}"
 
 
+class ExitWhileATranslationWaits(unittest.TestCase):
+    """退出(X) while a translation waits for a service that says nothing for
+    40 s: the program ends at once with code 0, as when nothing waits."""
+
+    def setUp(self):
+        self.service = StandinService(lambda r: Reply(delay=40))
+        wb.reg_set(wb.GADGET_KEY, "fy", self.service.address)
+        self.process, self.main = gadget.start()
+        gadget.choose_translate()
+        wb.wait_window(**POPUP, visible=True, timeout=20)
+        gadget.park(self.main)
+
+    def tearDown(self):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        self.service.close()
+
+    def test_the_exit_does_not_wait_for_the_reply(self):
+        editwin = start_editwin("waiting")
+        left, top, width, height = rect(editwin)
+        wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+        wb.wait_until(lambda: self.service.requests, 10, "the request sent")
+        wb.post(editwin, wb.WM_CLOSE)
+        gadget.park()
+        asked = time.monotonic()
+        self.assertEqual(gadget.exit_through_menu(self.process), 0, "no exit within 10 s, or not with 0")
+        report(f"exit with a request waiting: {time.monotonic() - asked:.1f} s after the menu")
+
+
 class HugeDroppedFile(unittest.TestCase):
     """A sparse 3 GB file dropped on the panel: shown as the default
     background without being read, and stored in dz like any drop."""
