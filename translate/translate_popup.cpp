@@ -29,7 +29,9 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
 
 TranslatePopup::~TranslatePopup() {
   alive_.reset();
-  WaitForWorkers();
+  // A capture puts the user's clipboard back before it ends: it is waited
+  // for. Translations still waiting for their peer are let go.
+  captures_.WaitIdle();
 }
 
 bool TranslatePopup::StartCapturing() { return hook_.Install(); }
