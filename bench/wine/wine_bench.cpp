@@ -327,14 +327,11 @@ int Soak(int minutes) {
 
 // One line per owner as it comes in, then a rest, for bench/soak_watch.py
 // to read the process's memory and threads (Wine's own counters read zero).
-class MemoryLedger {
- public:
-  void Entry(const char* owner) {
-    std::printf("%s\n", owner);
-    std::fflush(stdout);
-    Sleep(500);
-  }
-};
+void OwnerCameIn(const char* owner) {
+  std::printf("%s\n", owner);
+  std::fflush(stdout);
+  Sleep(500);
+}
 
 void PumpFor(DWORD milliseconds) {
   const DWORD start = GetTickCount();
@@ -345,35 +342,34 @@ void PumpFor(DWORD milliseconds) {
 }
 
 int Memory() {
-  MemoryLedger ledger;
-  ledger.Entry("process (Wine, GDI+, the load dialog module)");
+  OwnerCameIn("process (Wine, GDI+, the load dialog module)");
   {
     MainWindow window;
     window.Create(GetModuleHandleA(nullptr));
-    ledger.Entry("the window alone: form, controls, faces");
+    OwnerCameIn("the window alone: form, controls, faces");
   }
   PumpFor(200);
-  ledger.Entry("... and gone again");
+  OwnerCameIn("... and gone again");
   Gadget gadget;
   if (!gadget.Create(GetModuleHandleA(nullptr))) return 1;
-  ledger.Entry("the gadget: window and every part built");
+  OwnerCameIn("the gadget: window and every part built");
   if (!gadget.Start({"LorvaneBench-0000-0000-0000-00000000ABCD", 0xB0B1u})) return 1;
-  ledger.Entry("started: tray icon, close button skin, settings");
+  OwnerCameIn("started: tray icon, close button skin, settings");
   gadget.Show();
   PumpFor(3000);
-  ledger.Entry("shown, 3 s of its timers and paints");
+  OwnerCameIn("shown, 3 s of its timers and paints");
   SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
   PumpFor(3000);
-  ledger.Entry("translate (Q): popup, hook thread, service start");
+  OwnerCameIn("translate (Q): popup, hook thread, service start");
   SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(SoundItem::RandomMusic)), 0);
   PumpFor(1000);
-  ledger.Entry("random music: the sound lists filled");
+  OwnerCameIn("random music: the sound lists filled");
   SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   PumpFor(5000);
-  ledger.Entry("snow (C): 5 s of it");
+  OwnerCameIn("snow (C): 5 s of it");
   SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   PumpFor(2000);
-  ledger.Entry("... snow off");
+  OwnerCameIn("... snow off");
   return 0;
 }
 

@@ -22,8 +22,8 @@ from pathlib import Path
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.standin_service import ZH_TO_EN, Reply, StandinService, translation
-from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.standin_service import ZH_TO_EN, Reply, translation
+from tests.harness.popup import drag_across, popup_boxes, start_editwin, start_with_standin_popup
 
 TRAY_BOX = (1898, 1060, 1920, 1080)  # around the first notification-area icon
 WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE = 0x0112, 0xF020, 0xF060
@@ -96,11 +96,7 @@ class TranslationServiceFaults(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.service = StandinService(lambda r: cls.PLANS.get(r.query) or Reply(body=translation("translated " + r.query)))
-        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
-        cls.process, cls.main = gadget.start()
-        gadget.choose_translate()
-        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup(cls.PLANS)
         gadget.park(cls.main)
         cls.pid = gadget.gadget_pid()
 
@@ -113,8 +109,7 @@ class TranslationServiceFaults(unittest.TestCase):
     def request(self, word):
         """Drags over word in an edit window of its own; returns once the popup took it."""
         editwin = start_editwin(word)
-        left, top, width, height = rect(editwin)
-        wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+        drag_across(editwin)
         wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} captured")
         wb.post(editwin, wb.WM_CLOSE)
         gadget.park()
@@ -205,11 +200,7 @@ class ExitWhileATranslationWaits(unittest.TestCase):
     40 s: the program ends at once with code 0, as when nothing waits."""
 
     def setUp(self):
-        self.service = StandinService(lambda r: Reply(delay=40))
-        wb.reg_set(wb.GADGET_KEY, "fy", self.service.address)
-        self.process, self.main = gadget.start()
-        gadget.choose_translate()
-        wb.wait_window(**POPUP, visible=True, timeout=20)
+        self.service, self.process, self.main, _ = start_with_standin_popup({"waiting": Reply(delay=40)})
         gadget.park(self.main)
 
     def tearDown(self):
@@ -219,8 +210,7 @@ class ExitWhileATranslationWaits(unittest.TestCase):
 
     def test_the_exit_does_not_wait_for_the_reply(self):
         editwin = start_editwin("waiting")
-        left, top, width, height = rect(editwin)
-        wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+        drag_across(editwin)
         wb.wait_until(lambda: self.service.requests, 10, "the request sent")
         wb.post(editwin, wb.WM_CLOSE)
         gadget.park()

@@ -74,12 +74,20 @@ def rect(hwnd):
     return r["left"], r["top"], r["width"], r["height"]
 
 
-def start_with_standin_popup():
-    """A stand-in service answering every request with "translated <query>",
-    the gadget set to it and started, and 划词(Q) chosen: (service, process,
-    main window, popup)."""
+def drag_across(editwin):
+    """Drags across an edit window's text from its left edge, as a user selects it."""
+    left, top, width, height = rect(editwin)
+    wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+
+
+def start_with_standin_popup(plans=None):
+    """A stand-in service answering a query named in plans with its Reply and
+    every other with "translated <query>", the gadget set to it and started,
+    and 划词(Q) chosen: (service, process, main window, popup)."""
     wb.ensure_bench()
-    service = StandinService(lambda request: Reply(body=translation("translated " + request.query)))
+    plans = plans or {}
+    service = StandinService(lambda request: plans.get(request.query)
+                             or Reply(body=translation("translated " + request.query)))
     wb.reg_set(wb.GADGET_KEY, "fy", service.address)
     process, main = gadget.start()
     gadget.choose_translate()
