@@ -1,29 +1,14 @@
 #include "translate/selection_capture.h"
 
-#include <algorithm>
-
 #include "translate/clipboard_snapshot.h"
+#include "translate/terminal_windows.h"
 
 namespace lorvane {
 
 namespace {
 
-constexpr std::string_view kConsoleClasses[] = {
-    "ConsoleWindowClass",             // the Windows console
-    "CASCADIA_HOSTING_WINDOW_CLASS",  // Windows Terminal
-    "mintty",                         // Cygwin, MSYS2, Git Bash
-    "PuTTY",                          //
-    "VirtualConsoleClass",            // ConEmu
-    "WineConsoleClass",               // Wine's console, which passes Ctrl+C on as CTRL_C_EVENT
-};
-
-}  // namespace
-
-bool IsConsoleWindowClass(std::string_view windowClass) {
-  return std::ranges::find(kConsoleClasses, windowClass) != std::end(kConsoleClasses);
-}
-
-namespace {
+// Whether a press noted at pressMs (0: none) came at or after `since`.
+bool PressedSince(std::int64_t pressMs, std::int64_t since) { return pressMs != 0 && pressMs >= since; }
 
 // Pauses until the clipboard's sequence number leaves `since` or the time is up.
 bool WaitForChange(const Clipboard& clipboard, CaptureSystem& system, std::uint32_t since, int milliseconds) {
@@ -35,13 +20,18 @@ bool WaitForChange(const Clipboard& clipboard, CaptureSystem& system, std::uint3
   return true;
 }
 
-// A copy of the window in front that lands after the user's content came
-// back would replace it for good: it is undone once. A copy from any other
-// program is the user's own and stays.
-void UndoLateCopy(Clipboard& clipboard, CaptureSystem& system, const ClipboardSnapshot& snapshot, std::uint32_t since) {
+// A copy that lands after the user's content came back, or after the wait
+// for ours gave up, would replace the user's content for good. It is undone
+// once, and only when it can be nothing but ours (see the header); captured
+// is the text the capture took, when it took one.
+void UndoLateCopy(Clipboard& clipboard, CaptureSystem& system, const ClipboardSnapshot& snapshot, std::uint32_t since,
+                  std::int64_t keysAt, const std::string* captured) {
   if (!WaitForChange(clipboard, system, since, kLateCopyWatchMs) || !system.ForegroundOwnsClipboard()) return;
+  const UserInput user = system.LastUserInput();
+  if (!user.watched || PressedSince(user.anyMs, keysAt)) return;
   OpenedClipboard open(clipboard, [&system](int ms) { system.Pause(ms); });
-  if (open) snapshot.PutBack(clipboard);
+  if (!open || (captured && ClipboardText(clipboard) != *captured)) return;
+  snapshot.PutBack(clipboard);
 }
 
 }  // namespace
@@ -57,29 +47,38 @@ std::optional<std::string> CaptureSelection(Clipboard& clipboard, CaptureSystem&
                                             const std::function<void(const std::string&)>& copied,
                                             const SaveClipboardFn& save) {
   const auto pause = [&system](int ms) { system.Pause(ms); };
+  const std::int64_t begun = system.NowMs();
   system.Pause(kCopySettleMs);
-  if (IsConsoleWindowClass(system.ForegroundWindowClass()) || system.ShortcutModifierDown()) return std::nullopt;
+  const CaptureSystem::Program front = system.ForegroundProgram();
+  if (IsTerminalWindow(front.windowClass, front.fileName) || system.ShortcutModifierDown()) return std::nullopt;
+  // The user went on typing or clicking: a Ctrl+C now would land among their keys.
+  if (const UserInput user = system.LastUserInput(); user.watched && PressedSince(user.anyMs, begun)) return std::nullopt;
 
   const std::optional<ClipboardSnapshot> snapshot = save ? save() : SaveClipboard(clipboard, system);
   if (!snapshot) return std::nullopt;
 
   // Read after saving, just before the keys: only a change from here on is our copy.
   const std::uint32_t before = clipboard.SequenceNumber();
+  const std::int64_t keysAt = system.NowMs();
   system.SendCopyKeys();
   if (!WaitForChange(clipboard, system, before, kCopyWaitMs)) {
-    UndoLateCopy(clipboard, system, *snapshot, before);
+    UndoLateCopy(clipboard, system, *snapshot, before, keysAt, nullptr);
     return std::nullopt;
   }
 
   std::string text;
+  bool putBack = false;
   {
     OpenedClipboard open(clipboard, pause);
     if (!open) return std::nullopt;
     text = ClipboardText(clipboard);
-    snapshot->PutBack(clipboard);
+    // A copy shortcut or a click of the user's since our keys may have made
+    // this change: it is theirs to keep.
+    putBack = !PressedSince(system.LastUserInput().copyMs, keysAt);
+    if (putBack) snapshot->PutBack(clipboard);
   }
   if (copied) copied(text);
-  UndoLateCopy(clipboard, system, *snapshot, clipboard.SequenceNumber());
+  if (putBack) UndoLateCopy(clipboard, system, *snapshot, clipboard.SequenceNumber(), keysAt, &text);
   return text;
 }
 

@@ -10,6 +10,7 @@
 
 #include "translate/clipboard.h"
 #include "translate/clipboard_snapshot.h"
+#include "translate/user_input_watch.h"
 
 namespace lorvane {
 
@@ -36,12 +37,19 @@ class CaptureSystem {
   virtual void Pause(int milliseconds) = 0;
   // A steady clock, in milliseconds.
   virtual std::int64_t NowMs() = 0;
-  // Class name of the foreground window.
-  virtual std::string ForegroundWindowClass() = 0;
+  // The foreground window's class and its program's file name.
+  struct Program {
+    std::string windowClass;
+    std::string fileName;
+  };
+  virtual Program ForegroundProgram() = 0;
   // Shift, Alt or a Windows key is down: Ctrl+C would become another shortcut.
   virtual bool ShortcutModifierDown() = 0;
   // Ctrl down, C down, C up, Ctrl up, to the foreground window.
   virtual void SendCopyKeys() = 0;
+  // The user's latest presses, on the NowMs clock; the keys sent above are not
+  // among them.
+  virtual UserInput LastUserInput() = 0;
   // The clipboard's owner belongs to the program of the window in front,
   // and that program is not this one.
   virtual bool ForegroundOwnsClipboard() = 0;
@@ -52,13 +60,19 @@ class CaptureSystem {
 std::optional<ClipboardSnapshot> SaveClipboard(Clipboard& clipboard, CaptureSystem& system);
 using SaveClipboardFn = std::function<std::optional<ClipboardSnapshot>()>;
 
-// Console and terminal windows, where Ctrl+C interrupts the running program.
-bool IsConsoleWindowClass(std::string_view windowClass);
-
 // The copied text (UTF-8; empty when the copy held no text), or nothing when
-// nothing was copied: the window in front refused Ctrl+C, the clipboard
-// could not be saved, or the copy left the clipboard unchanged. The
-// clipboard's earlier content is back in every case that touched it.
+// nothing was copied: the window in front is a terminal, the user pressed a
+// key or a button before the Ctrl+C could go, the clipboard could not be
+// saved, or the copy left the clipboard unchanged.
+//
+// The clipboard ends as the user left it. Only what our Ctrl+C caused is
+// undone: the copy we waited for, put back at once, and a copy of ours that
+// lands late (after the wait gave up, or a second copy after the put-back),
+// undone while nothing else can have caused it: it is owned by the program
+// of the window in front, the user pressed no key and no button since our
+// Ctrl+C, and after a capture that took a text, it holds that same text. A
+// copy of the user's (their own Ctrl+C, a menu's Copy, another program's)
+// always stays, also one that lands while our copy is awaited.
 // copied, when given, gets the text as soon as the user's clipboard is back;
 // the call itself returns only after the watch for a late copy.
 // save, when given, saves the clipboard in place of SaveClipboard on this

@@ -1,8 +1,29 @@
 #include "translate/selection_hook.h"
 
-#include "toolkit/win_handles.h"
+#include <string>
 
 namespace lorvane {
+namespace {
+
+// Thread messages of the hook's thread, in the order they were posted: the
+// end of one capture is handled before the gesture of the next.
+constexpr UINT kWatchKeysMessage = WM_APP + 1;
+constexpr UINT kEndOfCaptureMessage = WM_APP + 2;
+
+std::int64_t Now() { return static_cast<std::int64_t>(GetTickCount64()); }
+
+std::string ClassOf(HWND window) {
+  char name[256] = "";
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+bool IsButtonDown(WPARAM message) {
+  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+         message == WM_XBUTTONDOWN;
+}
+
+}  // namespace
 
 std::atomic<SelectionHook*> SelectionHook::current_{nullptr};
 
@@ -23,9 +44,13 @@ bool SelectionHook::Install() {
   return installed();
 }
 
+void SelectionHook::EndOfCapture() {
+  if (const DWORD id = threadId_.load()) PostThreadMessageA(id, kEndOfCaptureMessage, 0, 0);
+}
+
 void SelectionHook::Run(HANDLE ready) {
   MSG message;
-  // Makes the thread's message queue before anyone can post the quit to it.
+  // Makes the thread's message queue before anyone can post to it.
   PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   current_.store(this);
   UniqueHook hook(SetWindowsHookExA(WH_MOUSE_LL, MouseHookProc, GetModuleHandleA(nullptr), 0));
@@ -33,18 +58,59 @@ void SelectionHook::Run(HANDLE ready) {
   if (hook) threadId_.store(GetCurrentThreadId());
   SetEvent(ready);
   if (!hook) return;
-  // The system calls the hook from inside this loop's wait.
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  // The system calls the hooks, and the hit tests' answers, from inside this loop's wait.
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.hwnd == nullptr && message.message == kWatchKeysMessage) {
+      WatchKeys(true);
+    } else if (message.hwnd == nullptr && message.message == kEndOfCaptureMessage) {
+      WatchKeys(false);
+    } else {
+      DispatchMessageA(&message);
+    }
+  }
+  WatchKeys(false);
   installed_.store(false);
+}
+
+void SelectionHook::WatchKeys(bool on) {
+  if (on && !keyboardHook_)
+    keyboardHook_.reset(SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHookProc, GetModuleHandleA(nullptr), 0));
+  if (!on) keyboardHook_.reset();
+  // Without the keyboard hook the user's keys are unknown, and the capture
+  // undoes no late copy.
+  userInput_.SetWatched(static_cast<bool>(keyboardHook_));
 }
 
 void SelectionHook::OnMouseEvent(WPARAM message, POINT at) {
   const ScreenPoint point{at.x, at.y};
+  if (IsButtonDown(message)) userInput_.Button(Now());
   if (message == WM_LBUTTONDOWN) {
-    gesture_.Press(point);
-  } else if (message == WM_LBUTTONUP && gesture_.Release(point) && onGesture_) {
-    onGesture_();
+    const DragDistance distance{GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG)};
+    AskWhatIsUnder(at, gesture_.Press(point, distance));
+  } else if (message == WM_LBUTTONUP && gesture_.Release(point) && onGesture_ && onGesture_()) {
+    PostThreadMessageA(GetCurrentThreadId(), kWatchKeysMessage, 0, 0);
   }
+}
+
+// The answer comes back to this thread as a call of OnHitTest, when the
+// window has answered; a hung window never holds the hook up. WindowFromPoint
+// sends nothing to windows of other threads, and this thread has none.
+void SelectionHook::AskWhatIsUnder(POINT at, unsigned press) {
+  HWND window = WindowFromPoint(at);
+  DWORD process = 0;
+  if (window) GetWindowThreadProcessId(window, &process);
+  // Our own windows (the popup moved by its strips) are never captured from.
+  if (!window || process == GetCurrentProcessId() ||
+      !SendMessageCallbackA(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), OnHitTest, press))
+    gesture_.Landed(press, PressTarget::Other);
+}
+
+void CALLBACK SelectionHook::OnHitTest(HWND window, UINT, ULONG_PTR press, LRESULT hit) {
+  SelectionHook* hook = current_.load();
+  if (!hook) return;
+  const PressTarget target =
+      ClassifyPress(static_cast<long>(hit), ClassOf(window), ClassOf(GetAncestor(window, GA_ROOT)));
+  hook->gesture_.Landed(static_cast<unsigned>(press), target);
 }
 
 LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
@@ -52,6 +118,16 @@ LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lP
   if (code == HC_ACTION && hook) {
     // The event's own point: the cursor position may not have reached it yet.
     hook->OnMouseEvent(wParam, reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->pt);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK SelectionHook::KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
+  SelectionHook* hook = current_.load();
+  const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  if (code == HC_ACTION && hook && key->dwExtraInfo != kCaptureKeysTag) {
+    const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+    hook->userInput_.Key(key->vkCode, down, Now());
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

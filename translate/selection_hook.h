@@ -1,9 +1,11 @@
-// The global low-level mouse hook that switches selection capture on. It
-// runs on a thread of its own that does nothing but answer it: Windows holds
-// every mouse event of the desktop until a low-level hook returns, and drops
-// a hook that is late too often, so the thread that answers it must never
-// wait. The user-interface thread does wait now and then (a step of its own
-// work, a pumping pause); the capture itself runs on its worker.
+// The global low-level hooks of selection capture, on a thread of their own
+// that does nothing but answer them: Windows holds every mouse event (and
+// key) of the desktop until a low-level hook returns, and drops a hook that
+// is late too often, so the thread that answers must never wait. The mouse
+// hook is there while capture is on; it recognises the gesture, asking the
+// window under a press what lies there without waiting for the answer. The
+// keyboard hook is there only while a capture runs, so the capture can tell
+// the user's keys from its own Ctrl+C.
 #pragma once
 #include <windows.h>
 
@@ -11,14 +13,17 @@
 #include <functional>
 
 #include "toolkit/joinable_thread.h"
+#include "toolkit/win_handles.h"
 #include "translate/selection_gesture.h"
+#include "translate/user_input_watch.h"
 
 namespace lorvane {
 
 class SelectionHook {
  public:
-  // onGesture runs on the hook's thread and must return at once.
-  explicit SelectionHook(std::function<void()> onGesture) : onGesture_(std::move(onGesture)) {}
+  // onGesture runs on the hook's thread and must return at once: true when
+  // a capture will run, which then ends with EndOfCapture.
+  explicit SelectionHook(std::function<bool()> onGesture) : onGesture_(std::move(onGesture)) {}
   // Unhooks and ends the hook's thread.
   ~SelectionHook();
   SelectionHook(const SelectionHook&) = delete;
@@ -28,18 +33,31 @@ class SelectionHook {
   bool Install();
   bool installed() const { return installed_.load(); }
 
-  // One low-level mouse event: a left press notes the point, a left release
-  // elsewhere is a gesture.
+  // Any thread: the capture that began with a gesture is over; the keys are
+  // no longer watched.
+  void EndOfCapture();
+  const UserInputWatch& userInput() const { return userInput_; }
+
+  // One low-level mouse event, on the hook's thread: a left press notes the
+  // point and asks what lies under it, a left release may be a gesture.
   void OnMouseEvent(WPARAM message, POINT at);
 
  private:
   void Run(HANDLE ready);
+  void AskWhatIsUnder(POINT at, unsigned press);
+  void WatchKeys(bool on);
   static LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
-  // The hook procedure has no context argument: it finds its hook here.
+  static LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK OnHitTest(HWND window, UINT message, ULONG_PTR press, LRESULT hit);
+  // The hook procedures have no context argument: they find their hook here.
   static std::atomic<SelectionHook*> current_;
 
-  SelectionGesture gesture_;  // the hook's thread alone
-  std::function<void()> onGesture_;
+  // The hook's thread alone.
+  SelectionGesture gesture_;
+  UniqueHook keyboardHook_;
+
+  UserInputWatch userInput_;
+  std::function<bool()> onGesture_;
   std::atomic<bool> installed_{false};
   std::atomic<DWORD> threadId_{0};
   JoinableThread thread_;  // last: joined before the rest goes

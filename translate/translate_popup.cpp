@@ -16,7 +16,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
                   [this, alive = aliveWatch_](const std::wstring& translation) {
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
-      hook_([this] { OnGesture(); }),
+      hook_([this] { return OnGesture(); }),
       snapshots_(controls.window),
       captures_([this] { CaptureSelectionAndShow(); }) {
   for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
@@ -36,11 +36,11 @@ TranslatePopup::~TranslatePopup() {
 
 bool TranslatePopup::StartCapturing() { return hook_.Install(); }
 
-void TranslatePopup::OnGesture() { captures_.Request(); }
+bool TranslatePopup::OnGesture() { return captures_.Request(); }
 
 void TranslatePopup::CaptureSelectionAndShow() {
   WinClipboard clipboard(ui_.window);
-  WinCaptureSystem system;
+  WinCaptureSystem system(&hook_.userInput());
   // Shown as soon as the user's clipboard is back, while the capture still
   // watches for a late copy.
   CaptureSelection(
@@ -51,6 +51,7 @@ void TranslatePopup::CaptureSelectionAndShow() {
         });
       },
       [this] { return snapshots_.Take(kSnapshotBudgetMs); });
+  hook_.EndOfCapture();
 }
 
 void TranslatePopup::ShowCaptured(const std::string& text) {

@@ -45,8 +45,9 @@ class TranslatePopup {
   bool StartCapturing();
   bool capturing() const { return hook_.installed(); }
 
-  // Asks the capture worker for a capture, unless one is already running.
-  void OnGesture();
+  // Asks the capture worker for a capture, unless one is already running;
+  // true when one will run.
+  bool OnGesture();
   // A capture's text (UTF-8), on the user-interface thread.
   void ShowCaptured(const std::string& text);
   // The translate picture: the label and a new translation for the source box.

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "toolkit/wide_text.h"
+#include "toolkit/win_handles.h"
+
 namespace lorvane {
 
 namespace {
@@ -12,18 +15,38 @@ INPUT KeyInput(WORD vk, bool up) {
   input.ki.wVk = vk;
   input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  // Tells the keyboard hook that these keys are ours, not the user's.
+  input.ki.dwExtraInfo = kCaptureKeysTag;
   return input;
+}
+
+// The file name of the program of this window ("Tabby.exe"), empty when it
+// cannot be read (an elevated program's, from an ordinary one).
+std::string ProgramFileName(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  const UniqueKernelHandle opened(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+  if (!opened) return {};
+  std::wstring path(32768, L'\0');
+  DWORD length = static_cast<DWORD>(path.size());
+  if (!QueryFullProcessImageNameW(opened.get(), 0, path.data(), &length)) return {};
+  path.resize(length);
+  return ToUtf8(std::wstring_view(path).substr(path.find_last_of(L"\\/") + 1));
 }
 
 }  // namespace
 
 void WinCaptureSystem::Pause(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 
-std::string WinCaptureSystem::ForegroundWindowClass() {
+CaptureSystem::Program WinCaptureSystem::ForegroundProgram() {
+  HWND front = GetForegroundWindow();
+  if (!front) return {};
   char name[256] = "";
-  if (HWND front = GetForegroundWindow()) GetClassNameA(front, name, sizeof(name));
-  return name;
+  GetClassNameA(front, name, sizeof(name));
+  return {name, ProgramFileName(front)};
 }
+
+UserInput WinCaptureSystem::LastUserInput() { return userInput_ ? userInput_->Last() : UserInput{}; }
 
 bool WinCaptureSystem::ShortcutModifierDown() {
   for (int vk : {VK_SHIFT, VK_MENU, VK_LWIN, VK_RWIN})

@@ -48,29 +48,39 @@ void Pump() {
   }
 }
 
-// The release handling as the popup wires it: a request to the capture worker.
+// The hook's part of a gesture: the press, which asks the window under it
+// what lies there without waiting for the answer, and the release; then the
+// request the popup makes of the capture worker for a gesture, running and
+// dropped while a capture runs.
 void HookReleases(int n) {
   std::atomic<bool> hold{false};
   CaptureWorker worker([&] {
     while (hold) Sleep(1);
   });
-  SelectionHook hook([&] { worker.Request(); });
-  std::vector<double> started, dropped;
+  SelectionHook hook([&] { return worker.Request(); });
+  std::vector<double> pressed, released, started, dropped;
   for (int i = 0; i < n; ++i) {
-    hold = true;
-    hook.OnMouseEvent(WM_LBUTTONDOWN, POINT{10, 10});
     auto begin = Clock::now();
-    hook.OnMouseEvent(WM_LBUTTONUP, POINT{20, 10});
-    started.push_back(Micros(Clock::now() - begin));
     hook.OnMouseEvent(WM_LBUTTONDOWN, POINT{10, 10});
+    pressed.push_back(Micros(Clock::now() - begin));
+    Pump();  // the hit test's answer
     begin = Clock::now();
     hook.OnMouseEvent(WM_LBUTTONUP, POINT{20, 10});
+    released.push_back(Micros(Clock::now() - begin));
+    hold = true;
+    begin = Clock::now();
+    worker.Request();
+    started.push_back(Micros(Clock::now() - begin));
+    begin = Clock::now();
+    worker.Request();
     dropped.push_back(Micros(Clock::now() - begin));
     hold = false;
     worker.WaitIdle();
   }
-  Report("hook: release that asks for a capture", started, "us");
-  Report("hook: release dropped while a capture runs", dropped, "us");
+  Report("hook: press, asking what lies under it", pressed, "us");
+  Report("hook: release", released, "us");
+  Report("worker: request that starts a capture", started, "us");
+  Report("worker: request dropped while a capture runs", dropped, "us");
 }
 
 void FillClipboard(HWND owner) {

@@ -2,10 +2,12 @@
 copies its selection 10, 150, 400 or 900 ms after the gadget's Ctrl+C: the
 capture waits for the clipboard to change (up to a second), shows the word,
 and the user's clipboard (text, a bitmap, a private format) is exactly what
-it was before, also when the copy lands after it was put back. A clipboard
+it was before, also when the copy lands after it was put back. The user's
+own Ctrl+C after a capture, from the keyboard, is never undone. A clipboard
 owner whose delay-rendered format takes 3 s to render neither holds the
 capture up nor loses the user's other formats."""
 
+import subprocess
 import time
 import unittest
 
@@ -54,6 +56,23 @@ class LateCopy(unittest.TestCase):
                 time.sleep(max(0.0, dragged + delay_ms / 1000 + WATCH_S + 0.8 - time.monotonic()))
                 self.assertEqual(clipboard_content(), before)
                 wb.post(editwin, wb.WM_CLOSE)
+
+    def test_the_users_own_ctrl_c_after_a_capture_stays(self):
+        for after_s in (0.3, 0.6, 1.2):
+            with self.subTest(after_s=after_s):
+                word = f"mine{int(after_s * 10)}"
+                editwin = self.start_editwin(word, 0)
+                try:
+                    wb.probe("clip-put", "--text", "the user's text")
+                    dragged = self.drag(editwin)
+                    wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} shown")
+                    time.sleep(max(0.0, dragged + after_s - time.monotonic()))
+                    # xdotool's keys reach Wine as a keyboard's, not as injected input.
+                    subprocess.run(["xdotool", "key", "--delay", "60", "ctrl+c"], check=True, timeout=10)
+                    time.sleep(2.0)
+                    self.assertEqual(clipboard_content()["text"], word, "the user's copy was undone")
+                finally:
+                    wb.post(editwin, wb.WM_CLOSE)
 
     def test_an_owner_that_renders_for_3_s_holds_up_neither_the_capture_nor_the_users_formats(self):
         editwin = self.start_editwin("owner", 0)

@@ -16,46 +16,205 @@
 #include "translate/clipboard_snapshot.h"
 #include "translate/selection_capture.h"
 #include "translate/selection_gesture.h"
+#include "translate/terminal_windows.h"
+#include "translate/user_input_watch.h"
 
 namespace lorvane {
 namespace {
 
 namespace cf = clipboard_format;
 
-TEST(SelectionGesture, OnlyAReleaseAwayFromThePressCounts) {
+TEST(SelectionGesture, OnlyAReleaseADragDistanceFromAPressOnTextCounts) {
+  using T = PressTarget;
+  constexpr DragDistance kDefault{4, 4};
   struct Step {
-    bool press;
-    ScreenPoint at;
+    enum { Press, Answer, Release } kind;
+    ScreenPoint at{};
+    T target = T::Text;  // of an answer: for the latest press unless `press` says otherwise
+    unsigned press = 0;
   };
   struct Case {
     const char* what;
     std::vector<Step> steps;
     bool lastReleaseCounts;
+    DragDistance distance = kDefault;
   };
+  const auto press = [](int x, int y) { return Step{Step::Press, {x, y}}; };
+  const auto answer = [](T target, unsigned number = 0) { return Step{Step::Answer, {}, target, number}; };
+  const auto release = [](int x, int y) { return Step{Step::Release, {x, y}}; };
   const Case cases[] = {
-      {"click", {{true, {40, 50}}, {false, {40, 50}}}, false},
-      {"double-click without movement",
-       {{true, {40, 50}}, {false, {40, 50}}, {true, {40, 50}}, {false, {40, 50}}},
+      {"click", {press(40, 50), answer(T::Text), release(40, 50)}, false},
+      {"released 1 px away", {press(40, 50), answer(T::Text), release(41, 50)}, false},
+      {"released 2 px away", {press(40, 50), answer(T::Text), release(40, 48)}, false},
+      {"released 3 px away in x and in y", {press(40, 50), answer(T::Text), release(43, 53)}, false},
+      {"released 4 px away in x", {press(40, 50), answer(T::Text), release(44, 50)}, true},
+      {"released 4 px away in y, upwards", {press(40, 50), answer(T::Text), release(40, 46)}, true},
+      {"a 40 px drag", {press(40, 50), answer(T::Text), release(80, 50)}, true},
+      {"the system's drag distance", {press(40, 50), answer(T::Text), release(49, 50)}, false, {10, 10}},
+      {"the system's drag distance, reached", {press(40, 50), answer(T::Text), release(50, 50)}, true, {10, 10}},
+      {"pressed on a title bar, a border, a scroll bar", {press(40, 50), answer(T::Other), release(140, 50)}, false},
+      {"the window under the press has not answered", {press(40, 50), release(140, 50)}, false},
+      {"an answer for an earlier press",
+       {press(40, 50), press(40, 50), answer(T::Text, 1), release(140, 50)},
        false},
-      {"one pixel in x", {{true, {40, 50}}, {false, {41, 50}}}, true},
-      {"one pixel in y", {{true, {40, 50}}, {false, {40, 49}}}, true},
-      {"drag back to the press point", {{true, {40, 50}}, {false, {40, 50}}}, false},
-      {"the latest press decides", {{true, {1, 1}}, {true, {40, 50}}, {false, {40, 50}}}, false},
-      {"release with no press seen, away from (0, 0)", {{false, {7, 0}}}, true},
-      {"release with no press seen, at (0, 0)", {{false, {0, 0}}}, false},
+      {"the answer for the latest press", {press(1, 1), press(40, 50), answer(T::Text, 2), release(140, 50)}, true},
+      {"a release with no press", {release(140, 50)}, false},
+      {"a second release of one press", {press(40, 50), answer(T::Text), release(80, 50), release(90, 50)}, false},
+      {"an answer after the release", {press(40, 50), release(80, 50), answer(T::Text, 1), release(90, 50)}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SelectionGesture gesture;
+    unsigned latest = 0;
     bool counted = false;
     for (const Step& step : c.steps) {
-      if (step.press)
-        gesture.Press(step.at);
-      else
-        counted = gesture.Release(step.at);
+      switch (step.kind) {
+        case Step::Press: latest = gesture.Press(step.at, c.distance); break;
+        case Step::Answer: gesture.Landed(step.press ? step.press : latest, step.target); break;
+        case Step::Release: counted = gesture.Release(step.at); break;
+      }
     }
     EXPECT_EQ(counted, c.lastReleaseCounts);
   }
+}
+
+TEST(SelectionGesture, OnlyTheClientAreaOfAnOrdinaryWindowIsText) {
+  constexpr long kCaption = 2, kVerticalScroll = 7, kLeftBorder = 10, kMenu = 5;
+  struct Case {
+    long hit;
+    const char* windowClass;
+    const char* topLevelClass;
+    PressTarget target;
+  };
+  using T = PressTarget;
+  const Case cases[] = {
+      {kHitClient, "Edit", "Notepad", T::Text},
+      {kHitClient, "Chrome_RenderWidgetHostHWND", "Chrome_WidgetWin_1", T::Text},
+      {kCaption, "Notepad", "Notepad", T::Other},
+      {kVerticalScroll, "Edit", "Notepad", T::Other},
+      {kLeftBorder, "Notepad", "Notepad", T::Other},
+      {kMenu, "Notepad", "Notepad", T::Other},
+      {kHitClient, "ScrollBar", "WordPadClass", T::Other},
+      {kHitClient, "#32768", "#32768", T::Other},
+      {kHitClient, "msctls_trackbar32", "SoundSettings", T::Other},
+      {kHitClient, "SysListView32", "Progman", T::Other},  // the desktop's icons
+      {kHitClient, "SysListView32", "WorkerW", T::Other},
+      {kHitClient, "MSTaskListWClass", "Shell_TrayWnd", T::Other},
+      {kHitClient, "SysListView32", "CabinetWClass", T::Text},  // a folder's files: a box-select is a gesture too
+      {0, "Edit", "Notepad", T::Other},                           // HTNOWHERE
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.windowClass) + " in " + c.topLevelClass + ", hit " + std::to_string(c.hit));
+    EXPECT_EQ(ClassifyPress(c.hit, c.windowClass, c.topLevelClass), c.target);
+  }
+}
+
+TEST(TerminalWindows, EveryTerminalUsersHaveIsKnownByClassOrProgram) {
+  struct Case {
+    const char* what;
+    const char* windowClass;
+    const char* program;
+    bool terminal;
+  };
+  const Case cases[] = {
+      {"Windows console", "ConsoleWindowClass", "conhost.exe", true},
+      {"Windows Terminal", "CASCADIA_HOSTING_WINDOW_CLASS", "WindowsTerminal.exe", true},
+      {"Windows Terminal, program alone", "Other", "WindowsTerminal.exe", true},
+      {"OpenConsole", "Other", "OpenConsole.exe", true},
+      {"Git Bash", "mintty", "mintty.exe", true},
+      {"PuTTY", "PuTTY", "putty.exe", true},
+      {"KiTTY", "KiTTY", "kitty.exe", true},
+      {"KiTTY portable", "Other", "kitty_portable.exe", true},
+      {"ConEmu", "VirtualConsoleClass", "ConEmu64.exe", true},
+      {"ConEmu 32-bit, program alone", "Other", "ConEmu.exe", true},
+      {"Cmder", "Other", "Cmder.exe", true},
+      {"Wine's console", "WineConsoleClass", "wineconsole.exe", true},
+      {"MobaXterm", "TMobaXtermForm", "MobaXterm.exe", true},
+      {"MobaXterm personal edition", "Other", "MobaXterm_Personal_23.2.exe", true},
+      {"WezTerm", "org.wezfurlong.wezterm", "wezterm-gui.exe", true},
+      {"WezTerm, program alone", "Window Class", "wezterm-gui.exe", true},
+      {"Xshell", "Xshell::MainFrame_0", "Xshell.exe", true},
+      {"SecureCRT", "VanDyke", "SecureCRT.exe", true},
+      {"Tabby", "Chrome_WidgetWin_1", "Tabby.exe", true},
+      {"Hyper", "Chrome_WidgetWin_1", "Hyper.exe", true},
+      {"Alacritty", "Window Class", "alacritty.exe", true},
+      {"letter case of the program", "Window Class", "ALACRITTY.EXE", true},
+      {"Notepad", "Notepad", "notepad.exe", false},
+      {"a browser, same class as Tabby", "Chrome_WidgetWin_1", "chrome.exe", false},
+      {"a program whose name starts like one", "Window Class", "alacritty-helper.exe", false},
+      {"no program name", "Chrome_WidgetWin_1", "", false},
+      {"class names are exact", "puttyx", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(IsTerminalWindow(c.windowClass, c.program), c.terminal);
+  }
+  // Every entry of the table is named by a case above, so none goes untried.
+  const auto names = [](const TerminalWindow& entry, const Case& c) {
+    std::string program(c.program);
+    for (char& ch : program) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    switch (entry.by) {
+      case TerminalWindow::By::WindowClass: return entry.name == c.windowClass;
+      case TerminalWindow::By::ProgramName: return entry.name == program;
+      case TerminalWindow::By::ProgramNamePrefix: return program.starts_with(entry.name);
+    }
+    return false;
+  };
+  for (const TerminalWindow& entry : TerminalWindows()) {
+    SCOPED_TRACE(std::string(entry.name));
+    EXPECT_TRUE(std::ranges::any_of(cases, [&](const Case& c) { return c.terminal && names(entry, c); }));
+  }
+}
+
+TEST(UserInputWatch, KnowsKeysThatMayCopyFromOtherKeys) {
+  constexpr unsigned kCtrl = 0xA2, kShift = 0xA0, kC = 'C', kA = 'A', kInsert = 0x2D, kDelete = 0x2E, kX = 'X';
+  struct Key {
+    unsigned vk;
+    bool down;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;  // one a millisecond, from 1
+    std::int64_t anyMs, copyMs;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 0, 0},
+      {"a letter", {{kA, true}, {kA, false}}, 1, 0},
+      {"C alone", {{kC, true}}, 1, 0},
+      {"Ctrl+C", {{kCtrl, true}, {kC, true}, {kC, false}, {kCtrl, false}}, 2, 2},
+      {"Ctrl+Insert", {{kCtrl, true}, {kInsert, true}}, 2, 2},
+      {"Ctrl+X", {{kCtrl, true}, {kX, true}}, 2, 2},
+      {"Shift+Delete", {{kShift, true}, {kDelete, true}}, 2, 2},
+      {"Delete alone", {{kDelete, true}}, 1, 0},
+      {"C after Ctrl was let go", {{kCtrl, true}, {kCtrl, false}, {kC, true}}, 3, 0},
+      {"a letter after Ctrl+C", {{kCtrl, true}, {kC, true}, {kCtrl, false}, {kA, true}}, 4, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UserInputWatch watch;
+    watch.SetWatched(true);
+    std::int64_t now = 0;
+    for (const Key& key : c.keys) watch.Key(key.vk, key.down, ++now);
+    const UserInput last = watch.Last();
+    EXPECT_TRUE(last.watched);
+    EXPECT_EQ(last.anyMs, c.anyMs);
+    EXPECT_EQ(last.copyMs, c.copyMs);
+  }
+}
+
+TEST(UserInputWatch, NotesNothingWhileNotWatchedAndAButtonMayCopy) {
+  UserInputWatch watch;
+  watch.Key(0xA2, true, 1);
+  watch.Key('C', true, 2);
+  watch.Button(3);
+  EXPECT_EQ(watch.Last().anyMs, 0);
+  EXPECT_FALSE(watch.Last().watched);
+  watch.SetWatched(true);
+  watch.Key('C', true, 4);
+  EXPECT_EQ(watch.Last().copyMs, 0) << "Ctrl went down unwatched: not known as held";
+  watch.Button(5);
+  EXPECT_EQ(watch.Last().anyMs, 5);
+  EXPECT_EQ(watch.Last().copyMs, 5);
 }
 
 TEST(CaptureWorker, RunsOneCaptureAtATimeOnItsThreadAndDropsRequestsMeanwhile) {
@@ -311,7 +470,7 @@ class FakeSystem final : public CaptureSystem {
     std::ranges::sort(due, {}, &std::pair<std::int64_t, std::function<void()>>::first);
   }
   std::int64_t NowMs() override { return now; }
-  std::string ForegroundWindowClass() override { return foregroundClass; }
+  Program ForegroundProgram() override { return {foregroundClass, foregroundProgram}; }
   bool ShortcutModifierDown() override { return modifierDown; }
   void SendCopyKeys() override {
     log.push_back("Ctrl+C");
@@ -326,8 +485,18 @@ class FakeSystem final : public CaptureSystem {
       Schedule(copyDelayMs, copyNow);
   }
   bool ForegroundOwnsClipboard() override { return foregroundCopies; }
+  UserInput LastUserInput() override { return userInput; }
+  // A press of the user's, delayMs from now: a key that may copy, or another.
+  void UserPresses(int delayMs, bool mayCopy) {
+    Schedule(delayMs, [this, mayCopy] {
+      userInput.anyMs = now;
+      if (mayCopy) userInput.copyMs = now;
+    });
+  }
 
   std::string foregroundClass = "Edit";
+  std::string foregroundProgram = "notepad.exe";
+  UserInput userInput{true, 0, 0};
   bool modifierDown = false;
   bool foregroundCopies = true;
   int copyDelayMs = 0;
@@ -382,22 +551,33 @@ TEST_F(Capture, NothingCopiedTakesNothingAndLeavesTheClipboardAlone) {
 
 TEST_F(Capture, RefusesCtrlCWhereItWouldInterruptOrBecomeAnotherShortcut) {
   struct Case {
-    const char* foreground;
+    const char* windowClass;
+    const char* program;
     bool modifierDown;
   };
-  const Case cases[] = {{"ConsoleWindowClass", false},
-                        {"CASCADIA_HOSTING_WINDOW_CLASS", false},
-                        {"mintty", false},
-                        {"PuTTY", false},
-                        {"VirtualConsoleClass", false},
-                        {"WineConsoleClass", false},
-                        {"Edit", true}};
+  const Case cases[] = {{"ConsoleWindowClass", "conhost.exe", false},
+                        {"Chrome_WidgetWin_1", "Tabby.exe", false},
+                        {"KiTTY", "kitty.exe", false},
+                        {"Edit", "notepad.exe", true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.foreground);
+    SCOPED_TRACE(c.windowClass);
     system.log.clear();
     clipboard.log.clear();
-    system.foregroundClass = c.foreground;
+    system.foregroundClass = c.windowClass;
+    system.foregroundProgram = c.program;
     system.modifierDown = c.modifierDown;
+    EXPECT_EQ(CaptureSelection(clipboard, system), std::nullopt);
+    EXPECT_FALSE(CtrlCSent());
+    EXPECT_TRUE(clipboard.log.empty());
+  }
+}
+
+TEST_F(Capture, AKeyOrAClickOfTheUsersBeforeTheCtrlCCouldGoSendsNone) {
+  for (const bool mayCopy : {false, true}) {
+    SCOPED_TRACE(mayCopy);
+    system.log.clear();
+    clipboard.log.clear();
+    system.UserPresses(kCopySettleMs / 2, mayCopy);
     EXPECT_EQ(CaptureSelection(clipboard, system), std::nullopt);
     EXPECT_FALSE(CtrlCSent());
     EXPECT_TRUE(clipboard.log.empty());
@@ -466,38 +646,66 @@ TEST_F(Capture, WaitsForALateCopyAndUndoesOneThatLandsAfterTheRestore) {
   }
 }
 
-TEST_F(Capture, OnlyTheForegroundProgramsCopyAfterTheRestoreIsUndone) {
-  const FakeClipboard::Content again = {{1, Text("again")}};
+// Which later change of the clipboard is undone: only one that nothing but
+// our Ctrl+C can have caused. Times are from the capture's start; its keys
+// go at kCopySettleMs, and the copy they cause lands copyDelayMs after.
+TEST_F(Capture, UndoesOnlyWhatItsOwnCtrlCCaused) {
+  constexpr int kKeys = kCopySettleMs, kGaveUp = kKeys + kCopyWaitMs, kNone = -1;
   struct Case {
     const char* what;
-    bool foregroundCopies;
-    int afterRestoreMs;
-    bool undone;
+    int copyDelayMs;           // our copy
+    int userAtMs;              // a press of the user's
+    bool userMayCopy;          // Ctrl+C (or a click) rather than another key
+    int againAtMs;             // the clipboard changes once more
+    bool againByFront;         // by the program in front, not another one
+    const char* againText;
+    bool watched;              // the user's keys are known
+    bool shown;                // the capture took "word"
+    bool endsWithUsersContent;  // else with the last change
   };
   const Case cases[] = {
-      {"the window in front copies again", true, 200, true},
-      {"the window in front, after the watch", true, kLateCopyWatchMs + 50, false},
-      {"another program: the user's own copy", false, 200, false},
+      {"the window in front copies the same text again", 0, kNone, false, kKeys + 300, true, "word", true, true, true},
+      {"... another text", 0, kNone, false, kKeys + 300, true, "other", true, true, false},
+      {"... after the watch", 0, kNone, false, kKeys + kLateCopyWatchMs + 50, true, "word", true, true, false},
+      {"... while the user's keys are unknown", 0, kNone, false, kKeys + 300, true, "word", false, true, false},
+      {"the user's real Ctrl+C, 0.3 s late", 0, kKeys + 300, true, kKeys + 310, true, "word", true, true, false},
+      {"the user's real Ctrl+C, 0.6 s late", 0, kKeys + 600, true, kKeys + 610, true, "word", true, true, false},
+      {"the user's real Ctrl+C, 1.2 s late", 0, kKeys + 1200, true, kKeys + 1210, true, "word", true, true, false},
+      {"a key of the user's, then a copy in front", 0, kKeys + 300, false, kKeys + 400, true, "word", true, true, false},
+      {"a copy in another program", 0, kNone, false, kKeys + 300, false, "word", true, true, false},
+      {"our copy after the wait gave up", kCopyWaitMs + 50, kNone, false, kNone, true, "", true, false, true},
+      {"... while the user's keys are unknown", kCopyWaitMs + 50, kNone, false, kNone, true, "", false, false, false},
+      {"... just after the user's Ctrl+C", kCopyWaitMs + 50, kGaveUp + 20, true, kNone, true, "", true, false, false},
+      {"the user's Ctrl+C while ours is awaited", 400, kKeys + 300, true, kNone, true, "", true, true, false},
+      {"a key of the user's while ours is awaited", 400, kKeys + 300, false, kNone, true, "", true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clipboard.Replace(user);
-    system.foregroundCopies = c.foregroundCopies;
-    const std::int64_t start = system.now;
-    std::int64_t restoredAt = 0;
-    EXPECT_EQ(CaptureSelection(clipboard, system,
-                               [&](const std::string&) {
-                                 restoredAt = system.now - start;
-                                 system.Schedule(c.afterRestoreMs, [&] { clipboard.Replace(again); });
-                               }),
-              "word");
-    EXPECT_LE(restoredAt, kCopySettleMs + kCopyPollMs) << "a copy that came is not waited for";
-    EXPECT_LE(system.now - start, restoredAt + kLateCopyWatchMs + kCopyPollMs);
-    system.Pause(kLateCopyWatchMs);  // lets a copy after the watch land
-    if (c.undone)
+    system = FakeSystem();
+    system.userInput.watched = c.watched;
+    system.copyDelayMs = c.copyDelayMs;
+    system.copy = [this] {
+      system.foregroundCopies = true;
+      clipboard.Replace({{1, Text("word")}, {13, Utf16(u"word")}});
+    };
+    const std::string againText = c.againText;
+    const FakeClipboard::Content again = {{1, Text(againText)},
+                                          {13, Utf16(std::u16string(againText.begin(), againText.end()))}};
+    if (c.userAtMs != kNone) system.UserPresses(c.userAtMs, c.userMayCopy);
+    if (c.againAtMs != kNone)
+      system.Schedule(c.againAtMs, [&] {
+        system.foregroundCopies = c.againByFront;
+        clipboard.Replace(again);
+      });
+    const std::optional<std::string> text = CaptureSelection(clipboard, system);
+    EXPECT_EQ(text.has_value(), c.shown);
+    system.Pause(kCopyWaitMs + kLateCopyWatchMs);  // lets every change land
+    if (c.endsWithUsersContent) {
       EXPECT_EQ(clipboard.WithoutMarkers(), user);
-    else
-      EXPECT_EQ(clipboard.content, again);
+    } else {
+      EXPECT_NE(clipboard.WithoutMarkers(), user);
+    }
   }
 }
 
