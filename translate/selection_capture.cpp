@@ -51,8 +51,9 @@ std::optional<std::string> CaptureSelection(Clipboard& clipboard, CaptureSystem&
   system.Pause(kCopySettleMs);
   const CaptureSystem::Program front = system.ForegroundProgram();
   if (IsTerminalWindow(front.windowClass, front.fileName) || system.ShortcutModifierDown()) return std::nullopt;
-  // The user went on typing or clicking: a Ctrl+C now would land among their keys.
-  if (const UserInput user = system.LastUserInput(); user.watched && PressedSince(user.anyMs, begun)) return std::nullopt;
+  // The user went on typing: a Ctrl+C now would land among their keys.
+  if (const UserInput user = system.LastUserInput(); user.watched && PressedSince(user.keyMs, begun))
+    return std::nullopt;
 
   const std::optional<ClipboardSnapshot> snapshot = save ? save() : SaveClipboard(clipboard, system);
   if (!snapshot) return std::nullopt;

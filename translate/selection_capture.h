@@ -62,7 +62,7 @@ using SaveClipboardFn = std::function<std::optional<ClipboardSnapshot>()>;
 
 // The copied text (UTF-8; empty when the copy held no text), or nothing when
 // nothing was copied: the window in front is a terminal, the user pressed a
-// key or a button before the Ctrl+C could go, the clipboard could not be
+// key before the Ctrl+C could go, the clipboard could not be
 // saved, or the copy left the clipboard unchanged.
 //
 // The clipboard ends as the user left it. Only what our Ctrl+C caused is

@@ -31,22 +31,31 @@ PressTarget ClassifyPress(long hitTest, std::string_view windowClass, std::strin
 }
 
 unsigned SelectionGesture::Press(ScreenPoint at, DragDistance distance) {
-  pressed_ = true;
+  phase_ = Phase::Pressed;
   pressedAt_ = at;
   distance_ = distance;
   target_ = PressTarget::Unknown;
   return ++number_;
 }
 
-void SelectionGesture::Landed(unsigned number, PressTarget target) {
-  if (pressed_ && number == number_) target_ = target;
+bool SelectionGesture::Release(ScreenPoint at, std::int64_t nowMs) {
+  if (phase_ != Phase::Pressed) return false;
+  phase_ = Phase::Idle;
+  const bool far = std::abs(at.x - pressedAt_.x) >= distance_.x || std::abs(at.y - pressedAt_.y) >= distance_.y;
+  if (!far) return false;
+  if (target_ == PressTarget::Unknown) {
+    phase_ = Phase::Released;
+    releasedAt_ = nowMs;
+  }
+  return target_ == PressTarget::Text;
 }
 
-bool SelectionGesture::Release(ScreenPoint at) {
-  if (!pressed_) return false;
-  pressed_ = false;
-  const bool far = std::abs(at.x - pressedAt_.x) >= distance_.x || std::abs(at.y - pressedAt_.y) >= distance_.y;
-  return far && target_ == PressTarget::Text;
+bool SelectionGesture::Landed(unsigned number, PressTarget target, std::int64_t nowMs) {
+  if (number != number_) return false;
+  if (phase_ == Phase::Pressed) target_ = target;
+  if (phase_ != Phase::Released) return false;
+  phase_ = Phase::Idle;
+  return target == PressTarget::Text && nowMs - releasedAt_ <= kLateAnswerMs;
 }
 
 }  // namespace lorvane

@@ -4,6 +4,7 @@
 // desktop's icons or the taskbar is no gesture: a Ctrl+C there would copy
 // nothing, or interrupt what runs in a terminal.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 namespace lorvane {
@@ -32,22 +33,35 @@ inline constexpr long kHitClient = 1;
 // under the press and the class of its top-level window.
 PressTarget ClassifyPress(long hitTest, std::string_view windowClass, std::string_view topLevelClass);
 
+// How long after a release the hit test's answer may still come: a window
+// answers in a few milliseconds unless it is busy; a quick drag can be over
+// before then.
+inline constexpr int kLateAnswerMs = 200;
+
 class SelectionGesture {
  public:
   // A new press; its number comes back with the answer of its hit test.
   unsigned Press(ScreenPoint at, DragDistance distance);
-  // The hit test's answer for press `number`; an answer for an earlier press
-  // comes too late and changes nothing.
-  void Landed(unsigned number, PressTarget target);
-  // True when this release ends a gesture. A release ends its press.
-  bool Release(ScreenPoint at);
+  // True when this release ends a gesture now. A release far enough from a
+  // press whose answer has not come yet waits for it.
+  bool Release(ScreenPoint at, std::int64_t nowMs);
+  // The hit test's answer for press `number`; true when it ends a gesture
+  // whose release came first, at most kLateAnswerMs before. An answer for an
+  // earlier press changes nothing.
+  bool Landed(unsigned number, PressTarget target, std::int64_t nowMs);
 
  private:
-  bool pressed_ = false;
+  enum class Phase {
+    Idle,
+    Pressed,
+    Released,  // far from the press, waiting for the answer
+  };
+  Phase phase_ = Phase::Idle;
   unsigned number_ = 0;
   ScreenPoint pressedAt_;
   DragDistance distance_;
   PressTarget target_ = PressTarget::Unknown;
+  std::int64_t releasedAt_ = 0;
 };
 
 }  // namespace lorvane

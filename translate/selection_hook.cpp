@@ -87,9 +87,13 @@ void SelectionHook::OnMouseEvent(WPARAM message, POINT at) {
   if (message == WM_LBUTTONDOWN) {
     const DragDistance distance{GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG)};
     AskWhatIsUnder(at, gesture_.Press(point, distance));
-  } else if (message == WM_LBUTTONUP && gesture_.Release(point) && onGesture_ && onGesture_()) {
-    PostThreadMessageA(GetCurrentThreadId(), kWatchKeysMessage, 0, 0);
+  } else if (message == WM_LBUTTONUP && gesture_.Release(point, Now())) {
+    Gesture();
   }
+}
+
+void SelectionHook::Gesture() {
+  if (onGesture_ && onGesture_()) PostThreadMessageA(GetCurrentThreadId(), kWatchKeysMessage, 0, 0);
 }
 
 // The answer comes back to this thread as a call of OnHitTest, when the
@@ -102,7 +106,7 @@ void SelectionHook::AskWhatIsUnder(POINT at, unsigned press) {
   // Our own windows (the popup moved by its strips) are never captured from.
   if (!window || process == GetCurrentProcessId() ||
       !SendMessageCallbackA(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), OnHitTest, press))
-    gesture_.Landed(press, PressTarget::Other);
+    gesture_.Landed(press, PressTarget::Other, Now());
 }
 
 void CALLBACK SelectionHook::OnHitTest(HWND window, UINT, ULONG_PTR press, LRESULT hit) {
@@ -110,7 +114,7 @@ void CALLBACK SelectionHook::OnHitTest(HWND window, UINT, ULONG_PTR press, LRESU
   if (!hook) return;
   const PressTarget target =
       ClassifyPress(static_cast<long>(hit), ClassOf(window), ClassOf(GetAncestor(window, GA_ROOT)));
-  hook->gesture_.Landed(static_cast<unsigned>(press), target);
+  if (hook->gesture_.Landed(static_cast<unsigned>(press), target, Now())) hook->Gesture();
 }
 
 LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {

@@ -39,12 +39,15 @@ class SelectionHook {
   const UserInputWatch& userInput() const { return userInput_; }
 
   // One low-level mouse event, on the hook's thread: a left press notes the
-  // point and asks what lies under it, a left release may be a gesture.
+  // point and asks what lies under it, a left release may end a gesture (or
+  // the answer, when it comes after the release).
   void OnMouseEvent(WPARAM message, POINT at);
 
  private:
   void Run(HANDLE ready);
   void AskWhatIsUnder(POINT at, unsigned press);
+  // A gesture ended: asks for a capture and, when one will run, watches the keys.
+  void Gesture();
   void WatchKeys(bool on);
   static LRESULT CALLBACK MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);

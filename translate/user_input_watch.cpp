@@ -17,6 +17,7 @@ void UserInputWatch::Key(unsigned vk, bool down, std::int64_t nowMs) {
     shift_ = down;
   }
   if (!down) return;
+  keyMs_.store(nowMs);
   anyMs_.store(nowMs);
   const bool copies = (ctrl_ && (vk == kC || vk == kInsert || vk == kX)) || (shift_ && vk == kDelete);
   if (copies) copyMs_.store(nowMs);
@@ -33,6 +34,6 @@ void UserInputWatch::SetWatched(bool watched) {
   watched_.store(watched);
 }
 
-UserInput UserInputWatch::Last() const { return {watched_.load(), anyMs_.load(), copyMs_.load()}; }
+UserInput UserInputWatch::Last() const { return {watched_.load(), keyMs_.load(), anyMs_.load(), copyMs_.load()}; }
 
 }  // namespace lorvane

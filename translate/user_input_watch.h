@@ -11,10 +11,11 @@ namespace lorvane {
 
 // Times on the capture's clock (milliseconds); 0 for never.
 struct UserInput {
-  bool watched = false;      // keys are watched: without that nothing is known of them
-  std::int64_t anyMs = 0;    // the latest key or mouse-button press
-  std::int64_t copyMs = 0;   // the latest that may have copied: Ctrl+C, Ctrl+Insert,
-                             // Ctrl+X, Shift+Delete, or a button (a menu's Copy)
+  bool watched = false;     // keys are watched: without that nothing is known of them
+  std::int64_t keyMs = 0;   // the latest key press
+  std::int64_t anyMs = 0;   // the latest key or mouse-button press
+  std::int64_t copyMs = 0;  // the latest that may have copied: Ctrl+C, Ctrl+Insert,
+                            // Ctrl+X, Shift+Delete, or a button (a menu's Copy)
 };
 
 // dwExtraInfo of the keys a capture sends, so the watch knows them as ours.
@@ -33,7 +34,7 @@ class UserInputWatch {
  private:
   bool ctrl_ = false, shift_ = false;  // held, as the watched keys tell (the hooks' thread alone)
   std::atomic<bool> watched_{false};
-  std::atomic<std::int64_t> anyMs_{0}, copyMs_{0};
+  std::atomic<std::int64_t> keyMs_{0}, anyMs_{0}, copyMs_{0};
 };
 
 }  // namespace lorvane

@@ -30,17 +30,20 @@ TEST(SelectionGesture, OnlyAReleaseADragDistanceFromAPressOnTextCounts) {
   struct Step {
     enum { Press, Answer, Release } kind;
     ScreenPoint at{};
-    T target = T::Text;  // of an answer: for the latest press unless `press` says otherwise
-    unsigned press = 0;
+    T target = T::Text;
+    unsigned press = 0;  // of an answer: 0 for the latest press
+    int afterMs = 10;    // after the step before
   };
   struct Case {
     const char* what;
     std::vector<Step> steps;
-    bool lastReleaseCounts;
+    bool lastStepEndsAGesture;
     DragDistance distance = kDefault;
   };
   const auto press = [](int x, int y) { return Step{Step::Press, {x, y}}; };
-  const auto answer = [](T target, unsigned number = 0) { return Step{Step::Answer, {}, target, number}; };
+  const auto answer = [](T target, unsigned number = 0, int afterMs = 10) {
+    return Step{Step::Answer, {}, target, number, afterMs};
+  };
   const auto release = [](int x, int y) { return Step{Step::Release, {x, y}}; };
   const Case cases[] = {
       {"click", {press(40, 50), answer(T::Text), release(40, 50)}, false},
@@ -53,28 +56,38 @@ TEST(SelectionGesture, OnlyAReleaseADragDistanceFromAPressOnTextCounts) {
       {"the system's drag distance", {press(40, 50), answer(T::Text), release(49, 50)}, false, {10, 10}},
       {"the system's drag distance, reached", {press(40, 50), answer(T::Text), release(50, 50)}, true, {10, 10}},
       {"pressed on a title bar, a border, a scroll bar", {press(40, 50), answer(T::Other), release(140, 50)}, false},
-      {"the window under the press has not answered", {press(40, 50), release(140, 50)}, false},
-      {"an answer for an earlier press",
-       {press(40, 50), press(40, 50), answer(T::Text, 1), release(140, 50)},
+      {"released before the answer", {press(40, 50), release(140, 50)}, false},
+      {"the answer after the release", {press(40, 50), release(140, 50), answer(T::Text, 0, 50)}, true},
+      {"... too late", {press(40, 50), release(140, 50), answer(T::Text, 0, kLateAnswerMs + 1)}, false},
+      {"... and not on text", {press(40, 50), release(140, 50), answer(T::Other)}, false},
+      {"... for a click", {press(40, 50), release(40, 50), answer(T::Text)}, false},
+      {"... twice", {press(40, 50), release(140, 50), answer(T::Text), answer(T::Text)}, false},
+      {"an answer for an earlier press", {press(40, 50), press(40, 50), answer(T::Text, 1), release(140, 50)}, false},
+      {"an earlier press's answer after the release",
+       {press(40, 50), press(40, 50), release(140, 50), answer(T::Text, 1)},
        false},
       {"the answer for the latest press", {press(1, 1), press(40, 50), answer(T::Text, 2), release(140, 50)}, true},
       {"a release with no press", {release(140, 50)}, false},
       {"a second release of one press", {press(40, 50), answer(T::Text), release(80, 50), release(90, 50)}, false},
-      {"an answer after the release", {press(40, 50), release(80, 50), answer(T::Text, 1), release(90, 50)}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SelectionGesture gesture;
     unsigned latest = 0;
-    bool counted = false;
+    std::int64_t now = 0;
+    bool ended = false;
     for (const Step& step : c.steps) {
+      now += step.afterMs;
       switch (step.kind) {
-        case Step::Press: latest = gesture.Press(step.at, c.distance); break;
-        case Step::Answer: gesture.Landed(step.press ? step.press : latest, step.target); break;
-        case Step::Release: counted = gesture.Release(step.at); break;
+        case Step::Press:
+          latest = gesture.Press(step.at, c.distance);
+          ended = false;
+          break;
+        case Step::Answer: ended = gesture.Landed(step.press ? step.press : latest, step.target, now); break;
+        case Step::Release: ended = gesture.Release(step.at, now); break;
       }
     }
-    EXPECT_EQ(counted, c.lastReleaseCounts);
+    EXPECT_EQ(ended, c.lastStepEndsAGesture);
   }
 }
 
@@ -101,7 +114,7 @@ TEST(SelectionGesture, OnlyTheClientAreaOfAnOrdinaryWindowIsText) {
       {kHitClient, "SysListView32", "WorkerW", T::Other},
       {kHitClient, "MSTaskListWClass", "Shell_TrayWnd", T::Other},
       {kHitClient, "SysListView32", "CabinetWClass", T::Text},  // a folder's files: a box-select is a gesture too
-      {0, "Edit", "Notepad", T::Other},                           // HTNOWHERE
+      {0, "Edit", "Notepad", T::Other},                         // HTNOWHERE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.windowClass) + " in " + c.topLevelClass + ", hit " + std::to_string(c.hit));
@@ -213,6 +226,7 @@ TEST(UserInputWatch, NotesNothingWhileNotWatchedAndAButtonMayCopy) {
   watch.Key('C', true, 4);
   EXPECT_EQ(watch.Last().copyMs, 0) << "Ctrl went down unwatched: not known as held";
   watch.Button(5);
+  EXPECT_EQ(watch.Last().keyMs, 4) << "a button is no key";
   EXPECT_EQ(watch.Last().anyMs, 5);
   EXPECT_EQ(watch.Last().copyMs, 5);
 }
@@ -487,16 +501,18 @@ class FakeSystem final : public CaptureSystem {
   bool ForegroundOwnsClipboard() override { return foregroundCopies; }
   UserInput LastUserInput() override { return userInput; }
   // A press of the user's, delayMs from now: a key that may copy, or another.
-  void UserPresses(int delayMs, bool mayCopy) {
-    Schedule(delayMs, [this, mayCopy] {
+  enum class Press { Key, CopyKeys, Button };
+  void UserPresses(int delayMs, Press press) {
+    Schedule(delayMs, [this, press] {
+      if (press != Press::Button) userInput.keyMs = now;
       userInput.anyMs = now;
-      if (mayCopy) userInput.copyMs = now;
+      if (press != Press::Key) userInput.copyMs = now;
     });
   }
 
   std::string foregroundClass = "Edit";
   std::string foregroundProgram = "notepad.exe";
-  UserInput userInput{true, 0, 0};
+  UserInput userInput{true, 0, 0, 0};
   bool modifierDown = false;
   bool foregroundCopies = true;
   int copyDelayMs = 0;
@@ -572,15 +588,19 @@ TEST_F(Capture, RefusesCtrlCWhereItWouldInterruptOrBecomeAnotherShortcut) {
   }
 }
 
-TEST_F(Capture, AKeyOrAClickOfTheUsersBeforeTheCtrlCCouldGoSendsNone) {
-  for (const bool mayCopy : {false, true}) {
-    SCOPED_TRACE(mayCopy);
-    system.log.clear();
+TEST_F(Capture, AKeyOfTheUsersBeforeTheCtrlCCouldGoSendsNone) {
+  using P = FakeSystem::Press;
+  for (const P press : {P::Key, P::CopyKeys, P::Button}) {
+    SCOPED_TRACE(static_cast<int>(press));
+    system = FakeSystem();
+    system.copy = [this] { clipboard.Replace({{1, Text("word")}, {13, Utf16(u"word")}}); };
     clipboard.log.clear();
-    system.UserPresses(kCopySettleMs / 2, mayCopy);
-    EXPECT_EQ(CaptureSelection(clipboard, system), std::nullopt);
-    EXPECT_FALSE(CtrlCSent());
-    EXPECT_TRUE(clipboard.log.empty());
+    system.UserPresses(kCopySettleMs / 2, press);
+    // A click (a second drag, say) is no key that Ctrl would turn into a shortcut.
+    const bool sent = press == P::Button;
+    EXPECT_EQ(CaptureSelection(clipboard, system).has_value(), sent);
+    EXPECT_EQ(CtrlCSent(), sent);
+    EXPECT_EQ(clipboard.log.empty(), !sent);
   }
 }
 
@@ -651,33 +671,39 @@ TEST_F(Capture, WaitsForALateCopyAndUndoesOneThatLandsAfterTheRestore) {
 // go at kCopySettleMs, and the copy they cause lands copyDelayMs after.
 TEST_F(Capture, UndoesOnlyWhatItsOwnCtrlCCaused) {
   constexpr int kKeys = kCopySettleMs, kGaveUp = kKeys + kCopyWaitMs, kNone = -1;
+  using P = FakeSystem::Press;
   struct Case {
     const char* what;
-    int copyDelayMs;           // our copy
-    int userAtMs;              // a press of the user's
-    bool userMayCopy;          // Ctrl+C (or a click) rather than another key
-    int againAtMs;             // the clipboard changes once more
-    bool againByFront;         // by the program in front, not another one
+    int copyDelayMs;  // our copy
+    int userAtMs;     // a press of the user's
+    FakeSystem::Press press;
+    int againAtMs;      // the clipboard changes once more
+    bool againByFront;  // by the program in front, not another one
     const char* againText;
-    bool watched;              // the user's keys are known
-    bool shown;                // the capture took "word"
+    bool watched;               // the user's keys are known
+    bool shown;                 // the capture took "word"
     bool endsWithUsersContent;  // else with the last change
   };
   const Case cases[] = {
-      {"the window in front copies the same text again", 0, kNone, false, kKeys + 300, true, "word", true, true, true},
-      {"... another text", 0, kNone, false, kKeys + 300, true, "other", true, true, false},
-      {"... after the watch", 0, kNone, false, kKeys + kLateCopyWatchMs + 50, true, "word", true, true, false},
-      {"... while the user's keys are unknown", 0, kNone, false, kKeys + 300, true, "word", false, true, false},
-      {"the user's real Ctrl+C, 0.3 s late", 0, kKeys + 300, true, kKeys + 310, true, "word", true, true, false},
-      {"the user's real Ctrl+C, 0.6 s late", 0, kKeys + 600, true, kKeys + 610, true, "word", true, true, false},
-      {"the user's real Ctrl+C, 1.2 s late", 0, kKeys + 1200, true, kKeys + 1210, true, "word", true, true, false},
-      {"a key of the user's, then a copy in front", 0, kKeys + 300, false, kKeys + 400, true, "word", true, true, false},
-      {"a copy in another program", 0, kNone, false, kKeys + 300, false, "word", true, true, false},
-      {"our copy after the wait gave up", kCopyWaitMs + 50, kNone, false, kNone, true, "", true, false, true},
-      {"... while the user's keys are unknown", kCopyWaitMs + 50, kNone, false, kNone, true, "", false, false, false},
-      {"... just after the user's Ctrl+C", kCopyWaitMs + 50, kGaveUp + 20, true, kNone, true, "", true, false, false},
-      {"the user's Ctrl+C while ours is awaited", 400, kKeys + 300, true, kNone, true, "", true, true, false},
-      {"a key of the user's while ours is awaited", 400, kKeys + 300, false, kNone, true, "", true, true, true},
+      {"the window in front copies the same text again", 0, kNone, P::Key, kKeys + 300, true, "word", true, true, true},
+      {"... another text", 0, kNone, P::Key, kKeys + 300, true, "other", true, true, false},
+      {"... after the watch", 0, kNone, P::Key, kKeys + kLateCopyWatchMs + 50, true, "word", true, true, false},
+      {"... while the user's keys are unknown", 0, kNone, P::Key, kKeys + 300, true, "word", false, true, false},
+      {"the user's real Ctrl+C, 0.3 s late", 0, kKeys + 300, P::CopyKeys, kKeys + 310, true, "word", true, true, false},
+      {"the user's real Ctrl+C, 0.6 s late", 0, kKeys + 600, P::CopyKeys, kKeys + 610, true, "word", true, true, false},
+      {"the user's real Ctrl+C, 1.2 s late", 0, kKeys + 1200, P::CopyKeys, kKeys + 1210, true, "word", true, true,
+       false},
+      {"a key of the user's, then a copy in front", 0, kKeys + 300, P::Key, kKeys + 400, true, "word", true, true,
+       false},
+      {"a copy in another program", 0, kNone, P::Key, kKeys + 300, false, "word", true, true, false},
+      {"our copy after the wait gave up", kCopyWaitMs + 50, kNone, P::Key, kNone, true, "", true, false, true},
+      {"... while the user's keys are unknown", kCopyWaitMs + 50, kNone, P::Key, kNone, true, "", false, false, false},
+      {"... just after the user's Ctrl+C", kCopyWaitMs + 50, kGaveUp + 20, P::CopyKeys, kNone, true, "", true, false,
+       false},
+      {"the user's Ctrl+C while ours is awaited", 400, kKeys + 300, P::CopyKeys, kNone, true, "", true, true, false},
+      {"a key of the user's while ours is awaited", 400, kKeys + 300, P::Key, kNone, true, "", true, true, true},
+      {"a click of the user's while ours is awaited", 400, kKeys + 300, P::Button, kNone, true, "", true, true, false},
+      {"a click, then a copy in front", 0, kKeys + 300, P::Button, kKeys + 400, true, "word", true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -692,7 +718,7 @@ TEST_F(Capture, UndoesOnlyWhatItsOwnCtrlCCaused) {
     const std::string againText = c.againText;
     const FakeClipboard::Content again = {{1, Text(againText)},
                                           {13, Utf16(std::u16string(againText.begin(), againText.end()))}};
-    if (c.userAtMs != kNone) system.UserPresses(c.userAtMs, c.userMayCopy);
+    if (c.userAtMs != kNone) system.UserPresses(c.userAtMs, c.press);
     if (c.againAtMs != kNone)
       system.Schedule(c.againAtMs, [&] {
         system.foregroundCopies = c.againByFront;
