@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,16 +160,27 @@ void CmdClick(const Args& args) {
   Print(JsonCursor());
 }
 
-void CmdDrag(const Args& args) {
-  args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]");
-  Button button = ParseButton(args);
-  int x1 = (int)ParseInt(args.words[0], "x1"), y1 = (int)ParseInt(args.words[1], "y1");
-  int x2 = (int)ParseInt(args.words[2], "x2"), y2 = (int)ParseInt(args.words[3], "y2");
-  int steps = (int)args.Int("--steps", 10), repeat = (int)args.Int("--repeat", 1);
-  DWORD step_ms = (DWORD)args.Int("--step-ms", 15), gap = (DWORD)args.Int("--gap", 0);
-  if (steps < 1 || repeat < 1) Usage("--steps and --repeat must be at least 1");
-  for (int n = 0; n < repeat; ++n) {
-    if (n) Sleep(gap);
+namespace {
+
+// A press at the first point, `steps` moves step_ms apart to the second and
+// the release there, as a user's drag across a selection.
+struct DragPath {
+  Button button;
+  int x1, y1, x2, y2, steps;
+  DWORD step_ms;
+
+  // From the first four words and --button, --steps, --step-ms.
+  explicit DragPath(const Args& args)
+      : button(ParseButton(args)),
+        x1((int)ParseInt(args.words[0], "x1")),
+        y1((int)ParseInt(args.words[1], "y1")),
+        x2((int)ParseInt(args.words[2], "x2")),
+        y2((int)ParseInt(args.words[3], "y2")),
+        steps((int)args.Int("--steps", 10)),
+        step_ms((DWORD)args.Int("--step-ms", 15)) {
+    if (steps < 1) Usage("--steps must be at least 1");
+  }
+  void Run() const {
     MoveTo(x1, y1);
     SendMouse(button.down, x1, y1);
     for (int i = 1; i <= steps; ++i) {
@@ -178,7 +190,91 @@ void CmdDrag(const Args& args) {
     MoveTo(x2, y2);
     SendMouse(button.up, x2, y2);
   }
+};
+
+}  // namespace
+
+void CmdDrag(const Args& args) {
+  args.Need(4, "drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]");
+  DragPath drag(args);
+  int repeat = (int)args.Int("--repeat", 1);
+  DWORD gap = (DWORD)args.Int("--gap", 0);
+  if (repeat < 1) Usage("--repeat must be at least 1");
+  for (int n = 0; n < repeat; ++n) {
+    if (n) Sleep(gap);
+    drag.Run();
+  }
   Print(JsonCursor());
+}
+
+namespace {
+
+// The text of another process's window (an edit control too), read in UTF-16;
+// false when the window does not answer in time.
+bool ReadText(HWND hwnd, std::wstring* text) {
+  wchar_t buf[512] = L"";
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, 512, (LPARAM)buf, SMTO_ABORTIFHUNG, 1000, &copied)) return false;
+  *text = buf;
+  return true;
+}
+
+std::string JsonMs(double ms) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", ms);
+  return buf;
+}
+
+}  // namespace
+
+// A drag, then the window's text read every interval until it is TEXT: the
+// time from the release to the read that saw it, in one process, since
+// starting a probe per read costs about 100 ms under Wine. The text appeared
+// between the last read that missed it (last_miss_ms) and elapsed_ms.
+void CmdDragWatch(const Args& args) {
+  args.Need(6, "drag-watch X1 Y1 X2 Y2 HWND TEXT [--steps N] [--step-ms MS] [--interval MS] [--timeout MS]");
+  DragPath drag(args);
+  HWND box = ParseHwnd(args.words[4]);
+  if (!IsWindow(box)) Fail("not a window: " + args.words[4]);
+  const std::string& ansi = args.words[5];  // the command line arrives in the ANSI code page
+  std::wstring wanted(MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), wanted.data(), (int)wanted.size());
+  const DWORD interval = (DWORD)args.Int("--interval", 2);
+  const double timeout_ms = (double)args.Int("--timeout", 5000);
+
+  LARGE_INTEGER frequency, released, now;
+  QueryPerformanceFrequency(&frequency);
+  drag.Run();
+  QueryPerformanceCounter(&released);
+  const long long released_us = EpochMicros();
+  auto since_release = [&] {
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - released.QuadPart) * 1000.0 / frequency.QuadPart;
+  };
+  std::wstring text;
+  double last_miss = 0, elapsed = 0;
+  long long reads = 0;
+  bool shown = false;
+  for (;;) {
+    const bool answered = ReadText(box, &text);
+    elapsed = since_release();
+    ++reads;
+    if (answered && text == wanted) {
+      shown = true;
+      break;
+    }
+    last_miss = elapsed;
+    if (elapsed >= timeout_ms) break;
+    Sleep(interval);
+  }
+  Print(JsonObject()
+            .Bool("shown", shown)
+            .Raw("elapsed_ms", shown ? JsonMs(elapsed) : "null")
+            .Raw("last_miss_ms", JsonMs(last_miss))
+            .Int("reads", reads)
+            .Int("released_us", released_us)
+            .Raw("text", JsonString(Utf8FromWide(text)))
+            .Str());
 }
 
 void CmdHover(const Args& args) {

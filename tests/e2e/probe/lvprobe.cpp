@@ -29,6 +29,13 @@
 //   click X Y [--button left|right] [--double] [--hold MS]       -> {"cursor": ...}
 //   drag X1 Y1 X2 Y2 [--button left|right] [--steps N] [--step-ms MS] [--repeat N] [--gap MS]
 //                                         -> {"cursor": ...}; --repeat drags N times, gap ms apart
+//   drag-watch X1 Y1 X2 Y2 HWND TEXT [--steps N] [--step-ms MS] [--interval MS] [--timeout MS]
+//                                         a drag as drag's, then HWND's text read
+//                                         (WM_GETTEXT) every interval (2 ms) until it is TEXT
+//                                         or the time-out (5000 ms) has passed since the release
+//                                         -> {"shown","elapsed_ms" (release to the read that saw
+//                                         TEXT; null if none did),"last_miss_ms" (the read before),
+//                                         "reads","released_us","text" (the last read)}
 //   hover X1 Y1 X2 Y2 [--repeat N] [--gap MS]   moves to (X1,Y1), then to (X2,Y2), N times (1),
 //                                         resting gap ms (30) after each move
 //                                         -> {"cursor": ..., "moves": 2N}
@@ -519,6 +526,7 @@ const Command kCommands[] = {
     {"move", CmdMove, {}},
     {"click", CmdClick, {"--double"}},
     {"drag", CmdDrag, {}},
+    {"drag-watch", CmdDragWatch, {}},
     {"hover", CmdHover, {}},
     {"move-time", CmdMoveTime, {}},
     {"sleeping-hook", CmdSleepingHook, {}},
