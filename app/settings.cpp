@@ -6,7 +6,6 @@
 
 #include "toolkit/wide_text.h"
 #include "toolkit/win_handles.h"
-#include "translate/service_address.h"
 
 namespace lorvane {
 
@@ -81,6 +80,6 @@ bool DeleteSetting(const char* name) {
   return RegDeleteValueA(key.get(), name) == ERROR_SUCCESS;
 }
 
-std::string TranslationServiceAddress() { return ServiceAddressFrom(ReadSetting(kTranslateServiceValue)); }
+std::string TranslationServiceAddress() { return ReadSetting(kTranslateServiceValue); }
 
 }  // namespace lorvane

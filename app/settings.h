@@ -20,7 +20,7 @@ bool DeleteSetting(const char* name);
 std::wstring ReadWideSetting(const char* name);
 bool WriteWideSetting(const char* name, const std::wstring& value);
 
-// The translation service to ask: the stored "fy" text, or the built-in default.
+// The translation service to ask: the stored "fy" text; empty, our own.
 std::string TranslationServiceAddress();
 
 // Only the exact text "1" switches a flag on.

@@ -25,3 +25,9 @@ target_link_libraries(Lorvane PRIVATE lorvane_app_win)
 # The sound library sits beside the exe, where the gadget looks for it.
 add_custom_command(TARGET Lorvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/sound $<TARGET_FILE_DIR:Lorvane>/sound)
+# And the translation service with its dictionary, as in the release: the
+# gadget of this tree starts its own service from there.
+add_dependencies(Lorvane lorvane_translate)
+add_custom_command(TARGET Lorvane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:lorvane_translate>
+          ${PROJECT_SOURCE_DIR}/service/data/cedict_index.txt $<TARGET_FILE_DIR:Lorvane>)

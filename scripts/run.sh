@@ -5,9 +5,8 @@
 #   scripts/run.sh --seconds N     stop after N seconds (default: run until the gadget
 #                                  exits through its tray menu, or Ctrl-C)
 #
-# The translation service (build/native/service/lorvane-translate) runs beside
-# it on 127.0.0.1:8555, the gadget's default, unless something answers there
-# already; it ends with this script.
+# 划词(Q) starts the translation service beside the gadget's exe
+# (build/win64/app/lorvane-translate.exe), which ends with the gadget.
 #
 # Sound goes to the host's PulseAudio server (PULSE_SERVER, or the user's
 # server); without one, to a private server with a null sink that ends with
@@ -33,24 +32,6 @@ source scripts/bench.sh
 source scripts/pulse.sh
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
 
-# The port of the gadget's default service address (LORVANE_TRANSLATE_SERVICE).
-service_port=8555
-service_pid=
-start_service() {
-  if (exec 3<>"/dev/tcp/127.0.0.1/$service_port") 2>/dev/null; then
-    echo "run: a translation service already answers on 127.0.0.1:$service_port" >&2
-    return
-  fi
-  build/native/service/lorvane-translate --port "$service_port" >"$root/build/run/service.log" 2>&1 &
-  service_pid=$!
-}
-stop_service() {
-  [ -z "$service_pid" ] && return
-  kill "$service_pid" 2>/dev/null
-  wait "$service_pid" 2>/dev/null
-  service_pid=
-}
-
 wait_for_exit() {  # pid
   local pid=$1 start=$SECONDS
   while kill -0 "$pid" 2>/dev/null; do
@@ -75,8 +56,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "run: Lorvane on $DISPLAY (exit it from its tray menu: 退出(X))"
   set +e
   pulse_up "$root/build/run"
-  start_service
-  trap 'stop_service; pulse_down' EXIT
+  trap 'pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null &
   wait_for_exit $!
   "$LORVANE_WINESERVER" -k 2>/dev/null
@@ -86,8 +66,7 @@ else
   # Before the bench points HOME and XDG_RUNTIME_DIR into its run dir.
   pulse_up "$root/build/run"
   bench_up || { pulse_down; exit 1; }
-  start_service
-  trap 'stop_service; bench_down; pulse_down' EXIT
+  trap 'bench_down; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
   # The pointer rests on the gadget, left of where the tray menu opens:

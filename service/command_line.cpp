@@ -9,6 +9,10 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv) {
   Options options;
   for (int k = 1; k < argc; ++k) {
     const std::string_view name = argv[k];
+    if (name == "--key-from-stdin") {
+      options.keyFromStdin = true;
+      continue;
+    }
     if (k + 1 >= argc) return std::nullopt;
     const std::string_view value = argv[++k];
     if (name == "--host") {

@@ -34,19 +34,26 @@ void Send(httplib::Response& response, const ServiceReply& reply) {
 }  // namespace
 
 struct HttpService::Server {
-  explicit Server(const Dictionary& dictionary) : dictionary(dictionary) {}
+  Server(const Dictionary& dictionary, std::string key) : dictionary(dictionary), gate{false, std::move(key)} {}
   const Dictionary& dictionary;
+  RequestGate gate;  // set before Run, read by the workers
   httplib::Server http;
 };
 
-HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout)
-    : server_(std::make_unique<Server>(dictionary)) {
+HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peerTimeout, std::string key)
+    : server_(std::make_unique<Server>(dictionary, std::move(key))) {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(kMaxBodyBytes);
   http.set_socket_options(ListeningSocketOptions);
   http.set_read_timeout(peerTimeout);
   http.set_write_timeout(peerTimeout);
   http.set_keep_alive_timeout(peerTimeout.count());
+  http.set_pre_routing_handler([&gate = server_->gate](const httplib::Request& request, httplib::Response& response) {
+    const auto refusal = RefusalFor(gate, request.get_header_value("Host"), request.get_header_value(kKeyHeader));
+    if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
+    Send(response, *refusal);
+    return httplib::Server::HandlerResponse::Handled;
+  });
   http.Post(kTranslationPath, [&dictionary](const httplib::Request& request, httplib::Response& response) {
     Send(response, AnswerTranslation(dictionary, request.body));
   });
@@ -64,6 +71,7 @@ HttpService::HttpService(const Dictionary& dictionary, std::chrono::seconds peer
 HttpService::~HttpService() = default;
 
 int HttpService::Bind(const std::string& host, int port) {
+  server_->gate.loopbackNamesOnly = IsLoopbackAddress(host);
   if (port == 0) return server_->http.bind_to_any_port(host.c_str());
   return server_->http.bind_to_port(host.c_str(), port) ? port : -1;
 }

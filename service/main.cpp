@@ -1,14 +1,17 @@
 // lorvane-translate: the translation service the gadget asks by default.
 //
-//   lorvane-translate [--host H] [--port N] [--dictionary FILE] [--port-file FILE]
+//   lorvane-translate [--host H] [--port N] [--dictionary FILE] [--port-file FILE|-] [--key-from-stdin]
 //
 // Listens on H:N (default 127.0.0.1:8555; --port 0 takes a free port, which
-// --port-file receives once the service listens) and answers POST
-// /transcontent from the dictionary beside the executable.
+// --port-file receives once the service listens, "-" as the first line of
+// standard output) and answers POST /transcontent from the dictionary beside
+// the executable. With --key-from-stdin the first line of standard input is
+// a key every request must carry; the gadget starts its own service so.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,6 +21,7 @@
 #include "service/command_line.h"
 #include "service/dictionary.h"
 #include "service/http_service.h"
+#include "service/request_gate.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -80,6 +84,15 @@ void PrintError(const std::string& utf8) {
   std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 
+// The key on the first line of standard input; nothing when it is none.
+std::optional<std::string> ReadKey() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  if (line.ends_with('\r')) line.pop_back();
+  if (!lorvane::service::IsAcceptableKey(line)) return std::nullopt;
+  return line;
+}
+
 std::optional<lorvane::service::Dictionary> LoadDictionary(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
@@ -108,6 +121,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
+  std::string key;
+  if (options->keyFromStdin) {
+    const auto read = ReadKey();
+    if (!read) {
+      std::fprintf(stderr, "lorvane-translate: no key on standard input (%zu or more hex digits)\n", kMinKeyDigits);
+      return 2;
+    }
+    key = *read;
+  }
   const std::filesystem::path dictionaryPath =
       options->dictionary.empty() ? ExecutableDir() / kDictionaryFileName : PathOfUtf8(options->dictionary);
   const auto dictionary = LoadDictionary(dictionaryPath);
@@ -115,15 +137,23 @@ int main(int argc, char** argv) {
     PrintError("lorvane-translate: cannot read the dictionary " + Utf8Of(dictionaryPath));
     return kNoDictionaryExit;
   }
-  HttpService service(*dictionary);
+  HttpService service(*dictionary, kPeerTimeout, key);
   const int port = service.Bind(options->host, options->port);
   if (port <= 0) {
     std::fprintf(stderr, "lorvane-translate: cannot listen on %s:%d\n", options->host.c_str(), options->port);
     return 1;
   }
-  if (!options->portFile.empty()) std::ofstream(options->portFile) << port << "\n";
-  std::printf("lorvane-translate: %zu headwords, listening on %s:%d\n", dictionary->size(), options->host.c_str(),
-              port);
-  std::fflush(stdout);
+  // With the port on standard output, that line is all it carries: whoever
+  // reads it may close its end afterwards.
+  const bool portToStdout = options->portFile == kPortToStdout;
+  if (portToStdout) {
+    std::printf("%d\n", port);
+    std::fflush(stdout);
+  } else if (!options->portFile.empty()) {
+    std::ofstream(options->portFile) << port << "\n";
+  }
+  std::fprintf(portToStdout ? stderr : stdout, "lorvane-translate: %zu headwords, listening on %s:%d\n",
+               dictionary->size(), options->host.c_str(), port);
+  std::fflush(portToStdout ? stderr : stdout);
   return service.Run() ? 0 : 1;
 }

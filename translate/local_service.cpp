@@ -3,14 +3,43 @@
 
 #include "translate/local_service.h"
 
+#include <bcrypt.h>
+
+#include <charconv>
 #include <chrono>
 
+#include "translate/piped_process.h"
 #include "translate/service_address.h"
 
 namespace lorvane {
 namespace {
 
 constexpr long kAnswerWaitMs = 300;
+// A worker waits this much longer than the start itself may take: the
+// probe and the program's creation come before the start's own wait.
+constexpr int kStartMarginMs = 2000;
+constexpr std::size_t kKeyBytes = 16;
+
+// A fresh key for one service: random bytes from the system's generator, as hex.
+std::optional<std::string> NewServiceKey() {
+  unsigned char bytes[kKeyBytes];
+  if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+    return std::nullopt;
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string key;
+  for (const unsigned char byte : bytes) {
+    key += kDigits[byte >> 4];
+    key += kDigits[byte & 0xF];
+  }
+  return key;
+}
+
+std::optional<int> PortOf(const std::string& line) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), port);
+  if (error != std::errc() || end != line.data() + line.size() || port <= 0 || port > 65535) return std::nullopt;
+  return port;
+}
 
 // Winsock for the life of one probe.
 class WinsockSession {
@@ -87,67 +116,84 @@ ServiceTrouble LocalService::Trouble(int waitMs) const {
   return code == kServiceNoDictionaryExit ? ServiceTrouble::NoDictionary : ServiceTrouble::CannotStart;
 }
 
-bool LocalService::EnsureRunning(const std::string& address) {
-  const auto port = LocalServicePort(address);
-  if (!port || running() || SomethingAnswersOn(*port)) return false;
-  const std::lock_guard lock(mutex_);
-  startFailed_ = false;
-
-  if (!job_) {
-    job_.reset(CreateJobObjectA(nullptr, nullptr));
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (job_) SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
+  std::optional<PipedProcess> started;
+  const auto key = NewServiceKey();
+  {
+    const std::lock_guard lock(mutex_);
+    startFailed_ = false;
+    process_.reset();
+    if (!job_) {
+      job_.reset(CreateJobObjectA(nullptr, nullptr));
+      JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+      limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+      if (job_) SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+    const std::wstring program = programDir_ + L"\\" + kServiceProgram;
+    // Its port comes back on its standard output, the key goes in on its
+    // standard input: neither shows in the command line other users may read.
+    const std::wstring commandLine =
+        L"\"" + program + L"\" --host 127.0.0.1 --port " + std::to_wstring(port) + L" --port-file - --key-from-stdin";
+    if (key) started = StartPipedProcess(program, commandLine, programDir_, job_.get());
+    if (!started) {
+      startFailed_ = true;
+      return std::nullopt;
+    }
+    process_.reset(started->process.release());
   }
-  const std::wstring program = programDir_ + L"\\" + kServiceProgram;
-  std::wstring commandLine = L"\"" + program + L"\" --host 127.0.0.1 --port " + std::to_wstring(*port);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_HIDE;
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
-                      nullptr, programDir_.c_str(), &startup, &started)) {
+  const std::string keyLine = *key + "\n";
+  DWORD written = 0;
+  WriteFile(started->input.get(), keyLine.data(), static_cast<DWORD>(keyLine.size()), &written, nullptr);
+  started->input.reset();
+
+  // process_ changes only here, on the starter's thread: read without the lock.
+  const auto line = ReadFirstLine(started->output.get(), process_.get(), waitMs);
+  const auto listening = line ? PortOf(*line) : std::nullopt;
+  if (listening) return ServiceEndpoint{"127.0.0.1:" + std::to_string(*listening), *key};
+  if (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+    // Silent past its time: it counts as one that could not start.
+    TerminateProcess(process_.get(), 0);
+    const std::lock_guard lock(mutex_);
     startFailed_ = true;
-    return false;
   }
-  const UniqueKernelHandle thread(started.hThread);
-  process_.reset(started.hProcess);
-  if (job_) AssignProcessToJobObject(job_.get(), process_.get());
-  ResumeThread(thread.get());
-  return true;
+  return std::nullopt;
 }
-
-namespace {
-
-constexpr int kAnswerPollMs = 50;
-
-}  // namespace
 
 void LocalServiceStarter::Start(const std::string& address) {
   std::lock_guard lock(mutex_);
   if (starting_) return;
   starting_ = true;
   thread_ = JoinableThread([this, address] {
-    const bool started = service_.EnsureRunning(address);
+    // One instance: while it runs, it serves what it was started for.
+    bool attempted = false;
+    std::optional<ServiceEndpoint> started;
+    if (!service_.running()) {
+      if (address.empty()) {
+        attempted = true;
+        started = service_.Start(0);
+      } else if (const auto port = LocalServicePort(address); port && !SomethingAnswersOn(*port)) {
+        attempted = true;
+        started = service_.Start(*port);
+        if (started) started->address = address;  // as the user wrote it
+      }
+    }
     std::lock_guard lock(mutex_);
-    if (started) startedFor_ = address;
+    if (attempted) {
+      startedFor_ = address;
+      own_ = std::move(started);
+    }
     starting_ = false;
     changed_.notify_all();
   });
 }
 
-void LocalServiceStarter::WaitUntilAnswering(const std::string& address) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceStartWaitMs);
-  {
-    std::unique_lock lock(mutex_);
-    changed_.wait_until(lock, end, [this] { return !starting_; });
-    if (starting_ || startedFor_ != address) return;
-  }
-  const auto port = LocalServicePort(address);
-  if (!port) return;
-  while (service_.running() && !SomethingAnswersOn(*port) && std::chrono::steady_clock::now() < end)
-    Sleep(kAnswerPollMs);
+std::optional<ServiceEndpoint> LocalServiceStarter::EndpointFor(const std::string& address) {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::milliseconds(kServiceStartWaitMs + kStartMarginMs),
+                    [this] { return !starting_; });
+  if (own_ && startedFor_ == address) return own_;
+  if (address.empty()) return std::nullopt;
+  return ServiceEndpoint{address, ""};
 }
 
 }  // namespace lorvane

@@ -1,11 +1,12 @@
-// The translation service the gadget runs itself. When the configured
-// service is on this machine and nothing answers on its port, the service
-// program beside the gadget is started there, hidden; it ends when the
-// gadget ends, however the gadget ends. A service elsewhere, or one already
-// answering, is left alone.
+// The translation service the gadget runs itself: the service program beside
+// the gadget, started hidden on 127.0.0.1 with a fresh random key that every
+// request to it then carries, so that no other program on a port of this
+// machine (nor another user's gadget) receives the user's selections. It
+// ends when the gadget ends, however the gadget ends.
 #pragma once
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "toolkit/joinable_thread.h"
@@ -16,11 +17,23 @@ namespace lorvane {
 inline constexpr wchar_t kServiceProgram[] = L"lorvane-translate.exe";
 // The service's exit code when it cannot read its dictionary.
 inline constexpr unsigned long kServiceNoDictionaryExit = 3;
+// The header carrying the key of our own service.
+inline constexpr char kServiceKeyHeader[] = "X-Lorvane-Key";
+// How long a starting service may take to say its port (it reads its
+// dictionary first).
+inline constexpr int kServiceStartWaitMs = 10000;
 
 // Why our own service does not answer, as the result box tells the user.
 enum class ServiceTrouble { None, CannotStart, NoDictionary };
 inline constexpr char kServiceCannotStartMessage[] = "翻译服务无法启动";
 inline constexpr char kServiceNoDictionaryMessage[] = "翻译服务读不到词典";
+
+// Where a translation goes: host[:port], and the key it carries there
+// (empty: none, for a service the user named).
+struct ServiceEndpoint {
+  std::string address;
+  std::string key;
+};
 
 class LocalService {
  public:
@@ -30,13 +43,15 @@ class LocalService {
   LocalService(const LocalService&) = delete;
   LocalService& operator=(const LocalService&) = delete;
 
-  // Starts the service for address (host[:port]) when it is ours to start;
-  // true when it was started now. Answers within a few hundred milliseconds.
-  bool EnsureRunning(const std::string& address);
+  // Starts the service on 127.0.0.1:port (0: a port it takes itself) with a
+  // fresh key, and waits up to waitMs for it to say the port it listens on,
+  // from when on it answers: then 127.0.0.1:<that port> and the key. Nothing
+  // when it cannot start, ends or says nothing in time (it is ended then).
+  std::optional<ServiceEndpoint> Start(int port, int waitMs = kServiceStartWaitMs);
   bool running() const;
   // After a request got no answer: None while the service runs (waiting up to
-  // waitMs for it to end) or when it was never ours to start; otherwise why
-  // it is gone. Any thread.
+  // waitMs for it to end) or when it was never started; otherwise why it is
+  // gone. Any thread.
   ServiceTrouble Trouble(int waitMs) const;
 
  private:
@@ -50,25 +65,28 @@ class LocalService {
 // Whether something accepts connections on 127.0.0.1:port right now.
 bool SomethingAnswersOn(int port);
 
-inline constexpr int kServiceStartWaitMs = 10000;
-
 // The gadget's own instance and its start, shared by the user-interface
 // thread that asks for it and the translation workers that wait for it.
-// Started from programDir; ended with the starter (and with the process,
-// however it ends).
+// A service address is the configured host[:port], or the empty text for our
+// own service on a port of its own. Started from programDir; ended with the
+// starter (and with the process, however it ends).
 class LocalServiceStarter {
  public:
   explicit LocalServiceStarter(std::wstring programDir) : service_(std::move(programDir)) {}
   LocalServiceStarter(const LocalServiceStarter&) = delete;
   LocalServiceStarter& operator=(const LocalServiceStarter&) = delete;
 
-  // Returns at once: the probe and the start run on a thread of their own,
-  // never on the user-interface thread.
+  // Returns at once; the start runs on a thread of its own, never on the
+  // user-interface thread. Our own service starts for the empty address, and
+  // for a configured one of this machine (127.0.0.1 or localhost) where
+  // nothing answers: on that port then. Any other is the user's own.
   void Start(const std::string& address);
-  // For a translation's worker: when our own instance is starting for this
-  // address, waits until it answers (at most kServiceStartWaitMs), so that a
-  // drag made meanwhile is translated once the service is up, not lost.
-  void WaitUntilAnswering(const std::string& address);
+  // For a translation's worker: where a translation for this address goes.
+  // While our own instance starts, waits until it answers (at most about
+  // kServiceStartWaitMs), so that a drag made meanwhile is translated once
+  // the service is up, not lost. Nothing when our own service was asked for
+  // and does not answer.
+  std::optional<ServiceEndpoint> EndpointFor(const std::string& address);
   ServiceTrouble Trouble(int waitMs) const { return service_.Trouble(waitMs); }
 
  private:
@@ -76,7 +94,8 @@ class LocalServiceStarter {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool starting_ = false;
-  std::string startedFor_;  // the address our instance serves, once started
-  JoinableThread thread_;   // last: joined before the service goes
+  std::string startedFor_;              // the address our instance serves,
+  std::optional<ServiceEndpoint> own_;  // and where it answers, once it does
+  JoinableThread thread_;               // last: joined before the service goes
 };
 }  // namespace lorvane

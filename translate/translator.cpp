@@ -26,6 +26,11 @@ std::optional<std::wstring> TroubleMessage(const LocalServiceStarter& ownService
   return std::nullopt;
 }
 
+// Our own service's key, as a header line; nothing for a service without one.
+std::string KeyHeaderLines(const std::string& key) {
+  return key.empty() ? std::string() : std::string(kServiceKeyHeader) + ": " + key + "\r\n";
+}
+
 std::int64_t LocalSecondsSince1970At8() {
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -86,20 +91,20 @@ void Translator::Translate(std::string source) {
   std::thread([runs = runs_, ownService = ownService_, bounds = bounds_, source = std::move(source),
                suffix = directionSuffix_, service = serviceAddress_()] {
     // A drag made while our own service starts is sent once it answers.
-    ownService->WaitUntilAnswering(service);
+    const std::optional<ServiceEndpoint> endpoint = ownService->EndpointFor(service);
     bool answered = false;
-    const TranslationIo io{LocalSecondsSince1970At8,
-                           [&bounds, &answered](const std::string& url, const std::string& body) {
-                             std::string method = "POST", headers;
-                             std::string reply = SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds);
-                             answered = !reply.empty();
-                             return reply;
-                           }};
     std::optional<std::wstring> shown;
-    if (auto translation = RequestTranslation(source, suffix, service, io))
-      shown = FromUtf8(*translation);
-    else if (!answered)
-      shown = TroubleMessage(*ownService);
+    if (endpoint) {
+      const TranslationIo io{LocalSecondsSince1970At8, [&](const std::string& url, const std::string& body) {
+                               std::string method = "POST", headers = KeyHeaderLines(endpoint->key);
+                               std::string reply =
+                                   SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds);
+                               answered = !reply.empty();
+                               return reply;
+                             }};
+      if (auto translation = RequestTranslation(source, suffix, endpoint->address, io)) shown = FromUtf8(*translation);
+    }
+    if (!shown && !answered) shown = TroubleMessage(*ownService);
     if (shown) runs->Deliver(std::move(*shown));
     runs->Ended();
   }).detach();

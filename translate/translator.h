@@ -22,9 +22,10 @@ inline constexpr ReplyBounds kTranslationReplyBounds{16u * 1024 * 1024, 60000};
 class Translator {
  public:
   using Show = std::function<void(const std::wstring& translation)>;
-  // serviceAddress gives host[:port] of the translation service, read at
-  // each run; ownService is the gadget's own instance, waited for while it
-  // starts and asked why it does not answer.
+  // serviceAddress gives the configured service, read at each run: host[:port],
+  // or the empty text for our own; ownService is the gadget's own instance,
+  // which says where a run's request goes (waited for while it starts) and
+  // why it does not answer.
   Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
              std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds = kTranslationReplyBounds);
   // Returns at once; nothing is shown after it.

@@ -3,6 +3,7 @@
 add_library(lorvane_translate_win STATIC
   http_client.cpp
   local_service.cpp
+  piped_process.cpp
   timed_snapshot.cpp
   selection_hook.cpp
   translate_popup.cpp
@@ -10,4 +11,4 @@ add_library(lorvane_translate_win STATIC
   win_capture_system.cpp
   win_clipboard.cpp
 )
-target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet ws2_32)
+target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet ws2_32 bcrypt)

@@ -14,7 +14,7 @@ from pathlib import Path
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
-from tests.harness.release import copy_programs, free_port
+from tests.harness.release import copy_programs
 
 FOLDERS = [r"C:\Lorvane", r"C:\新建文件夹\Lorvane", r"C:\한글 폴더\Lorvane"]
 MESSAGE_BOX = {"cls": "#32770"}
@@ -81,8 +81,8 @@ class AnyFolder(unittest.TestCase):
 
     def run_row(self, folder):
         unix = lay_out_release(folder)
-        # Nothing answers on this port: 划词(Q) starts the service beside the gadget.
-        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        # Nothing stored in "fy": 划词(Q) starts the service beside the gadget.
+        wb.reg_delete(wb.GADGET_KEY, "fy")
         gadget.park()
         with wb.FileOpenWatcher(unix / "sound") as opens:
             process = wb.start(folder + "\\Lorvane.exe")
@@ -114,7 +114,7 @@ class AnyFolder(unittest.TestCase):
         self.assertEqual(done.returncode, 3)
         self.assertIn(f"cannot read the dictionary {folder}\\cedict_index.txt", done.stderr)
 
-        wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+        wb.reg_delete(wb.GADGET_KEY, "fy")
         gadget.park()
         process = wb.start(folder + "\\Lorvane.exe")
         wb.wait_window(**gadget.MARKER, visible=True, timeout=20)

@@ -1,6 +1,6 @@
 """The whole road of a translation as the release runs it: the gadget and
 our translation service side by side in one folder, 划词(Q) starting the
-service because nothing answers on the gadget's port, dragged words answered
+service on a port of its own (nothing stored in "fy"), dragged words answered
 from the dictionary in both directions and as paragraphs, and the service
 gone when the gadget exits."""
 

@@ -1,19 +1,12 @@
 """The release layout under test: the gadget, our translation service with its
-dictionary and the sounds in one folder, and a port for the service."""
+dictionary and the sounds in one folder."""
 
 import os
 import shutil
-import socket
 from pathlib import Path
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-
-
-def free_port():
-    with socket.socket() as probe_socket:
-        probe_socket.bind(("127.0.0.1", 0))
-        return probe_socket.getsockname()[1]
 
 
 def copy_programs(folder):
@@ -34,12 +27,12 @@ def release_folder():
 
 
 def start_with_own_service():
-    """Every Wine process ended, the release's gadget started with its
-    translation service set to a port of 127.0.0.1 where nothing answers,
-    so that 划词(Q) starts our own service there: (process, main window)."""
+    """Every Wine process ended, the release's gadget started with no
+    translation service stored ("fy"), so that 划词(Q) starts our own
+    service on a port it takes itself: (process, main window)."""
     wb.ensure_bench()
     wb.stop_all()
-    wb.reg_set(wb.GADGET_KEY, "fy", f"127.0.0.1:{free_port()}")
+    wb.reg_delete(wb.GADGET_KEY, "fy")
     gadget.park()
     process = wb.start(release_folder() / "Lorvane.exe")
     return process, wb.wait_window(**gadget.MARKER, visible=True, timeout=20)

@@ -188,7 +188,6 @@ TEST(ServiceAddress, OnlyAServiceOnThisMachineIsOursToStart) {
   EXPECT_EQ(LocalServicePort("translate.example:8555"), std::nullopt);
   EXPECT_EQ(LocalServicePort("127.0.0.2:8555"), std::nullopt);
   EXPECT_EQ(LocalServicePort("127.0.0.1:99999"), std::nullopt);
-  EXPECT_EQ(ServiceAddressFrom(""), "127.0.0.1:8555");
 }
 
 }  // namespace

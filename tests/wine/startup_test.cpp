@@ -226,8 +226,9 @@ TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
   }
 }
 
-TEST_F(SettingsRestore, TranslationServiceIsTheStoredTextOrTheBuiltInDefault) {
-  EXPECT_EQ(TranslationServiceAddress(), LORVANE_TRANSLATE_SERVICE);
+// Nothing stored: the empty text, our own service.
+TEST_F(SettingsRestore, TranslationServiceIsTheStoredTextOrOurOwn) {
+  EXPECT_EQ(TranslationServiceAddress(), "");
   ASSERT_TRUE(WriteSetting(kTranslateServiceValue, "127.0.0.1:9001"));
   EXPECT_EQ(TranslationServiceAddress(), "127.0.0.1:9001");
   DeleteSetting(kTranslateServiceValue);

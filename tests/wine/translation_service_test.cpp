@@ -13,6 +13,7 @@
 #include "app/translate_window.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
+#include "translate/http_client.h"
 #include "translate/local_service.h"
 #include "translate/translator.h"
 
@@ -37,29 +38,31 @@ int FreePort() {
 
 using testing_support::PumpUntil;
 
-// The service started by the gadget's own launcher on a free port, shared
-// by the tests: reading the dictionary takes a moment.
+constexpr int kFirstStartMs = 60000;  // the first start of a Wine process may be slow
+
+// The gadget's own service, started by its starter on a port of its own and
+// shared by the tests: reading the dictionary takes a moment.
 class OwnService : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    port_ = FreePort();
-    address_ = "127.0.0.1:" + std::to_string(port_);
-    service_ = new LocalService(ProgramDirectory());
-    started_ = service_->EnsureRunning(address_) && PumpUntil([] { return SomethingAnswersOn(port_); }, 60000);
+    starter_ = std::make_shared<LocalServiceStarter>(ProgramDirectory());
+    starter_->Start("");
+    // The starter's own wait is bounded by kServiceStartWaitMs; a slow first
+    // start of Wine is given more by asking again.
+    for (int attempt = 0; attempt < 3 && !endpoint_; ++attempt) {
+      if (attempt > 0) starter_->Start("");
+      endpoint_ = starter_->EndpointFor("");
+    }
   }
-  static void TearDownTestSuite() {
-    delete service_;
-    service_ = nullptr;
-  }
+  static void TearDownTestSuite() { starter_.reset(); }
 
   // What the result box would show for this source text.
   std::wstring Translate(std::u8string_view source, int direction = -1) {
     UiTasks tasks;
     std::wstring shown;
     bool done = false;
-    auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
     Translator translator(
-        tasks, neverStarted, [] { return address_; }, [&](const std::wstring& text) { shown = text, done = true; });
+        tasks, starter_, [] { return std::string(); }, [&](const std::wstring& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
     translator.Translate(testing_support::Utf8(source));
     PumpUntil([&] { return done; }, 20000);
@@ -67,35 +70,62 @@ class OwnService : public testing::Test {
     return shown;
   }
 
-  static inline int port_ = 0;
-  static inline std::string address_;
-  static inline LocalService* service_ = nullptr;
-  static inline bool started_ = false;
+  static int PortOf(const ServiceEndpoint& endpoint) {
+    return std::stoi(endpoint.address.substr(endpoint.address.rfind(':') + 1));
+  }
+
+  static inline std::shared_ptr<LocalServiceStarter> starter_;
+  static inline std::optional<ServiceEndpoint> endpoint_;
 };
 
 TEST_F(OwnService, ChineseWordShowsItsEnglish) {
-  ASSERT_TRUE(started_);
+  ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"你好"), L"hello; hi");
   EXPECT_EQ(Translate(u8"我爱你"), L"I love you");
 }
 
 TEST_F(OwnService, EnglishWordShowsItsChinese) {
-  ASSERT_TRUE(started_);
+  ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"dog").rfind(L"狗; ", 0), 0u);
   EXPECT_EQ(Translate(u8"cats", 2).rfind(L"猫; ", 0), 0u);  // 英译中 chosen
 }
 
 TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
-  ASSERT_TRUE(started_);
+  ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"I love books. Dogs run!"), L"我爱书。\r\n\r\n狗跑！\r\n\r\n");
 }
 
-// The popup "划词(Q)" opens, pointed at the service by the "fy" setting: the
-// captured word's translation lands in its result box.
+// On a port of 127.0.0.1 it took itself, with a key of 32 hex digits that
+// WinINet's request must carry: without it the service refuses.
+TEST_F(OwnService, AnswersOnlyRequestsCarryingItsKey) {
+  ASSERT_TRUE(endpoint_);
+  EXPECT_EQ(endpoint_->address.rfind("127.0.0.1:", 0), 0u) << endpoint_->address;
+  EXPECT_NE(PortOf(*endpoint_), 8555);
+  EXPECT_EQ(endpoint_->key.size(), 32u);
+  EXPECT_EQ(endpoint_->key.find_first_not_of("0123456789abcdef"), std::string::npos) << endpoint_->key;
+  const std::string url = "http://" + endpoint_->address + "/transcontent";
+  struct Case {
+    std::string headers;
+    std::string replyStart;
+  };
+  const Case cases[] = {{"", "error: "},
+                        {std::string(kServiceKeyHeader) + ": " + std::string(32, '0') + "\r\n", "error: "},
+                        {std::string(kServiceKeyHeader) + ": " + endpoint_->key + "\r\n", "{"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headers);
+    std::string method = "POST", headers = c.headers;
+    const std::string reply = SendHttpRequest(url, method, nullptr, headers, "query=dog");
+    EXPECT_EQ(reply.rfind(c.replyStart, 0), 0u) << reply;
+  }
+}
+
+// The popup "划词(Q)" opens with nothing stored in "fy": the gadget starts a
+// service of its own and the captured word's translation lands in the
+// popup's result box.
 TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
-  ASSERT_TRUE(started_);
+  ASSERT_TRUE(endpoint_);
   const std::string earlier = ReadSetting(kTranslateServiceValue);
-  WriteSetting(kTranslateServiceValue, address_);
+  DeleteSetting(kTranslateServiceValue);
   {
     testing_support::StartedGadget started;
     ASSERT_TRUE(started.setUp());
@@ -111,26 +141,45 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
     }
     popup->popup().WaitForWorkers();
   }
-  if (earlier.empty())
-    DeleteSetting(kTranslateServiceValue);
-  else
-    WriteSetting(kTranslateServiceValue, earlier);
+  if (!earlier.empty()) WriteSetting(kTranslateServiceValue, earlier);
 }
 
-TEST_F(OwnService, AServiceAlreadyAnsweringIsLeftAlone) {
-  ASSERT_TRUE(started_);
-  LocalService another(ProgramDirectory());
-  EXPECT_FALSE(another.EnsureRunning(address_));
-  EXPECT_FALSE(another.EnsureRunning("translate.example:" + std::to_string(FreePort())));
-  EXPECT_FALSE(another.running());
+// A configured service is used as the user wrote it, with no key: one that
+// answers already, or one on another host, is left alone. A configured port
+// of this machine where nothing answers gets our own service, with a key.
+TEST_F(OwnService, AConfiguredServiceIsUsedAsWrittenAndStartedOnlyWhereNothingAnswers) {
+  ASSERT_TRUE(endpoint_);
+  const std::string elsewhere = "translate.example:" + std::to_string(FreePort());
+  LocalServiceStarter another(ProgramDirectory());
+  for (const std::string& address : {endpoint_->address, elsewhere}) {
+    SCOPED_TRACE(address);
+    another.Start(address);
+    const auto endpoint = another.EndpointFor(address);
+    ASSERT_TRUE(endpoint);
+    EXPECT_EQ(endpoint->address, address);
+    EXPECT_EQ(endpoint->key, "");
+  }
+  EXPECT_EQ(another.Trouble(0), ServiceTrouble::None);
+
+  const int port = FreePort();
+  const std::string vacant = "localhost:" + std::to_string(port);
+  LocalServiceStarter onItsPort(ProgramDirectory());
+  onItsPort.Start(vacant);
+  const auto endpoint = onItsPort.EndpointFor(vacant);
+  ASSERT_TRUE(endpoint);
+  EXPECT_EQ(endpoint->address, vacant);
+  EXPECT_EQ(endpoint->key.size(), 32u);
+  EXPECT_NE(endpoint->key, endpoint_->key);
+  EXPECT_TRUE(SomethingAnswersOn(port));
+  EXPECT_FALSE(onItsPort.EndpointFor("")) << "started for the configured address, not as our default";
 }
 
 // Why the service does not answer, told apart for the popup: no program to
 // start, or a program that cannot read its dictionary. The folder's name is
 // outside GBK, so the program is also found through a wide path.
 TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
-  ASSERT_TRUE(started_);
-  EXPECT_EQ(service_->Trouble(0), ServiceTrouble::None);
+  ASSERT_TRUE(endpoint_);
+  EXPECT_EQ(starter_->Trouble(0), ServiceTrouble::None);
 
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
@@ -139,13 +188,13 @@ TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
   const std::wstring program = folder + L"\\" + kServiceProgram;
   {
     LocalService none(folder);
-    EXPECT_FALSE(none.EnsureRunning("127.0.0.1:" + std::to_string(FreePort())));
+    EXPECT_FALSE(none.Start(0));
     EXPECT_EQ(none.Trouble(0), ServiceTrouble::CannotStart);
   }
   ASSERT_TRUE(CopyFileW((ProgramDirectory() + L"\\" + kServiceProgram).c_str(), program.c_str(), FALSE));
   {
     LocalService noDictionary(folder);
-    ASSERT_TRUE(noDictionary.EnsureRunning("127.0.0.1:" + std::to_string(FreePort())));
+    EXPECT_FALSE(noDictionary.Start(0, 30000));
     EXPECT_EQ(noDictionary.Trouble(30000), ServiceTrouble::NoDictionary);
   }
   DeleteFileW(program.c_str());
@@ -153,12 +202,14 @@ TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
 }
 
 TEST_F(OwnService, EndsWithItsOwner) {
-  ASSERT_TRUE(started_);
-  const int port = FreePort();
+  ASSERT_TRUE(endpoint_);
+  int port = 0;
   {
     LocalService mine(ProgramDirectory());
-    ASSERT_TRUE(mine.EnsureRunning("127.0.0.1:" + std::to_string(port)));
-    ASSERT_TRUE(PumpUntil([&] { return SomethingAnswersOn(port); }, 60000));
+    const auto endpoint = mine.Start(0, kFirstStartMs);
+    ASSERT_TRUE(endpoint);
+    port = PortOf(*endpoint);
+    ASSERT_TRUE(SomethingAnswersOn(port));
   }
   EXPECT_TRUE(PumpUntil([&] { return !SomethingAnswersOn(port); }, 5000));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "service/http_service.h"
+#include "service/request_gate.h"
 #include "service/translation_service.h"
 #include "tests/native/service/fixture_dictionary.h"
 
@@ -167,6 +168,43 @@ TEST(HttpServiceRestart, ListensAgainOnThePortItJustServedAndClosed) {
     service.Stop();
     serving.join();
   }
+}
+
+// A service started with a key, on 127.0.0.1: only requests that name a
+// loopback host and carry its key are answered.
+TEST(HttpServiceGate, AnswersOnlyRequestsWithItsKeyAndALoopbackHost) {
+  const std::string key = "00112233445566778899aabbccddeeff";
+  HttpService service(testing_support::FixtureDictionary(), std::chrono::seconds(1), key);
+  const int port = service.Bind("127.0.0.1", 0);
+  ASSERT_GT(port, 0);
+  std::thread serving([&service] { service.Run(); });
+  const std::string ownHost = "127.0.0.1:" + std::to_string(port);
+  struct Case {
+    const char* what;
+    httplib::Headers headers;
+    int status;
+  };
+  const Case cases[] = {
+      {"no key", {}, 403},
+      {"another key", {{kKeyHeader, "ffeeddccbbaa99887766554433221100"}}, 403},
+      {"a foreign host", {{"Host", "example.com"}, {kKeyHeader, key}}, 421},
+      {"its own host and key", {{"Host", ownHost}, {kKeyHeader, key}}, 200},
+  };
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(std::chrono::seconds(10));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto reply = client.Post(kTranslationPath, c.headers, "query=%E7%8B%97", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, c.status);
+    if (c.status == 200) {
+      EXPECT_EQ(reply->body, kDogReply);
+    } else {
+      EXPECT_EQ(reply->body.rfind("error: ", 0), 0u) << reply->body;
+    }
+  }
+  service.Stop();
+  serving.join();
 }
 
 // Two services never share a port.

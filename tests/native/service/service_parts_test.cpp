@@ -13,6 +13,7 @@
 #include "service/english_lemmas.h"
 #include "service/english_to_chinese.h"
 #include "service/form_body.h"
+#include "service/request_gate.h"
 #include "service/utf8_text.h"
 #include "tests/native/service/fixture_dictionary.h"
 
@@ -195,20 +196,84 @@ TEST(IdeographWords, CutsIntoTheLikeliestWords) {
 }
 
 TEST(CommandLine, ReadsOptionsAndRefusesTheRest) {
-  const char* full[] = {"x", "--host", "0.0.0.0", "--port", "0", "--dictionary", "d.txt", "--port-file", "p"};
-  const auto options = ParseCommandLine(9, full);
+  const char* full[] = {"x",     "--host",      "0.0.0.0",    "--port", "0", "--key-from-stdin", "--dictionary",
+                        "d.txt", "--port-file", kPortToStdout};
+  const auto options = ParseCommandLine(10, full);
   ASSERT_TRUE(options);
   EXPECT_EQ(options->host, "0.0.0.0");
   EXPECT_EQ(options->port, 0);
   EXPECT_EQ(options->dictionary, "d.txt");
-  EXPECT_EQ(options->portFile, "p");
+  EXPECT_EQ(options->portFile, "-");
+  EXPECT_TRUE(options->keyFromStdin);
   const char* none[] = {"x"};
   EXPECT_EQ(ParseCommandLine(1, none)->port, kDefaultPort);
+  EXPECT_FALSE(ParseCommandLine(1, none)->keyFromStdin);
   for (const std::vector<const char*>& bad : {std::vector<const char*>{"x", "--port", "70000"},
                                               {"x", "--port", "8a"},
                                               {"x", "--port"},
                                               {"x", "--verbose", "1"}})
     EXPECT_FALSE(ParseCommandLine(static_cast<int>(bad.size()), bad.data()));
+}
+
+TEST(RequestGate, HostNamesThatReachOnlyThisMachine) {
+  for (const char* host :
+       {"127.0.0.1", "127.0.0.1:8555", "127.255.0.9:1", "localhost", "LocalHost:80", "[::1]", "[::1]:65535"}) {
+    SCOPED_TRACE(host);
+    EXPECT_TRUE(IsLoopbackHostHeader(host));
+  }
+  for (const char* host : {"", "example.com", "example.com:8555", "127.0.0.1.example.com", "127.0.0.1:", "127.0.0.1:x",
+                           "127.0.0", "127.0.0.256", "128.0.0.1", "0127.0.0.1", "localhost.", "localhost.example",
+                           "[::1", "[::2]", "[::1]x", "::1", "192.168.1.1:8555"}) {
+    SCOPED_TRACE(host);
+    EXPECT_FALSE(IsLoopbackHostHeader(host));
+  }
+  EXPECT_TRUE(IsLoopbackAddress("127.0.0.1"));
+  EXPECT_TRUE(IsLoopbackAddress("::1"));
+  EXPECT_TRUE(IsLoopbackAddress("localhost"));
+  EXPECT_FALSE(IsLoopbackAddress("0.0.0.0"));
+  EXPECT_FALSE(IsLoopbackAddress("192.0.2.7"));
+}
+
+TEST(RequestGate, KeysAndHostsDecideWhichRequestsPass) {
+  const std::string key(32, 'a');
+  const RequestGate open{}, local{true, ""}, keyed{true, key}, keyedElsewhere{false, key};
+  struct Case {
+    const RequestGate* gate;
+    const char* host;
+    std::string carried;
+    int status;  // 0: passes
+  };
+  const Case cases[] = {
+      {&open, "translate.example:9001", "", 0},
+      {&local, "127.0.0.1:8555", "", 0},
+      {&local, "example.com", "", 421},
+      {&local, "", "", 421},
+      {&keyed, "127.0.0.1:8555", key, 0},
+      {&keyed, "127.0.0.1:8555", "", 403},
+      {&keyed, "127.0.0.1:8555", std::string(32, 'b'), 403},
+      {&keyed, "127.0.0.1:8555", key + "a", 403},
+      {&keyed, "127.0.0.1:8555", key.substr(1), 403},
+      {&keyed, "rebound.example:8555", key, 421},
+      {&keyedElsewhere, "192.0.2.7:9001", key, 0},
+      {&keyedElsewhere, "192.0.2.7:9001", "", 403},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.host << " key " << c.carried);
+    const auto refusal = RefusalFor(*c.gate, c.host, c.carried);
+    EXPECT_EQ(refusal ? refusal->status : 0, c.status);
+    if (refusal) {
+      EXPECT_EQ(refusal->body.rfind("error: ", 0), 0u) << refusal->body;
+    }
+  }
+}
+
+TEST(RequestGate, KeysAreHexOfAtLeast32Digits) {
+  EXPECT_TRUE(IsAcceptableKey("0123456789abcdefABCDEF0123456789"));
+  EXPECT_TRUE(IsAcceptableKey(std::string(64, 'f')));
+  EXPECT_FALSE(IsAcceptableKey(std::string(31, 'f')));
+  EXPECT_FALSE(IsAcceptableKey(std::string(31, 'f') + "g"));
+  EXPECT_FALSE(IsAcceptableKey(std::string(32, 'f') + " "));
+  EXPECT_FALSE(IsAcceptableKey(""));
 }
 
 }  // namespace
