@@ -27,6 +27,7 @@ MESSAGE_BOX = {"cls": "#32770"}
 MENU = {"cls": gadget.MENU}
 IDNO = 7
 VK_ESCAPE = 0x1B
+TTM_POP = 0x041C
 AWAY = (1000, 500)  # a point of the screen where nothing of the gadget or its menu is
 
 
@@ -46,6 +47,14 @@ def steady_shot(hwnd, timeout=5):
             return shot
         shot = again
     return shot
+
+
+def close_tooltips():
+    """A tooltip of the tray icon that came up while the menu opened stays:
+    the menu holds the mouse, so the icon never sees it leave. It is closed."""
+    for tooltip in wb.find_windows(cls="tooltips_class32"):
+        if wb.window_info(tooltip)["visible"]:
+            wb.send(tooltip, TTM_POP)
 
 
 def colour_runs(row):
@@ -138,6 +147,9 @@ class AnyCodePage(unittest.TestCase):
         gadget.open_tray_menu()
         menu = wb.wait_window(**MENU, visible=True, timeout=5)
         wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
+        close_tooltips()
+        time.sleep(0.6)  # past a tooltip's delay from when the mouse rested on the icon
+        close_tooltips()
         shown = steady_shot(menu)
         wb.key(VK_ESCAPE)
         wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
