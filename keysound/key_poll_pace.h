@@ -22,7 +22,6 @@ class KeyPollPace final : public IntervalTimer {
     if (!resting_) timer_.SetInterval(ms);
   }
   int Interval() const override { return interval_; }
-  bool Resting() const { return resting_; }
 
   // From now on the timer rests between reports.
   void RestBetweenReports() {
