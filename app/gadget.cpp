@@ -37,14 +37,22 @@ void Gadget::BuildParts() {
   spectrum_ = std::make_unique<SpectrumDisplay>(
       SpectrumControls{window, ui.选择框2, ui.spectrumBars, ui.超出时钟, ui.平静时钟}, TheRandom(), *tasks_);
   keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
-  keySound_ = std::make_unique<KeySound>(programDir, keys_, trayMenu_, *folderNames_, *fileNames_, player_,
-                                         *keystrokeSpectrum_, TheRandom());
-  keyPollPace_ = std::make_unique<KeyPollPace>(ui.获取键盘代码时钟, inputClock_);
-  // Keys given by a caller (benchmarks, tests) are read at every tick.
+  // Keys come from the keyboard's reports. Polling is left only where the
+  // system refuses them: its key states are then read at the timer's ticks
+  // that follow input, and the timer never rests. Keys given by a caller
+  // (benchmarks, tests) are read at every tick.
+  KeyStateSource* tickKeys = &keys_;
   if (&keys_ == &systemKeys_) {
-    keySound_->GateWith(keyPollGate_);
-    keyboardWake_ = std::make_unique<KeyboardWake>(window);
+    keyboardReports_ = std::make_unique<KeyboardReports>(window);
+    if (keyboardReports_->Registered()) tickKeys = &keyboardReports_->keys();
   }
+  keySound_ = std::make_unique<KeySound>(programDir, *tickKeys, trayMenu_, *folderNames_, *fileNames_, player_,
+                                         *keystrokeSpectrum_, TheRandom());
+  keyPollPace_ = std::make_unique<KeyPollPace>(ui.获取键盘代码时钟);
+  if (tickKeys != &keys_)
+    keyPollPace_->RestBetweenReports();
+  else if (keyboardReports_)
+    keySound_->GateWith(keyPollGate_);
 
   // The tray menu's parts.
   snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
@@ -69,18 +77,21 @@ void Gadget::BindControls() {
   events.trayIcon = [this](TrayEvent event) { OnTrayIconEvent(event); };
   events.command = [this](TrayCommand command) { return commands_->Run(command); };
   events.close = [this] { CloseToTray(); };
-  events.keyboardInput = [this](HRAWINPUT report) {
-    if (snow_->Snowing() && IsKeyDownReport(report)) snow_->GiveWayToKey();
-    // A tick at once, while the key states are fresh.
-    if (keyPollPace_->OnKeyboardInput()) PlayKeySound();
+  // A report is only recorded here; the tick names it. Reports that came
+  // together are one tick, the last one's, as keys one poll found were; a
+  // lone report is named at once.
+  events.keyboardInput = [this](HRAWINPUT handle) {
+    KeyReport report;
+    if (!keyboardReports_ || !keyboardReports_->Record(handle, report)) return;
+    if (!report.breakCode && snow_->Snowing()) snow_->GiveWayToKey();
+    if (MoreReportsQueued())
+      keyPollPace_->WaitForTick();
+    else
+      KeyTick();
   };
   events.taskbarCreated = [this] { trayIcon_.Readd(); };
 
-  ui.获取键盘代码时钟.events.tick = [this] {
-    PlayKeySound();
-    // Without the system's key reports the timer never rests.
-    if (keyboardWake_ && keyboardWake_->Registered()) keyPollPace_->AfterTick();
-  };
+  ui.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui.平静时钟.events.tick = [this] { spectrum_->CalmStep(); };
   ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
@@ -111,6 +122,11 @@ void Gadget::BindControls() {
   // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
   // flakes and changes the wind, so they get no handler and stop at their
   // first tick.
+}
+
+void Gadget::KeyTick() {
+  PlayKeySound();
+  keyPollPace_->AfterTick();
 }
 
 bool Gadget::Start(const InstanceIdentity& identity) {

@@ -18,7 +18,7 @@
 #include "keysound/async_key_states.h"
 #include "keysound/key_poll_pace.h"
 #include "keysound/key_sound.h"
-#include "keysound/keyboard_wake.h"
+#include "keysound/keyboard_reports.h"
 #include "keysound/random_music_lists.h"
 #include "keysound/wave_player.h"
 #include "organizer/desktop_organizer.h"
@@ -32,7 +32,8 @@ namespace lorvane {
 
 class Gadget {
  public:
-  // Keys come from the system's key states and sounds go to the sound device.
+  // Keys come from the keyboard's reports (from the system's key states
+  // where it refuses them) and sounds go to the sound device.
   Gadget();
   // For benchmarks and tests: the key poll reads keys and plays through these.
   Gadget(KeyStateSource& keys, SoundPlayer& player);
@@ -55,7 +56,8 @@ class Gadget {
   void OnTrayIconEvent(TrayEvent event);
   // Minimizes and hides the window; a double-click on the tray icon brings it back.
   void CloseToTray() { desk_->CloseToTray(); }
-  // The handler of the key-poll timer.
+  // The key tick: names the keys recorded or polled since the last one and
+  // plays them (the key-poll timer's handler, also run by a key report).
   void PlayKeySound() { keySound_->PlayKeySound(); }
   // The key poll's interval as the mute switch set it, whether or not it rests.
   int KeyPollInterval() const { return keyPollPace_->Interval(); }
@@ -81,6 +83,7 @@ class Gadget {
  private:
   void BuildParts();
   void BindControls();
+  void KeyTick();
   void SkinCloseButton();
   void RestoreSettings();
 
@@ -91,23 +94,24 @@ class Gadget {
   TrayIcon trayIcon_;
   PngControl closeButtonSkin_;  // the images of the close button 按钮2
   InformUser inform_;
-  // From a key to its sound and bars: key states → poll → sound → spectrum.
+  // From a key to its sound and bars: reports (or key states) → tick → sound → spectrum.
   AsyncKeyStates systemKeys_;
   WavePlayer systemPlayer_;
   KeyStateSource& keys_;
   SoundPlayer& player_;
-  // The system's keys are read only on ticks after input (and as a safety net).
+  // Polled key states are read only on ticks after input (and as a safety net).
   SystemInputClock inputClock_;
   KeyPollGate keyPollGate_{inputClock_};
+  // The keyboard's reports to the window and the keys they recorded.
+  std::unique_ptr<KeyboardReports> keyboardReports_;
   std::unique_ptr<ListBoxNames> folderNames_;
   std::unique_ptr<ListBoxNames> fileNames_;
   std::unique_ptr<RandomMusicLists> randomMusic_;
   std::unique_ptr<SpectrumDisplay> spectrum_;
   std::unique_ptr<KeystrokeSpectrum> keystrokeSpectrum_;
   std::unique_ptr<KeySound> keySound_;
-  // Between keys the poll's timer rests; key events reported to the window wake it.
+  // Between reports the tick's timer rests.
   std::unique_ptr<KeyPollPace> keyPollPace_;
-  std::unique_ptr<KeyboardWake> keyboardWake_;
   std::unique_ptr<SnowOverlay> snow_;
   std::unique_ptr<DesktopOrganizer> organizer_;
   // "划词(Q)": our own translation service and the popup's holder.

@@ -52,7 +52,7 @@ struct MainControls {
   CheckBox& 选择框2;                           // show the spectrum
   ListBox& 列表框1;                            // random music: the sound folders' names (hidden)
   ListBox& 列表框2;                            // random music: the sound files' names (hidden)
-  Timer& 获取键盘代码时钟;                     // the key poll; 0 while muted
+  Timer& 获取键盘代码时钟;                     // the key tick; runs while a key report waits for it, 0 while muted
   Timer& 检测时钟;                             // pauses the spectrum while minimized
   Timer& 超出时钟;                             // clamps the bars below their ceiling
   Timer& 平静时钟;                             // lets the bars sink

@@ -63,5 +63,14 @@ constexpr bool EveryTestedKeyQueriedOnce() {
 
 static_assert(EveryTestedKeyQueriedOnce());
 
+constexpr std::array<bool, 256> TableKeys() {
+  std::array<bool, 256> inTable{};
+  for (const KeyName& key : kKeyTestOrder) inTable[key.vk] = true;
+  return inTable;
+}
+constexpr std::array<bool, 256> kInTable = TableKeys();
+
 }  // namespace
+
+bool InKeyTable(int vk) { return vk > 0 && vk < 256 && kInTable[vk]; }
 }  // namespace lorvane

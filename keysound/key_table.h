@@ -17,4 +17,7 @@ extern const std::array<KeyName, kKeyCount> kKeyTestOrder;
 // The same keys in the order their states are read, all before any is tested.
 extern const std::array<int, kKeyCount> kKeyQueryOrder;
 
+// Whether a virtual-key code is one of the table's keys.
+bool InKeyTable(int vk);
+
 }  // namespace lorvane

@@ -1,7 +1,7 @@
-# Win32 side: key states, playback, the random-music lists in list boxes.
+# Win32 side: the keyboard's reports and key states, playback, the random-music lists in list boxes.
 add_library(lorvane_keysound_win STATIC
   async_key_states.cpp
-  keyboard_wake.cpp
+  keyboard_reports.cpp
   random_music_lists.cpp
   wave_player.cpp
 )

@@ -43,6 +43,18 @@ class KeystrokeSounds(unittest.TestCase):
         for _ in range(5):
             self.press_and_wait(VK_A, "Nature/letter.wav")
 
+    def test_a_program_polling_every_key_takes_no_press_away(self):
+        # Such a program clears the shared "pressed since the last call" bit
+        # of GetAsyncKeyState before the gadget can read it.
+        wb.start(wb.refpoller_exe(), "--every-key", "--seconds", "60")
+        wb.wait_window(cls="LorvaneRefPoller")
+        time.sleep(0.2)
+        presses = wb.keys([VK_A] * 20, hold_ms=100, gap_ms=100)
+        first_down = presses[0]["down_us"] / 1e6
+        time.sleep(0.5)
+        opens = [e for e in self.watcher.events_since(first_down - 0.005) if e[0].endswith("Nature/letter.wav")]
+        self.assertEqual(len(opens), 20)
+
     def test_theme_chosen_in_the_tray_menu_is_played(self):
         gadget.choose_sound_item(0)  # Bird
         self.press_and_wait(VK_A, "Bird/letter.wav")
