@@ -9,7 +9,7 @@ import time
 import unittest
 
 from tests.harness import winebench as wb
-from tests.harness.popup import start_with_standin_popup
+from tests.harness.popup import StandinPopupTest
 
 KEYLOGWIN = {"cls": "LorvaneKeyLogWin"}
 SETTLED_S = 1.5  # the capture's settle, its wait for the copy and the put-back
@@ -24,16 +24,7 @@ class Geometry:
         self.window, self.client, self.scroll = numbers("window"), numbers("client"), numbers("scroll")
 
 
-class Gestures(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup()
-
-    @classmethod
-    def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
-        cls.service.close()
+class Gestures(StandinPopupTest):
 
     def start_keylogwin(self, *args, exe=None, cls=KEYLOGWIN):
         """The fixture in front, fresh: (its window, its geometry, its notes)."""

@@ -23,7 +23,7 @@ from pathlib import Path
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.standin_service import ZH_TO_EN, Reply, translation
-from tests.harness.popup import drag_across, popup_boxes, start_editwin, start_with_standin_popup
+from tests.harness.popup import StandinPopupTest, drag_across, popup_boxes, start_editwin, start_with_standin_popup
 
 TRAY_BOX = (1898, 1060, 1920, 1080)  # around the first notification-area icon
 WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE = 0x0112, 0xF020, 0xF060
@@ -72,7 +72,7 @@ def report(text):
     print(f"faults: {text}", file=sys.stderr)
 
 
-class TranslationServiceFaults(unittest.TestCase):
+class TranslationServiceFaults(StandinPopupTest):
     """One gadget with its popup open; each word dragged over in an edit
     window is a request the stand-in service answers as the word's plan
     says, and any other word with "translated <word>". A request that fails
@@ -96,15 +96,9 @@ class TranslationServiceFaults(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup(cls.PLANS)
+        super().setUpClass()
         gadget.park(cls.main)
         cls.pid = gadget.gadget_pid()
-
-    @classmethod
-    def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
-        cls.service.close()
 
     def request(self, word):
         """Drags over word in an edit window of its own; returns once the popup took it."""

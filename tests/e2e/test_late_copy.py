@@ -12,23 +12,14 @@ import time
 import unittest
 
 from tests.harness import winebench as wb
-from tests.harness.popup import EDITWIN, clipboard_content, popup_boxes, rect, start_with_standin_popup
+from tests.harness.popup import EDITWIN, StandinPopupTest, clipboard_content, popup_boxes, rect
 
 COPY_WAIT_S = 1.0  # the capture's bound on the copy
 WATCH_S = 1.0  # its watch for a copy after the restore
 SLOW_OWNER = {"cls": "LorvaneSlowOwner"}
 
 
-class LateCopy(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup()
-
-    @classmethod
-    def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
-        cls.service.close()
+class LateCopy(StandinPopupTest):
 
     def drag(self, editwin):
         left, top, width, height = rect(editwin)

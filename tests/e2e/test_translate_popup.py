@@ -10,20 +10,11 @@ import unittest
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, clipboard_content, popup_boxes, rect, start_editwin,
-                                  start_with_standin_popup)
+from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, StandinPopupTest, clipboard_content, popup_boxes, rect,
+                                  start_editwin)
 
 
-class TranslatePopup(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup()
-
-    @classmethod
-    def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
-        cls.service.close()
+class TranslatePopup(StandinPopupTest):
 
     def tearDown(self):
         for hwnd in wb.find_windows(**EDITWIN) + wb.find_windows(**CONSOLE):

@@ -3,6 +3,7 @@ the popup's boxes, an edit window to select words in, the user's clipboard."""
 
 import sys
 import time
+import unittest
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
@@ -92,3 +93,19 @@ def start_with_standin_popup(plans=None):
     process, main = gadget.start()
     gadget.choose_translate()
     return service, process, main, wb.wait_window(**POPUP, visible=True, timeout=20)
+
+
+class StandinPopupTest(unittest.TestCase):
+    """Tests against the gadget with a stand-in service and its popup open,
+    started once for the class: PLANS as start_with_standin_popup takes them."""
+    PLANS = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup(cls.PLANS)
+
+    @classmethod
+    def tearDownClass(cls):
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
+        cls.service.close()
