@@ -5,7 +5,7 @@ GetAsyncKeyState poll that plays the WAV at each press), in one run.
 
     eval "$(scripts/bench.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
-        python3 -m bench.typing_cost [seconds] [--gadget=PATH/Lorvane.exe ...]
+        python3 -m bench.typing_cost [seconds] [--gadget=PATH/Lorvane.exe ...] [--spectrum-off]
     scripts/bench.sh down
 
 Three windows of the same typing (the letter A, held 30 ms), each with a
@@ -13,7 +13,9 @@ fresh prefix session (every Wine process ended before it): the edit window
 alone (what the typing itself costs: the probe's input, the edit control,
 the server), the gadget (spectrum shown), and the minimal player. Each
 --gadget=PATH adds one more gadget window with that build, so a build from
-before a change is measured in the same session as today's.
+before a change is measured in the same session as today's. --spectrum-off
+adds a window of today's gadget with "显示频谱" unticked: what the keys'
+detection and sound cost without the bars.
 
 Per window: the CPU (user + system time) of every Wine process of the
 prefix as a share of one core, the same less the typing alone, the program's
@@ -119,7 +121,12 @@ def main():
     report("typing alone", alone, alone["total"])
 
     results = {}
-    for name, exe in [("gadget", wb.lorvane_exe())] + [(f"gadget {b}", b) for b in builds]:
+    runs = [("gadget", wb.lorvane_exe(), False)] + [(f"gadget {b}", b, False) for b in builds]
+    if "--spectrum-off" in sys.argv:
+        runs.append(("gadget, spectrum off", wb.lorvane_exe(), True))
+    for name, exe, spectrum_off in runs:
+        if spectrum_off:
+            wb.reg_set(wb.GADGET_KEY, "pp", "1")
         wb.stop_all()
         wb.move(*gadget.PARK)
         wb.start(exe)
@@ -128,6 +135,7 @@ def main():
         gadget.park()
         results[name] = measure(seconds, "Lorvane.exe", exe.parent / "sound")
         report(name, results[name], alone["total"])
+        wb.reg_delete(wb.GADGET_KEY, "pp")
 
     wb.stop_all()
     wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(wav), "--seconds", str(int(seconds) + 60), "--play")
