@@ -124,6 +124,23 @@ const std::vector<HWND>& PictureBox::ChildWindows() const {
   return childWindows_;
 }
 
+void PictureBox::InvalidateArea(const RECT& area) const {
+  if (!window_) return;
+  RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+  RECT self;
+  GetWindowRect(window_, &self);
+  for (HWND child : ChildWindows()) {
+    if (!(GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) || !IsWindowVisible(child)) continue;
+    RECT box;
+    RECT overlap;
+    if (!GetWindowRect(child, &box)) continue;
+    OffsetRect(&box, -self.left, -self.top);
+    if (!IntersectRect(&overlap, &box, &area)) continue;
+    OffsetRect(&overlap, -box.left, -box.top);
+    InvalidateRect(child, &overlap, FALSE);
+  }
+}
+
 void PictureBox::ExcludeOpaqueChildren(HDC dc, const RECT& area) const {
   // With WS_CLIPCHILDREN the system does this; a skinned control on the box
   // takes that style away, because it needs the box painted under it.

@@ -40,6 +40,10 @@ class PictureBox : public Control {
   // A child label whose caption this box draws (see Label::LetParentPaint).
   void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
   void PaintAdoptedLabels(HDC dc, const RECT& area) const;
+  // Repaints `area` of the box, and the children over it that let the box
+  // show through; the others paint only the box's look under their own face,
+  // which did not change, so they are left alone.
+  void InvalidateArea(const RECT& area) const;
   // Leaves the children that paint themselves opaquely over `area` out of
   // dc's clip.
   void ExcludeOpaqueChildren(HDC dc, const RECT& area) const;
