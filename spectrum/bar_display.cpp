@@ -5,9 +5,6 @@ namespace lorvane {
 namespace {
 // About one frame: invisible as a delay, long enough for the sound request.
 constexpr int kApplyDelayMs = 16;
-// How far the hidden label windows may lag behind the painted bars: a few
-// batches a second instead of one for every pattern and sinking step.
-constexpr int kWindowFollowMs = 250;
 }  // namespace
 
 SpectrumDisplay::SpectrumDisplay(const SpectrumControls& controls, RandomSource& random, UiTasks& tasks)
@@ -32,36 +29,26 @@ void SpectrumDisplay::ApplyPatternNow(Pattern pattern) {
 }
 
 void SpectrumDisplay::Applied() {
-  Commit();
+  bars_.Commit();
   rest_.AfterPattern(*this);
 }
 
 void SpectrumDisplay::CalmStep() {
   CalmBars(bars_, random_);
-  Commit();
+  bars_.Commit();
   rest_.AfterCalmStep(bars_, *this);
 }
 
 void SpectrumDisplay::ClampStep() {
   ClampBars(bars_);
-  Commit();
-}
-
-void SpectrumDisplay::Commit() {
   bars_.Commit();
-  if (!bars_.WindowsBehind() || windowsFollowQueued_) return;
-  windowsFollowQueued_ = true;
-  tasks_.RunAfter(kWindowFollowMs, [this] {
-    windowsFollowQueued_ = false;
-    bars_.MoveWindows();
-  });
 }
 
 void SpectrumDisplay::CheckTimers() {
   const WindowShowState state = MainWindowState();
   if (state != WindowShowState::Other) rest_.Forget();
   CheckSpectrumTimers(state, *this, bars_);
-  Commit();
+  bars_.Commit();
 }
 
 WindowShowState SpectrumDisplay::MainWindowState() const {

@@ -5,8 +5,7 @@
 // through the task queue, one after another in the order queued. The short
 // delay lets the key's sound request get going before the bars move (moving
 // 23 windows is the costly part of a keystroke), and patterns of keys typed
-// within it share one repaint. The panel paints the bars at once; the
-// labels' hidden windows follow within a quarter of a second.
+// within it share one repaint.
 #pragma once
 #include <windows.h>
 
@@ -55,8 +54,6 @@ class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
   WindowShowState MainWindowState() const;
   void ApplyQueued();
   void Applied();
-  // Repaints the bars that moved; their hidden label windows follow a little later.
-  void Commit();
 
   SpectrumControls controls_;
   RandomSource& random_;
@@ -64,7 +61,6 @@ class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
   LabelBars bars_;
   SpectrumRest rest_;
   std::vector<Pattern> queued_;
-  bool windowsFollowQueued_ = false;
 };
 
 }  // namespace lorvane

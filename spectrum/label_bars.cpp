@@ -6,7 +6,6 @@ LabelBars::LabelBars(const std::array<Label*, kBarCount>& bars) : bars_(bars) {
   // The panel draws the bars: a pattern then repaints the panel once rather
   // than 23 windows one by one.
   for (Label* bar : bars_) bar->LetParentPaint();
-  for (int i = 0; i < kBarCount; ++i) windowTops_[i] = bars_[i]->Top();
 }
 
 int LabelBars::Top(int bar) const {
@@ -22,32 +21,18 @@ void LabelBars::SetTop(int bar, int top) {
 
 void LabelBars::Commit() {
   if (dirty_.none()) return;
+  HDWP batch = BeginDeferWindowPos(static_cast<int>(dirty_.count()));
   // One invalidation for every bar that moved: each is a round trip to the
   // server under Wine, and the panel repaints once either way.
   RECT spot{};
   for (int i = 0; i < kBarCount; ++i) {
     if (!dirty_[i]) continue;
     Label& bar = *bars_[i];
-    if (pending_[i] == bar.Top()) continue;
-    bar.MoveBounds(bar.Left(), pending_[i], spot);
-    windowsBehind_ = windowsBehind_ || pending_[i] != windowTops_[i];
-  }
-  dirty_.reset();
-  // Labels that paint themselves show where their windows are.
-  if (!bars_[0]->paintedByParent()) return MoveWindows();
-  if (!IsRectEmpty(&spot)) bars_[0]->InvalidateOnParent(spot);
-}
-
-void LabelBars::MoveWindows() {
-  if (!windowsBehind_) return;
-  windowsBehind_ = false;
-  HDWP batch = BeginDeferWindowPos(kBarCount);
-  for (int i = 0; i < kBarCount; ++i) {
-    if (windowTops_[i] == bars_[i]->Top()) continue;
-    batch = bars_[i]->DeferWindowToBounds(batch);
-    windowTops_[i] = bars_[i]->Top();
+    if (pending_[i] != bar.Top()) batch = bar.DeferMove(batch, bar.Left(), pending_[i], &spot);
   }
   if (batch) EndDeferWindowPos(batch);
+  if (!IsRectEmpty(&spot) && bars_[0]->paintedByParent()) bars_[0]->InvalidateOnParent(spot);
+  dirty_.reset();
 }
 
 }  // namespace lorvane

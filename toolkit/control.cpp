@@ -51,20 +51,6 @@ HDWP Control::DeferMove(HDWP batch, int x, int y, RECT* spot) {
   return batch;
 }
 
-void Control::MoveBounds(int x, int y, RECT& spot) {
-  const RECT before = Bounds();
-  left_ = x;
-  top_ = y;
-  const RECT after = Bounds();
-  UnionRect(&spot, &spot, &before);
-  UnionRect(&spot, &spot, &after);
-}
-
-HDWP Control::DeferWindowToBounds(HDWP batch) const {
-  if (!window_ || !batch) return batch;
-  return DeferWindowPos(batch, window_, nullptr, left_, top_, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
-}
-
 void Control::Resize(int width, int height) {
   width_ = width;
   height_ = height;

@@ -48,12 +48,6 @@ class Control {
   // caller invalidates all the moves at once.
   HDWP DeferMove(HDWP batch, int x, int y, RECT* spot = nullptr);
   RECT Bounds() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
-  // Moves the control's bounds alone, adding the spots before and after to
-  // `spot`; its window follows with DeferWindowToBounds. For a control its
-  // parent paints, whose hidden window nobody sees.
-  void MoveBounds(int x, int y, RECT& spot);
-  // Queues the window's move to the control's bounds into a DeferWindowPos batch.
-  HDWP DeferWindowToBounds(HDWP batch) const;
   virtual void Resize(int width, int height);
 
   virtual bool Visible() const;

@@ -16,12 +16,8 @@ using testing_support::StartedGadget;
 // Queued patterns are applied by a timer about a frame later.
 void LetQueuedPatternsApply() { PumpFor(80); }
 
-// The hidden label windows follow the painted bars within a quarter of a second.
-void LetWindowsFollow() { PumpFor(400); }
-
-// Where a bar label's window really is on its panel (the panel paints the
-// bar at the label's Top()).
-int WindowTop(Label& bar) {
+// Where a bar label really is on its panel.
+int BarTop(Label& bar) {
   RECT rect;
   GetWindowRect(bar.Handle(), &rect);
   POINT corner{rect.left, rect.top};
@@ -44,40 +40,27 @@ class SpectrumDisplayTest : public ::testing::Test {
 
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
   spectrum().Start(Pattern::Backspace);
-  EXPECT_EQ(Bar(23).Top(), 118) << "the key poll must not wait for the pattern";
+  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
   LetQueuedPatternsApply();
-  EXPECT_EQ(Bar(1).Top(), 116);
+  EXPECT_EQ(BarTop(Bar(1)), 116);
+  EXPECT_EQ(BarTop(Bar(23)), 38);
   EXPECT_EQ(Bar(23).Top(), 38);
-  LetWindowsFollow();
-  EXPECT_EQ(WindowTop(Bar(1)), 116);
-  EXPECT_EQ(WindowTop(Bar(23)), 38);
-}
-
-TEST_F(SpectrumDisplayTest, LabelWindowsFollowInOneBatchAfterSeveralSteps) {
-  spectrum().Start(Pattern::Backspace);
-  LetQueuedPatternsApply();
-  spectrum().ClampStep();
-  LetWindowsFollow();
-  EXPECT_EQ(WindowTop(Bar(23)), 38);
-  for (int step = 0; step < 200; ++step) spectrum().CalmStep();
-  LetWindowsFollow();
-  for (int k = 1; k <= 23; ++k) EXPECT_EQ(WindowTop(Bar(k)), 118) << "bar " << k;
 }
 
 TEST_F(SpectrumDisplayTest, QueuedPatternsApplyInOrderAndClampPullsThemDown) {
   for (int i = 0; i < 3; ++i) spectrum().Start(Pattern::Backspace);
   LetQueuedPatternsApply();
-  EXPECT_EQ(Bar(23).Top(), 118 - 3 * 80);
+  EXPECT_EQ(BarTop(Bar(23)), 118 - 3 * 80);
   spectrum().ClampStep();
-  EXPECT_EQ(Bar(23).Top(), 15);
+  EXPECT_EQ(BarTop(Bar(23)), 15);
 }
 
 TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
   spectrum().Start(Pattern::Tab);
   LetQueuedPatternsApply();
-  ASSERT_EQ(Bar(9).Top(), 108);
+  ASSERT_EQ(BarTop(Bar(9)), 108);
   for (int step = 0; step < 200; ++step) spectrum().CalmStep();
-  for (int k = 1; k <= 23; ++k) EXPECT_EQ(Bar(k).Top(), 118) << "bar " << k;
+  for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
 }
 
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
@@ -86,7 +69,7 @@ TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   ShowWindow(started_.gadget().Handle(), SW_MINIMIZE);
   EXPECT_FALSE(spectrum().Active());
   spectrum().CheckTimers();
-  for (int k = 1; k <= 23; ++k) EXPECT_EQ(Bar(k).Top(), 118) << "bar " << k;
+  for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 0);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 0);
 
@@ -107,13 +90,13 @@ TEST_F(SpectrumDisplayTest, TimersDriveTheirHandlers) {
   spectrum().Start(Pattern::Backspace);
   spectrum().Start(Pattern::Backspace);
   LetQueuedPatternsApply();
-  ASSERT_LT(Bar(23).Top(), 15);
+  ASSERT_LT(BarTop(Bar(23)), 15);
   started_.ui().平静时钟.SetInterval(100);
   started_.ui().超出时钟.SetInterval(200);
   // Real timer messages: the clamp (200 ms) and the sinking (100 ms) run.
   PumpFor(450);
-  EXPECT_GE(Bar(23).Top(), 15);
-  EXPECT_GT(Bar(1).Top(), 114);
+  EXPECT_GE(BarTop(Bar(23)), 15);
+  EXPECT_GT(BarTop(Bar(1)), 114);
 }
 
 }  // namespace
