@@ -47,6 +47,7 @@ void Label::Moved(const RECT& before) {
 }
 
 void Label::InvalidateOnParent(const RECT& rect) const {
+  if (PictureBox* box = AsPictureBox(parent_)) return box->InvalidateArea(rect);
   if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &rect, FALSE);
 }
 

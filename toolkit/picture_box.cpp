@@ -114,17 +114,51 @@ HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
   return backgroundBrush_.get();
 }
 
-void PictureBox::ExcludeOpaqueChildren(HDC dc) const {
+const std::vector<HWND>& PictureBox::ChildWindows() const {
+  if (!childrenKnown_) {
+    childWindows_.clear();
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      childWindows_.push_back(child);
+    childrenKnown_ = true;
+  }
+  return childWindows_;
+}
+
+void PictureBox::InvalidateArea(const RECT& area) const {
+  if (!window_) return;
+  RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+  RECT self;
+  GetWindowRect(window_, &self);
+  for (HWND child : ChildWindows()) {
+    if (!(GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) || !IsWindowVisible(child)) continue;
+    RECT box;
+    RECT overlap;
+    if (!GetWindowRect(child, &box)) continue;
+    OffsetRect(&box, -self.left, -self.top);
+    if (!IntersectRect(&overlap, &box, &area)) continue;
+    OffsetRect(&overlap, -box.left, -box.top);
+    InvalidateRect(child, &overlap, FALSE);
+  }
+}
+
+void PictureBox::ExcludeOpaqueChildren(HDC dc, const RECT& area) const {
   // With WS_CLIPCHILDREN the system does this; a skinned control on the box
   // takes that style away, because it needs the box painted under it.
   if (GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN) return;
-  for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+  RECT self;
+  GetWindowRect(window_, &self);
+  for (HWND child : ChildWindows()) {
     RECT box;
     const bool transparent = (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+    if (!IsWindowVisible(child) || transparent || !GetWindowRect(child, &box)) continue;
+    OffsetRect(&box, -self.left, -self.top);
+    // Only children over the painted area need leaving out; asking a child
+    // for its region is a server round trip under Wine.
+    RECT overlap;
+    if (!IntersectRect(&overlap, &box, &area)) continue;
     // Labels this box draws have an empty region: their spot is the box's.
-    if (!IsWindowVisible(child) || transparent || GetWindowRgnBox(child, &box) == NULLREGION) continue;
-    GetWindowRect(child, &box);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+    RECT region;
+    if (GetWindowRgnBox(child, &region) == NULLREGION) continue;
     ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
   }
 }
@@ -140,7 +174,7 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // The look is already composed: one copy, nothing to flicker.
         PaintScope scope(window);
         // Children that paint their own face are not painted over first.
-        box->ExcludeOpaqueChildren(scope.dc());
+        box->ExcludeOpaqueChildren(scope.dc(), scope.area());
         box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
         box->PaintAdoptedLabels(scope.dc(), scope.area());
         return 0;
@@ -154,6 +188,9 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         box->PaintAdoptedLabels(dc, client);
         return 0;
       }
+      case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY) box->childrenKnown_ = false;
+        break;
       case WM_LBUTTONDOWN:
         if (box->events.leftButtonDown) box->events.leftButtonDown();
         return 0;

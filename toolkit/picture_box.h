@@ -40,8 +40,13 @@ class PictureBox : public Control {
   // A child label whose caption this box draws (see Label::LetParentPaint).
   void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
   void PaintAdoptedLabels(HDC dc, const RECT& area) const;
-  // Leaves the children that paint themselves opaquely out of dc's clip.
-  void ExcludeOpaqueChildren(HDC dc) const;
+  // Repaints `area` of the box, and the children over it that let the box
+  // show through; the others paint only the box's look under their own face,
+  // which did not change, so they are left alone.
+  void InvalidateArea(const RECT& area) const;
+  // Leaves the children that paint themselves opaquely over `area` out of
+  // dc's clip.
+  void ExcludeOpaqueChildren(HDC dc, const RECT& area) const;
 
  protected:
   // Forgets the cached look of this box and of the boxes inside it, and
@@ -54,12 +59,17 @@ class PictureBox : public Control {
   void ComposeLook(HDC dc) const;
   void ForgetLook() const;
   static BOOL CALLBACK ForgetNestedLook(HWND child, LPARAM);
+  // The box's child windows, listed once (each step of a walk through them
+  // is a server round trip under Wine) and again after a child came or went.
+  const std::vector<HWND>& ChildWindows() const;
 
   Picture picture_;
   mutable UniqueBitmap look_;
   mutable UniqueMemoryDc lookDc_;
   std::vector<const Label*> adoptedLabels_;
   UniqueBrush backgroundBrush_;
+  mutable std::vector<HWND> childWindows_;
+  mutable bool childrenKnown_ = false;
   friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
 };
 
