@@ -1,0 +1,109 @@
+#include "keysound/wave_output.h"
+
+#include <algorithm>
+
+namespace lorvane {
+
+WaveOutput::WaveOutput(SoundMixer& mixer, std::mutex& lock)
+    : mixer_(mixer), lock_(lock), event_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), thread_([this] { Run(); }) {}
+
+WaveOutput::~WaveOutput() {
+  stop_ = true;
+  if (event_) SetEvent(event_.get());
+  thread_.Join();
+}
+
+void WaveOutput::Wake() {
+  retry_ = true;
+  if (event_) SetEvent(event_.get());
+}
+
+void WaveOutput::Run() {
+  if (!event_) return;
+  // Opened before the first key, so that key does not wait for the driver.
+  Open();
+  while (WaitForSingleObject(event_.get(), INFINITE) == WAIT_OBJECT_0 && !stop_) {
+    if (!device_ && retry_.exchange(false)) Open();
+    if (device_) {
+      Feed();
+    } else {
+      // No device: what was asked for is dropped, silently.
+      std::lock_guard<std::mutex> hold(lock_);
+      mixer_.Clear();
+    }
+  }
+  Close();
+}
+
+void WaveOutput::Feed() {
+  // The device sets WHDR_DONE from its own thread.
+  const auto free = [](const Block& block) {
+    return !block.queued || (static_cast<const volatile DWORD&>(block.header.dwFlags) & WHDR_DONE);
+  };
+  // From silence the stream starts only once every block is queued: started
+  // on one block, Wine's stream plays it and then a gap while it settles.
+  const bool fromIdle = std::all_of(blocks_.begin(), blocks_.end(), free);
+  if (fromIdle) waveOutPause(device_);
+  bool failed = false;
+  for (Block& block : blocks_) {
+    if (!free(block)) continue;
+    block.queued = false;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (!mixer_.Playing()) break;
+      mixer_.Mix(block.samples.data(), kBlockFrames);
+    }
+    if (waveOutWrite(device_, &block.header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {
+      failed = true;
+      break;
+    }
+    block.queued = true;
+  }
+  if (failed) {
+    // The device is gone: the next sound opens one again.
+    Close();
+    std::lock_guard<std::mutex> hold(lock_);
+    mixer_.Clear();
+    return;
+  }
+  if (fromIdle) waveOutRestart(device_);
+}
+
+bool WaveOutput::Open() {
+  WAVEFORMATEX format{};
+  format.wFormatTag = WAVE_FORMAT_PCM;
+  format.nChannels = kMixChannels;
+  format.nSamplesPerSec = kMixRate;
+  format.wBitsPerSample = 16;
+  format.nBlockAlign = kMixChannels * 2;
+  format.nAvgBytesPerSec = kMixRate * format.nBlockAlign;
+  HWAVEOUT device = nullptr;
+  if (waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(event_.get()), 0, CALLBACK_EVENT) !=
+      MMSYSERR_NOERROR)
+    return false;
+  device_ = device;
+  for (Block& block : blocks_) {
+    block.header = WAVEHDR{};
+    block.header.lpData = reinterpret_cast<LPSTR>(block.samples.data());
+    block.header.dwBufferLength = static_cast<DWORD>(sizeof(block.samples));
+    block.queued = false;
+    if (waveOutPrepareHeader(device_, &block.header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {
+      Close();
+      return false;
+    }
+  }
+  return true;
+}
+
+void WaveOutput::Close() {
+  if (!device_) return;
+  waveOutReset(device_);  // every queued block comes back done
+  for (Block& block : blocks_) {
+    if (block.header.dwFlags & WHDR_PREPARED) waveOutUnprepareHeader(device_, &block.header, sizeof(WAVEHDR));
+    block.queued = false;
+  }
+  waveOutClose(device_);
+  device_ = nullptr;
+}
+
+}  // namespace lorvane
