@@ -20,9 +20,18 @@ void WaveOutput::Wake() {
 
 void WaveOutput::Run() {
   if (!event_) return;
-  // Opened before the first key, so that key does not wait for the driver.
+  // Opened once at the start, so the driver is loaded before the first key.
   Open();
-  while (WaitForSingleObject(event_.get(), INFINITE) == WAIT_OBJECT_0 && !stop_) {
+  for (;;) {
+    // Wine keeps an open device's stream ticking even when nothing plays, so
+    // after a while of quiet the device is closed; the next sound opens it.
+    const DWORD wait = device_ && Quiet() ? kCloseAfterMs : INFINITE;
+    const DWORD woken = WaitForSingleObject(event_.get(), wait);
+    if (stop_ || (woken != WAIT_OBJECT_0 && woken != WAIT_TIMEOUT)) break;
+    if (woken == WAIT_TIMEOUT) {
+      Close();
+      continue;
+    }
     if (!device_ && retry_.exchange(false)) Open();
     if (device_) {
       Feed();
@@ -35,18 +44,25 @@ void WaveOutput::Run() {
   Close();
 }
 
-void WaveOutput::Feed() {
+bool WaveOutput::Free(const Block& block) {
   // The device sets WHDR_DONE from its own thread.
-  const auto free = [](const Block& block) {
-    return !block.queued || (static_cast<const volatile DWORD&>(block.header.dwFlags) & WHDR_DONE);
-  };
+  return !block.queued || (static_cast<const volatile DWORD&>(block.header.dwFlags) & WHDR_DONE);
+}
+
+bool WaveOutput::Quiet() {
+  if (!std::all_of(blocks_.begin(), blocks_.end(), Free)) return false;
+  std::lock_guard<std::mutex> hold(lock_);
+  return !mixer_.Playing();
+}
+
+void WaveOutput::Feed() {
   // From silence the stream starts only once every block is queued: started
   // on one block, Wine's stream plays it and then a gap while it settles.
-  const bool fromIdle = std::all_of(blocks_.begin(), blocks_.end(), free);
+  const bool fromIdle = std::all_of(blocks_.begin(), blocks_.end(), Free);
   if (fromIdle) waveOutPause(device_);
   bool failed = false;
   for (Block& block : blocks_) {
-    if (!free(block)) continue;
+    if (!Free(block)) continue;
     block.queued = false;
     {
       std::lock_guard<std::mutex> hold(lock_);

@@ -32,6 +32,7 @@ class WaveOutput {
  private:
   static constexpr std::size_t kBlocks = 4;
   static constexpr std::size_t kBlockFrames = kMixRate / 100;  // 10 ms
+  static constexpr DWORD kCloseAfterMs = 3000;
 
   struct Block {
     WAVEHDR header{};
@@ -39,7 +40,10 @@ class WaveOutput {
     std::array<std::int16_t, kBlockFrames * kMixChannels> samples{};
   };
 
+  static bool Free(const Block& block);
   void Run();
+  // Every block has played and no voice is left.
+  bool Quiet();
   void Feed();
   bool Open();
   void Close();

@@ -120,7 +120,7 @@ int Keystroke() {
     if (i % 50 == 0) Pump();
   }
   Report("poll tick (65 real key reads) -> play request", Summarize(toRequest));
-  Report("PlaySound(SND_FILENAME|SND_ASYNC) call itself", Summarize(playCall));
+  Report("Play call itself (the file opened and checked, a voice started)", Summarize(playCall));
   return 0;
 }
 
