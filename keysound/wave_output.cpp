@@ -32,14 +32,15 @@ void WaveOutput::Run() {
       Close();
       continue;
     }
-    if (!device_ && retry_.exchange(false)) Open();
-    if (device_) {
-      Feed();
-    } else {
-      // No device: what was asked for is dropped, silently.
+    // Only a failed open drops what was asked for (silently): a wake that
+    // comes without a new sound, as when the device reports its close,
+    // leaves a voice started meanwhile for the wake that follows it.
+    const bool asked = retry_.exchange(false);
+    if (!device_ && asked && !Open()) {
       std::lock_guard<std::mutex> hold(lock_);
       mixer_.Clear();
     }
+    if (device_) Feed();
   }
   Close();
 }

@@ -52,7 +52,7 @@ class WaveOutput {
   std::mutex& lock_;
   UniqueKernelHandle event_;  // woken by Wake and by the device as each block is done
   std::atomic<bool> stop_{false};
-  std::atomic<bool> retry_{false};
+  std::atomic<bool> retry_{false};  // a sound was started since the thread last woke
   // Only the thread touches the device and the blocks.
   HWAVEOUT device_ = nullptr;
   std::array<Block, kBlocks> blocks_{};
