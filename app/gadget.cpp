@@ -12,7 +12,7 @@
 
 namespace lorvane {
 
-Gadget::Gadget() : keys_(systemKeys_), player_(systemPlayer_) {}
+Gadget::Gadget() : systemPlayer_(std::make_unique<MixingPlayer>()), keys_(systemKeys_), player_(*systemPlayer_) {}
 
 Gadget::Gadget(KeyStateSource& keys, SoundPlayer& player) : keys_(keys), player_(player) {}
 

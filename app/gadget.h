@@ -20,7 +20,7 @@
 #include "keysound/key_sound.h"
 #include "keysound/keyboard_reports.h"
 #include "keysound/random_music_lists.h"
-#include "keysound/wave_player.h"
+#include "keysound/mixing_player.h"
 #include "organizer/desktop_organizer.h"
 #include "snow/snow_overlay.h"
 #include "spectrum/bar_display.h"
@@ -96,7 +96,8 @@ class Gadget {
   InformUser inform_;
   // From a key to its sound and bars: reports (or key states) → tick → sound → spectrum.
   AsyncKeyStates systemKeys_;
-  WavePlayer systemPlayer_;
+  // Only the gadget as shipped opens the sound device (a thread and a device of its own).
+  std::unique_ptr<MixingPlayer> systemPlayer_;
   KeyStateSource& keys_;
   SoundPlayer& player_;
   // Polled key states are read only on ticks after input (and as a safety net).

@@ -10,7 +10,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
-targets=(url_parts form_encoding reply_parsing service_request)
+targets=(url_parts form_encoding reply_parsing service_request wav_reader)
 
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
   cmake --build build/fuzz -j "$(nproc)" >/dev/null || { echo "fuzz: build failed" >&2; exit 1; }

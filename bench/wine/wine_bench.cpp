@@ -88,7 +88,7 @@ class StampingPlayer final : public SoundPlayer {
     real.Play(path);
     playDone = NowMicros();
   }
-  WavePlayer real;
+  MixingPlayer real;
   double stamp = 0, playDone = 0;
 };
 
@@ -120,7 +120,7 @@ int Keystroke() {
     if (i % 50 == 0) Pump();
   }
   Report("poll tick (65 real key reads) -> play request", Summarize(toRequest));
-  Report("PlaySound(SND_FILENAME|SND_ASYNC) call itself", Summarize(playCall));
+  Report("Play call itself (the file opened and checked, a voice started)", Summarize(playCall));
   return 0;
 }
 
@@ -163,7 +163,7 @@ double BusyShare(int ms, const std::function<void()>& typeKey, int keyEveryMs) {
 
 int Spectrum() {
   AsyncKeyStates keys;
-  WavePlayer player;
+  MixingPlayer player;
   StartedGadget gadget(keys, player);
   SpectrumDisplay& spectrum = gadget.window.spectrum();
   MainControls& ui = gadget.window.ui();
@@ -298,7 +298,7 @@ void Print(const char* when) {
 // the theme's file is played, the key's pattern moves the bars.
 int Soak(int minutes) {
   KeyAPressed keys;
-  WavePlayer player;
+  MixingPlayer player;
   StartedGadget gadget(keys, player);
   gadget.window.ui().隐藏时钟.SetInterval(0);
   auto run = [](int ms, const std::function<void()>& everyTick) {

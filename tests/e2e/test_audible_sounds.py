@@ -44,10 +44,12 @@ def candidates(theme, name):
 class Listening:
     """Presses keys while the sink is recorded and tells what was heard."""
 
-    def press(self, vks):
-        """Presses the keys while recording; returns (recording, key-down times)."""
+    def press(self, vks, every_ms=None):
+        """Presses the keys while recording, PRESS_GAP_MS apart or one starting
+        every every_ms (each held 100 ms); returns (recording, key-down times)."""
         with server.record() as recording:
-            downs = [p["down_us"] / 1e6 for p in wb.keys(vks, hold_ms=100, gap_ms=PRESS_GAP_MS)]
+            presses = wb.keys(vks, hold_ms=100, gap_ms=PRESS_GAP_MS, every_ms=every_ms)
+            downs = [p["down_us"] / 1e6 for p in presses]
             time.sleep(HEARD_WITHIN + 0.5)
         return recording, downs
 
@@ -106,6 +108,26 @@ class AudibleSounds(Listening, unittest.TestCase):
         onset = self.heard_after(recording, down)
         self.assertIsNotNone(onset, "nothing heard after unmuting")
         self.assert_sounds_like(recording, onset, "Nature/letter.wav")
+
+    def test_a_sound_plays_to_its_end_when_the_next_key_comes(self):
+        # Enter's sound (265 ms), and A pressed 90 ms after Enter: A's own
+        # sound (62 ms) joins Enter's, which still plays to its end.
+        enter = sm.read_wav(wb.sound_dir() / "Nature" / "enter.wav")
+        own = (sm.sounding_until(enter, 0) - sm.first_loud(enter)) / audio.RATE
+        recording, downs = self.press([gadget.VK_RETURN, VK_A], every_ms=90)
+        onset = self.heard_after(recording, downs[0])
+        self.assertIsNotNone(onset, "nothing heard after Enter")
+        lasted = (sm.sounding_until(recording.samples, onset) - onset) / audio.RATE
+        self.assertAlmostEqual(lasted, own, delta=0.025,
+                               msg=f"heard {lasted * 1000:.0f} ms of sound; Enter's alone lasts {own * 1000:.0f} ms")
+
+    def test_keys_at_twenty_a_second_are_each_heard(self):
+        letters = [ord(c) for c in "ASDFGHJKLZ"]  # each a letter: Nature/letter.wav, 62 ms
+        recording, downs = self.press(letters, every_ms=50)
+        start, end = recording.index_at(downs[0] - 0.02), recording.index_at(downs[-1] + HEARD_WITHIN)
+        heard = sm.attacks(recording.samples, start, end)
+        self.assertEqual(len(heard), len(letters),
+                         f"strikes at {[round(recording.time_of(i) - downs[0], 3) for i in heard]} s")
 
     def test_random_music_sounds_as_the_file_it_picked(self):
         gadget.choose_sound_item(9)  # 随机音乐

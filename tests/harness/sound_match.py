@@ -45,6 +45,34 @@ def onsets(samples, quiet=0.03, rate=22050, threshold=THRESHOLD):
     return found
 
 
+def sounding_until(samples, start, quiet=0.1, rate=22050, threshold=THRESHOLD):
+    """Index of the last loud sample of the sound at `start`: the last before
+    `quiet` seconds below threshold (or the end)."""
+    gap = int(quiet * rate)
+    last = start
+    for i in range(start, len(samples)):
+        if abs(samples[i]) > threshold:
+            last = i
+        elif i - last > gap:
+            break
+    return last
+
+
+def attacks(samples, start=0, end=None, window=0.005, rise=3, rate=22050, threshold=THRESHOLD):
+    """Indices of the windows (window seconds each) in [start, end) where a
+    sound strikes: the peak jumps to `rise` times the window before's and well
+    above the threshold, so sounds that overlap still count one each."""
+    step = int(window * rate)
+    end = len(samples) if end is None else min(end, len(samples))
+    found, before = [], 0
+    for at in range(max(start, 0), end, step):
+        now = peak(samples, at, min(at + step, end))
+        if now > 8 * threshold and now >= rise * max(before, threshold):
+            found.append(at)
+        before = now
+    return found
+
+
 def peak(samples, start=0, end=None):
     part = samples[max(start, 0):end]
     return max(map(abs, part)) if part else 0

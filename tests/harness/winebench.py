@@ -340,8 +340,11 @@ def key(vk, hold_ms=100):
     return probe("key", _vk_arg(vk), "--hold", hold_ms)
 
 
-def keys(vks, hold_ms=100, gap_ms=100):
-    return probe("keys", ",".join(_vk_arg(v) for v in vks), "--hold", hold_ms, "--gap", gap_ms)
+def keys(vks, hold_ms=100, gap_ms=100, every_ms=None):
+    """Presses the keys one after another, gap_ms apart; with every_ms, one
+    starts every every_ms, each still held hold_ms (so they overlap)."""
+    spacing = ("--every", every_ms) if every_ms else ("--gap", gap_ms)
+    return probe("keys", ",".join(_vk_arg(v) for v in vks), "--hold", hold_ms, *spacing)
 
 
 def move(x, y):

@@ -65,8 +65,42 @@ void CmdKey(const Args& args) {
   Print(PressKey(ParseVk(args.words[0]), (DWORD)args.Int("--hold", 100)));
 }
 
+namespace {
+
+// Presses that start every `every` ms, each held `hold` ms, so they may
+// overlap as a typist's do: key-downs and key-ups go out in time order.
+std::vector<std::string> OverlappingPresses(const std::vector<WORD>& vks, DWORD hold, DWORD every) {
+  struct Event {
+    DWORD at;
+    size_t press;
+    bool up;
+  };
+  std::vector<Event> events;
+  for (size_t i = 0; i < vks.size(); ++i) {
+    events.push_back({(DWORD)i * every, i, false});
+    events.push_back({(DWORD)i * every + hold, i, true});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
+  std::vector<INPUT> downs, ups;
+  for (WORD vk : vks) downs.push_back(KeyInput(vk, false)), ups.push_back(KeyInput(vk, true));
+  std::vector<long long> down_us(vks.size()), up_us(vks.size());
+  const ULONGLONG start = GetTickCount64();
+  for (const Event& e : events) {
+    const ULONGLONG due = start + e.at;
+    while (GetTickCount64() < due) Sleep(1);
+    (e.up ? up_us : down_us)[e.press] = EpochMicros();
+    Send(e.up ? ups[e.press] : downs[e.press]);
+  }
+  std::vector<std::string> presses;
+  for (size_t i = 0; i < vks.size(); ++i)
+    presses.push_back(JsonObject().Int("vk", vks[i]).Int("down_us", down_us[i]).Int("up_us", up_us[i]).Str());
+  return presses;
+}
+
+}  // namespace
+
 void CmdKeys(const Args& args) {
-  args.Need(1, "keys VK1,VK2,... [--hold MS] [--gap MS]");
+  args.Need(1, "keys VK1,VK2,... [--hold MS] [--gap MS | --every MS]");
   std::vector<WORD> vks;
   std::string list = args.words[0];
   for (size_t start = 0; start <= list.size();) {
@@ -76,6 +110,10 @@ void CmdKeys(const Args& args) {
     start = comma + 1;
   }
   DWORD hold = (DWORD)args.Int("--hold", 100), gap = (DWORD)args.Int("--gap", 100);
+  if (const DWORD every = (DWORD)args.Int("--every", 0)) {
+    Print(JsonArray(OverlappingPresses(vks, hold, every)));
+    return;
+  }
   std::vector<std::string> presses;
   for (size_t i = 0; i < vks.size(); ++i) {
     if (i) Sleep(gap);

@@ -22,7 +22,8 @@
 //                       to the top-level window's client area; both {left,top,width,height}
 //   key VK [--hold MS]                    SendInput down, hold (default 100 ms), up
 //        -> {"vk","down_us","up_us"}      Unix epoch microseconds of the key-down / key-up
-//   keys VK1,VK2,... [--hold MS] [--gap MS]   one after another, gap (default 100 ms) between
+//   keys VK1,VK2,... [--hold MS] [--gap MS]   one after another, gap (default 100 ms) between;
+//                  [--every MS]           or one starting every MS ms, overlapping when held longer
 //        -> [{"vk","down_us","up_us"}, ...]
 //        VK: a number or a single letter/digit ("A" = 65).
 //   move X Y                              -> {"cursor": {"x","y"}} (screen coordinates)
