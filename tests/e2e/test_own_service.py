@@ -57,9 +57,12 @@ class OwnService(unittest.TestCase):
         left, top, width, height = rect(editwin)
         wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
         # The first request also waits for the service to start and load its dictionary.
+        # The source box is read again until it shows the source: a read the
+        # gadget does not answer within the probe's bound reads as empty.
         try:
-            return wb.wait_until(lambda: (lambda b: b if arrived(b[2]) else None)(popup_boxes(self.popup)), 30,
-                                 f"the translation of {source}")
+            return wb.wait_until(
+                lambda: (lambda b: b if arrived(b[2]) and b[0] == source else None)(popup_boxes(self.popup)), 30,
+                f"the translation of {source}, beside it")
         finally:
             wb.post(editwin, wb.WM_CLOSE)
 
