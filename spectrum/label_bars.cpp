@@ -21,16 +21,17 @@ void LabelBars::SetTop(int bar, int top) {
 
 void LabelBars::Commit() {
   if (dirty_.none()) return;
-  HDWP batch = BeginDeferWindowPos(static_cast<int>(dirty_.count()));
-  // One invalidation for every bar that moved: each is a round trip to the
-  // server under Wine, and the panel repaints once either way.
+  // Each bar's window moves at once (a DeferWindowPos batch adds two server
+  // round trips under Wine and nothing for windows that are hidden); the
+  // panel paints them all later, in one pass. One invalidation for every
+  // bar that moved: each is a round trip to the server under Wine, and the
+  // panel repaints once either way.
   RECT spot{};
   for (int i = 0; i < kBarCount; ++i) {
     if (!dirty_[i]) continue;
     Label& bar = *bars_[i];
-    if (pending_[i] != bar.Top()) batch = bar.DeferMove(batch, bar.Left(), pending_[i], &spot);
+    if (pending_[i] != bar.Top()) bar.MoveGathered(bar.Left(), pending_[i], spot);
   }
-  if (batch) EndDeferWindowPos(batch);
   if (!IsRectEmpty(&spot) && bars_[0]->paintedByParent()) bars_[0]->InvalidateOnParent(spot);
   dirty_.reset();
 }

@@ -1,5 +1,5 @@
-// The 23 bar labels seen as bar tops. Moves are gathered and then applied in
-// one batch, so a keystroke's pattern costs a single repaint pass and the
+// The 23 bar labels seen as bar tops. Tops are gathered and then committed
+// together, so a keystroke's pattern costs a single repaint pass and the
 // bars never show half a pattern.
 #pragma once
 #include <array>

@@ -39,20 +39,14 @@ void Control::Move(int x, int y) {
   Moved(before);
 }
 
-HDWP Control::DeferMove(HDWP batch, int x, int y, RECT* spot) {
+void Control::MoveGathered(int x, int y, RECT& spot) {
   const RECT before = Bounds();
   left_ = x;
   top_ = y;
-  if (window_ && batch)
-    batch = DeferWindowPos(batch, window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
-  if (spot) {
-    const RECT after = Bounds();
-    UnionRect(spot, spot, &before);
-    UnionRect(spot, spot, &after);
-  } else {
-    Moved(before);
-  }
-  return batch;
+  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  const RECT after = Bounds();
+  UnionRect(&spot, &spot, &before);
+  UnionRect(&spot, &spot, &after);
 }
 
 void Control::Resize(int width, int height) {

@@ -42,11 +42,10 @@ class Control {
   void SetLeft(int x) { Move(x, top_); }
   void SetTop(int y) { Move(left_, y); }
   virtual void Move(int x, int y);
-  // Queues a move into a DeferWindowPos batch, so many controls move in one
-  // repaint; returns the batch to continue with. With `spot`, the bounds
-  // before and after are added to it instead of invalidated now, so the
-  // caller invalidates all the moves at once.
-  HDWP DeferMove(HDWP batch, int x, int y, RECT* spot = nullptr);
+  // Moves the window and adds its bounds before and after to `spot` instead
+  // of invalidating them, so a caller moving many controls invalidates all
+  // the moves at once.
+  void MoveGathered(int x, int y, RECT& spot);
   RECT Bounds() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
   virtual void Resize(int width, int height);
 

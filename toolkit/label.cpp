@@ -53,22 +53,34 @@ void Label::InvalidateOnParent(const RECT& rect) const {
 
 void Label::Paint(HDC dc, const RECT& area) const {
   PaintParentBehind(dc, area);
+  const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
   DrawCaption(dc, POINT{0, 0});
+  SelectObject(dc, font);
 }
 
 void Label::DrawCaption(HDC dc, POINT origin) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, design_.textColor != kNoColor ? ToColorRef(design_.textColor) : RGB(0, 0, 0));
-  HGDIOBJ previous = font_ ? SelectObject(dc, font_) : nullptr;
+  // Selecting a font into a window's DC, or a DC made like it, reads the X
+  // resources again under Wine (three system calls and two file opens): a
+  // font already selected, as in a row of bars, is not selected again.
+  if (font_ && GetCurrentObject(dc, OBJ_FONT) != font_) SelectObject(dc, font_);
   RECT box{origin.x, origin.y, origin.x + width_, origin.y + height_};
   UINT format = DT_NOPREFIX | (design_.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   if (design_.align == TextAlign::Center) format |= DT_CENTER;
   DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, format);
-  if (previous) SelectObject(dc, previous);
 }
 
+namespace {
+// The label behind a window is looked up (a server round trip under Wine)
+// only for the messages a label answers: a move alone brings two others.
+bool LabelAnswers(UINT message) {
+  return message == WM_ERASEBKGND || message == WM_PAINT || message == WM_NCHITTEST || message == WM_LBUTTONDOWN;
+}
+}  // namespace
+
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* label = static_cast<Label*>(Control::FromHandle(window));
+  auto* label = LabelAnswers(message) ? static_cast<Label*>(Control::FromHandle(window)) : nullptr;
   if (label) {
     const auto painted = SelfPaintMessage(window, message, static_cast<bool>(label->events.leftButtonDown),
                                           [label](HDC dc, const RECT& area) { label->Paint(dc, area); });

@@ -14,7 +14,8 @@ class Label : public Control {
   const std::wstring& Caption() const { return caption_; }
   void SetCaption(const std::wstring& caption);
   void Paint(HDC dc, const RECT& area) const;
-  // Draws the caption alone, with the label's top-left corner at origin.
+  // Draws the caption alone, with the label's top-left corner at origin. The
+  // label's font stays selected in dc: the caller puts its own back.
   void DrawCaption(HDC dc, POINT origin) const;
   void SetFont(HFONT font) { font_ = font; }
 

@@ -6,6 +6,8 @@
 
 #include "toolkit/drop_target.h"
 #include "toolkit/label.h"
+#include "toolkit/png_control.h"
+#include "toolkit/png_paint.h"
 
 namespace lorvane {
 
@@ -96,12 +98,17 @@ void PictureBox::PaintAppearance(HDC dc, POINT origin, const RECT& area) const {
 }
 
 void PictureBox::PaintAdoptedLabels(HDC dc, const RECT& area) const {
+  const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+  bool drawn = false;
   for (const Label* label : adoptedLabels_) {
     const RECT bounds = label->Bounds();
     RECT overlap;
-    if (label->Visible() && IntersectRect(&overlap, &bounds, &area))
+    if (label->Visible() && IntersectRect(&overlap, &bounds, &area)) {
       label->DrawCaption(dc, POINT{bounds.left, bounds.top});
+      drawn = true;
+    }
   }
+  if (drawn) SelectObject(dc, font);
 }
 
 HBRUSH PictureBox::BackgroundBrushFor(HDC childDc, int childX, int childY) {
@@ -127,6 +134,8 @@ const std::vector<HWND>& PictureBox::ChildWindows() const {
 void PictureBox::InvalidateArea(const RECT& area) const {
   if (!window_) return;
   RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+  // The box's paint puts back the image buttons' faces, where it can reach them.
+  const bool paintsOverChildren = !(GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN);
   RECT self;
   GetWindowRect(window_, &self);
   for (HWND child : ChildWindows()) {
@@ -135,9 +144,36 @@ void PictureBox::InvalidateArea(const RECT& area) const {
     RECT overlap;
     if (!GetWindowRect(child, &box)) continue;
     OffsetRect(&box, -self.left, -self.top);
-    if (!IntersectRect(&overlap, &box, &area)) continue;
+    if (!IntersectRect(&overlap, &box, &area) || (paintsOverChildren && ComposesFaceOf(child))) continue;
     OffsetRect(&overlap, -box.left, -box.top);
     InvalidateRect(child, &overlap, FALSE);
+  }
+}
+
+bool PictureBox::ComposesFaceOf(HWND child) const {
+  for (HWND known : faceChildren_)
+    if (known == child) return true;
+  if (GetPropValue(child, kTypeProp) != kTypeImageButton) return false;
+  faceChildren_.push_back(child);
+  return true;
+}
+
+void PictureBox::ComposeFacesOver(HDC dc, const RECT& area) const {
+  // Clipped by its children, the box's paint never covers their faces.
+  if (GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN) return;
+  RECT self;
+  GetWindowRect(window_, &self);
+  for (HWND child : ChildWindows()) {
+    if (!(GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) || !IsWindowVisible(child)) continue;
+    RECT box;
+    RECT overlap;
+    if (!GetWindowRect(child, &box)) continue;
+    OffsetRect(&box, -self.left, -self.top);
+    if (!IntersectRect(&overlap, &box, &area) || !ComposesFaceOf(child)) continue;
+    ComposeOnParent(child, dc, POINT{box.left, box.top}, [this, box](HDC behind) {
+      PaintAppearance(behind, POINT{0, 0}, box);
+      PaintAdoptedLabels(behind, box);
+    });
   }
 }
 
@@ -177,19 +213,24 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         box->ExcludeOpaqueChildren(scope.dc(), scope.area());
         box->PaintAppearance(scope.dc(), POINT{0, 0}, scope.area());
         box->PaintAdoptedLabels(scope.dc(), scope.area());
+        box->ComposeFacesOver(scope.dc(), scope.area());
         return 0;
       }
       case WM_PRINTCLIENT: {
         // A skinned child asks for the look under it, to compose its faces on.
         const auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client;
-        GetClientRect(window, &client);
-        box->PaintAppearance(dc, POINT{0, 0}, client);
-        box->PaintAdoptedLabels(dc, client);
+        // Only what the DC can show: a button asks for the few pixels under it.
+        RECT area;
+        if (GetClipBox(dc, &area) == ERROR) GetClientRect(window, &area);
+        box->PaintAppearance(dc, POINT{0, 0}, area);
+        box->PaintAdoptedLabels(dc, area);
         return 0;
       }
       case WM_PARENTNOTIFY:
-        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY) box->childrenKnown_ = false;
+        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY) {
+          box->childrenKnown_ = false;
+          box->faceChildren_.clear();
+        }
         break;
       case WM_LBUTTONDOWN:
         if (box->events.leftButtonDown) box->events.leftButtonDown();

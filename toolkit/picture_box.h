@@ -41,12 +41,17 @@ class PictureBox : public Control {
   void AdoptLabel(const Label* label) { adoptedLabels_.push_back(label); }
   void PaintAdoptedLabels(HDC dc, const RECT& area) const;
   // Repaints `area` of the box, and the children over it that let the box
-  // show through; the others paint only the box's look under their own face,
+  // show through (image buttons get their faces back from the box's paint
+  // itself); the others paint only the box's look under their own face,
   // which did not change, so they are left alone.
   void InvalidateArea(const RECT& area) const;
   // Leaves the children that paint themselves opaquely over `area` out of
   // dc's clip.
   void ExcludeOpaqueChildren(HDC dc, const RECT& area) const;
+  // Puts back the faces of the image buttons over `area` that this box's
+  // paint covered: a see-through button shows the box under it, so it is
+  // composed here, in the box's paint, rather than repainted after it.
+  void ComposeFacesOver(HDC dc, const RECT& area) const;
 
  protected:
   // Forgets the cached look of this box and of the boxes inside it, and
@@ -70,6 +75,9 @@ class PictureBox : public Control {
   UniqueBrush backgroundBrush_;
   mutable std::vector<HWND> childWindows_;
   mutable bool childrenKnown_ = false;
+  // Children found to be image buttons (a window stays one for good).
+  bool ComposesFaceOf(HWND child) const;
+  mutable std::vector<HWND> faceChildren_;
   friend LRESULT CALLBACK PictureBoxProc(HWND, UINT, WPARAM, LPARAM);
 };
 

@@ -1,5 +1,6 @@
 #include "toolkit/png_paint.h"
 
+#include <functional>
 #include <optional>
 
 #include "toolkit/button_face.h"
@@ -35,9 +36,17 @@ ButtonStatus ReadStatus(HWND window) {
   return {static_cast<int>(GetPropValue(window, kDrawStateProp)), GetPropValue(window, kFocusProp) != 0};
 }
 
-StateImages ReadImages(HWND window) {
+// The images StateImage may pick for the state: the state's own slot and the
+// normal one. The others stay 0 unread (each read is a server round trip
+// under Wine, and a face is composed at every paint).
+StateImages ReadImages(HWND window, int state) {
   auto read = [window](const char* name) { return static_cast<std::uintptr_t>(GetPropValue(window, name)); };
-  return {read(kNormalImageProp), read(kHoverImageProp), read(kPressedImageProp), read(kDisabledImageProp)};
+  StateImages images;
+  images.normal = read(kNormalImageProp);
+  if (state == kStateHover) images.hover = read(kHoverImageProp);
+  if (state == kStatePressed) images.pressed = read(kPressedImageProp);
+  if (state == kStateDisabled) images.disabled = read(kDisabledImageProp);
+  return images;
 }
 
 SIZE WindowSize(HWND window) {
@@ -73,13 +82,18 @@ void DrawFace(HDC memory, HWND window, HBITMAP cache, SIZE size) {
   if (background) GdipDrawImageRect(graphics.get(), background.get(), 0, 0, width, height);
 
   const auto state = static_cast<int>(GetPropValue(window, kDrawStateProp));
-  auto* image = reinterpret_cast<Gdiplus::GpImage*>(StateImage(ReadImages(window), state));
+  auto* image = reinterpret_cast<Gdiplus::GpImage*>(StateImage(ReadImages(window, state), state));
   if (!image) return;
   Gdiplus::REAL imageWidth = 0, imageHeight = 0;
   GdipGetImageDimension(image, &imageWidth, &imageHeight);
   const PlacedImage placed =
       PlaceImage(static_cast<int>(GetPropValue(window, kBackTypeProp)), imageWidth, imageHeight, size.cx, size.cy);
   GdipDrawImageRect(graphics.get(), image, placed.x, placed.y, placed.width, placed.height);
+}
+
+bool HasSize(HBITMAP bitmap, SIZE size) {
+  BITMAP info{};
+  return GetObjectW(bitmap, sizeof(info), &info) == sizeof(info) && info.bmWidth == size.cx && info.bmHeight == size.cy;
 }
 
 }  // namespace
@@ -90,41 +104,82 @@ void SetDrawState(HWND window, int state, bool force) {
   if (changed || force) ComposeButton(window);
 }
 
-void CaptureBackground(HWND window, HDC dc) {
+namespace {
+
+// Keeps what paintBehind draws (into a memory DC whose origin is the
+// window's top-left corner) as the window's background. While the window
+// keeps its size, each capture is drawn into the bitmap of the last one: the
+// close button recaptures whenever a bar moves under it, and a property taken
+// and set again is two server round trips under Wine.
+HBITMAP KeepBackground(HWND window, HDC like, const std::function<void(HDC)>& paintBehind) {
   const SIZE size = WindowSize(window);
-  TakeCache(window).reset();
-  UniqueMemoryDc memory(CreateCompatibleDC(dc));
-  UniqueBitmap cache(CreateCompatibleBitmap(dc, size.cx, size.cy));
-  if (!memory || !cache) return;
+  auto kept = static_cast<HBITMAP>(GetPropA(window, kCacheBitmapProp));
+  UniqueBitmap fresh;
+  if (!kept || !HasSize(kept, size)) {
+    TakeCache(window).reset();
+    kept = nullptr;
+    fresh = CreateFaceBitmap(like, size.cx, size.cy);
+  }
+  HBITMAP cache = kept ? kept : fresh.get();
+  UniqueMemoryDc memory(CreateCompatibleDC(like));
+  if (!memory || !cache) return nullptr;
   {
-    SelectedObject selected(memory.get(), cache.get());
+    SelectedObject selected(memory.get(), cache);
+    paintBehind(memory.get());
+  }
+  // From here the property owns a new bitmap, until a capture at another
+  // size or the window's destruction.
+  if (fresh && SetPropA(window, kCacheBitmapProp, fresh.get())) fresh.release();
+  return cache;
+}
+
+void ComposeFace(HWND window, HDC dc, HBITMAP cache) {
+  if (!cache) return;
+  const SIZE size = WindowSize(window);
+  ComposeOffscreen(dc, size.cx, size.cy, [&](HDC memory) { DrawFace(memory, window, cache, size); });
+}
+
+}  // namespace
+
+void CaptureBackground(HWND window, HDC dc) {
+  KeepBackground(window, dc, [window, dc](HDC memory) {
     // What the parent paints under the window, asked of the parent itself:
     // the screen there may still show this button's last face, and a face
     // composed over that would differ from one composed over the panel.
     // A parent that cannot print itself leaves what the screen shows.
-    BitBlt(memory.get(), 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+    const SIZE size = WindowSize(window);
+    BitBlt(memory, 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
     if (HWND parent = GetParent(window)) {
       RECT rect{};
       GetWindowRect(window, &rect);
       MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
       POINT before{};
-      SetViewportOrgEx(memory.get(), -rect.left, -rect.top, &before);
-      SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
-      SetViewportOrgEx(memory.get(), before.x, before.y, nullptr);
+      SetViewportOrgEx(memory, -rect.left, -rect.top, &before);
+      SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+      SetViewportOrgEx(memory, before.x, before.y, nullptr);
     }
-  }
-  // From here the property owns the bitmap, until the next capture or the
-  // window's destruction.
-  if (SetPropA(window, kCacheBitmapProp, cache.get())) cache.release();
+  });
+}
+
+void ComposeOnParent(HWND window, HDC parentDc, POINT at, const std::function<void(HDC)>& paintParent) {
+  const HBITMAP cache = KeepBackground(window, parentDc, [&](HDC memory) {
+    POINT before{};
+    SetViewportOrgEx(memory, -at.x, -at.y, &before);
+    paintParent(memory);
+    SetViewportOrgEx(memory, before.x, before.y, nullptr);
+  });
+  POINT before{};
+  OffsetViewportOrgEx(parentDc, at.x, at.y, &before);
+  ComposeFace(window, parentDc, cache);
+  SetViewportOrgEx(parentDc, before.x, before.y, nullptr);
 }
 
 void ComposeButton(HWND window, HDC dc) {
   auto cache = static_cast<HBITMAP>(GetPropA(window, kCacheBitmapProp));
   if (!cache) return;
-  const SIZE size = WindowSize(window);
   std::optional<WholeWindowDc> own;
   if (!dc) dc = own.emplace(window).get();
-  ComposeOffscreen(dc, size.cx, size.cy, [&](HDC memory) { DrawFace(memory, window, cache, size); });
+  ComposeFace(window, dc, cache);
 }
 
 LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 namespace lorvane {
 
 LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -16,5 +18,12 @@ void CaptureBackground(HWND window, HDC dc);
 // Composes the face and copies it to dc (the window's own DC when null).
 // Draws nothing before the first background capture.
 void ComposeButton(HWND window, HDC dc = nullptr);
+// The parent's paint puts the face back itself where it painted over the
+// window, in the same update: paintParent draws the parent's client area
+// (into the DC it is given, origin at the parent's corner) as the window's
+// background, and the face is composed onto parentDc with the window's
+// top-left corner at `at` (parent coordinates). The window itself is not
+// repainted: no paint cycle of its own.
+void ComposeOnParent(HWND window, HDC parentDc, POINT at, const std::function<void(HDC)>& paintParent);
 
 }  // namespace lorvane

@@ -2,6 +2,7 @@
 its hover face under the pointer, and a click closes the gadget to the tray,
 from where a double-click on the tray icon brings it back."""
 
+import threading
 import time
 import unittest
 
@@ -59,6 +60,25 @@ class CloseButton(unittest.TestCase):
         again = wb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
         differing = sum(a != b for a, b in zip(first, again))
         self.assertEqual(differing, 0, f"{differing} of {len(first)} pixels differ from the first normal face")
+
+    def test_face_stays_whole_while_the_bars_rise_under_it_and_sink_away(self):
+        wb.move(*AWAY)
+        time.sleep(0.3)
+        first = button_face()
+        # Backspaces every 80 ms keep bars 21 to 23 at the ceiling, under the button.
+        typing = threading.Thread(target=wb.keys, args=([gadget.VK_BACK] * 12,), kwargs={"hold_ms": 40, "gap_ms": 40})
+        typing.start()
+        try:
+            wb.wait_until(lambda: gadget.bars(self.hwnd)[22]["rect"]["top"] < 22, 3, "bar 23 under the button")
+            cross = wb.pixel(wb.screenshot(), *CROSS)[:3]
+        finally:
+            typing.join()
+        self.assertTrue(close_to(cross, (0x4F, 0x7D, 0xB3)), f"the panel painted over the face: {cross}")
+        wb.wait_until(lambda: all(b["rect"]["top"] == 118 for b in gadget.bars(self.hwnd)), 10, "bars at rest")
+        # No bar left behind in the face, no cross composed over an earlier cross.
+        again = wb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
+        differing = sum(a != b for a, b in zip(first, again))
+        self.assertEqual(differing, 0, f"{differing} of {len(first)} pixels differ from the face before the bars rose")
 
     def test_click_closes_to_the_tray_and_the_tray_icon_brings_it_back(self):
         wb.click(*PILL)
