@@ -1,5 +1,9 @@
 // In-process costs of the way from key to sound under Wine:
 //   keystroke   poll tick that sees a key → play request (µs), spectrum off
+//   first-sample
+//               a sound started → its first samples mixed into a block for
+//               waveOut, on the gadget's mixer and device thread (needs a
+//               sound device: bench/first_sample.py runs it beside one)
 //   spectrum    one keystroke's bar moves applied and painted on the real
 //               controls, a sinking step, and the UI thread's busy share at
 //               15 keys per second
@@ -28,6 +32,8 @@
 #include <vector>
 
 #include "app/gadget.h"
+#include "keysound/sound_mixer.h"
+#include "keysound/wave_output.h"
 #include "snow/screen_dc.h"
 #include "snow/snow_field.h"
 #include "toolkit/load_dialog.h"
@@ -105,6 +111,77 @@ struct StartedGadget {
     Pump();
   }
 };
+
+// A 2 ms sound is used up by the one Mix call that takes it, so the moment
+// the mixer's voice count drops back is the moment its first samples went
+// into a block, right before that block is queued on the device.
+double StartToFirstSample(SoundMixer& mixer, std::mutex& lock, WaveOutput& output,
+                          const std::shared_ptr<const MixSound>& blip) {
+  std::size_t before = 0;
+  const double start = NowMicros();
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    before = mixer.Voices();
+    mixer.Start(blip);
+  }
+  output.Wake();
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      if (mixer.Voices() <= before) return NowMicros() - start;
+    }
+    if (NowMicros() - start > 2e6) return -1;
+    SwitchToThread();
+  }
+}
+
+int FirstSample() {
+  if (waveOutGetNumDevs() == 0) {
+    std::fprintf(stderr, "no sound device\n");
+    return 1;
+  }
+  SoundMixer mixer;
+  std::mutex lock;
+  WaveOutput output(mixer, lock);
+  auto blip = std::make_shared<MixSound>();
+  blip->samples.assign(static_cast<std::size_t>(kMixRate / 500) * kMixChannels, 4000);
+  auto tone = std::make_shared<MixSound>();
+  tone->samples.assign(static_cast<std::size_t>(kMixRate) * 2 * kMixChannels, 1000);  // 2 s
+  Sleep(1000);  // the device opens at the thread's start
+
+  std::vector<double> quiet, playing, closed;
+  for (int i = 0; i < 60; ++i) {
+    quiet.push_back(StartToFirstSample(mixer, lock, output, blip));
+    Sleep(130 + i % 7 * 10);  // the last sound over, the device still open
+  }
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    mixer.Start(tone);
+  }
+  output.Wake();
+  Sleep(50);
+  for (int i = 0; i < 60; ++i) {
+    playing.push_back(StartToFirstSample(mixer, lock, output, blip));
+    Sleep(23 + i % 5);  // at any point of a block
+    if (i % 20 == 19) {
+      std::lock_guard<std::mutex> hold(lock);
+      mixer.Start(tone);
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    Sleep(3600);  // quiet past the device's close
+    closed.push_back(StartToFirstSample(mixer, lock, output, blip));
+  }
+  for (auto* set : {&quiet, &playing, &closed})
+    if (std::any_of(set->begin(), set->end(), [](double us) { return us < 0; })) {
+      std::fprintf(stderr, "a sound never reached a block\n");
+      return 1;
+    }
+  Report("first sample mixed: device open, quiet", Summarize(quiet));
+  Report("first sample mixed: while a sound plays", Summarize(playing));
+  Report("first sample mixed: after 3.6 s (reopened)", Summarize(closed));
+  return 0;
+}
 
 int Keystroke() {
   KeyAPressed keys;
@@ -379,6 +456,7 @@ int main(int argc, char** argv) {
   InitLoadDialogModule();
   const std::string mode = argc > 1 ? argv[1] : "keystroke";
   if (mode == "keystroke") return Keystroke();
+  if (mode == "first-sample") return FirstSample();
   if (mode == "spectrum") return Spectrum();
   if (mode == "snow") {
     const std::string reads = argc > 2 ? argv[2] : "cheaper";
@@ -388,7 +466,8 @@ int main(int argc, char** argv) {
   }
   if (mode == "soak") return Soak(argc > 2 ? std::atoi(argv[2]) : 10);
   if (mode == "memory") return Memory();
-  std::fprintf(stderr,
-               "usage: lorvane_wine_bench keystroke|spectrum|snow [cheaper|bands|singles]|soak [minutes]|memory\n");
+  std::fprintf(
+      stderr,
+      "usage: lorvane_wine_bench keystroke|first-sample|spectrum|snow [cheaper|bands|singles]|soak [minutes]|memory\n");
   return 2;
 }
