@@ -91,11 +91,6 @@ void DrawFace(HDC memory, HWND window, HBITMAP cache, SIZE size) {
   GdipDrawImageRect(graphics.get(), image, placed.x, placed.y, placed.width, placed.height);
 }
 
-bool HasSize(HBITMAP bitmap, SIZE size) {
-  BITMAP info{};
-  return GetObjectW(bitmap, sizeof(info), &info) == sizeof(info) && info.bmWidth == size.cx && info.bmHeight == size.cy;
-}
-
 }  // namespace
 
 void SetDrawState(HWND window, int state, bool force) {
@@ -107,30 +102,24 @@ void SetDrawState(HWND window, int state, bool force) {
 namespace {
 
 // Keeps what paintBehind draws (into a memory DC whose origin is the
-// window's top-left corner) as the window's background. While the window
-// keeps its size, each capture is drawn into the bitmap of the last one: the
-// close button recaptures whenever a bar moves under it, and a property taken
-// and set again is two server round trips under Wine.
+// window's top-left corner) as the window's background, in a new bitmap
+// that replaces the last one.
 HBITMAP KeepBackground(HWND window, HDC like, const std::function<void(HDC)>& paintBehind) {
   const SIZE size = WindowSize(window);
-  auto kept = static_cast<HBITMAP>(GetPropA(window, kCacheBitmapProp));
-  UniqueBitmap fresh;
-  if (!kept || !HasSize(kept, size)) {
-    TakeCache(window).reset();
-    kept = nullptr;
-    fresh = CreateFaceBitmap(like, size.cx, size.cy);
-  }
-  HBITMAP cache = kept ? kept : fresh.get();
+  TakeCache(window).reset();
+  UniqueBitmap cache = CreateFaceBitmap(like, size.cx, size.cy);
   UniqueMemoryDc memory(CreateCompatibleDC(like));
   if (!memory || !cache) return nullptr;
   {
-    SelectedObject selected(memory.get(), cache);
+    SelectedObject selected(memory.get(), cache.get());
     paintBehind(memory.get());
   }
-  // From here the property owns a new bitmap, until a capture at another
-  // size or the window's destruction.
-  if (fresh && SetPropA(window, kCacheBitmapProp, fresh.get())) fresh.release();
-  return cache;
+  // From here the property owns the bitmap, until the next capture or the
+  // window's destruction.
+  const HBITMAP kept = cache.get();
+  if (!SetPropA(window, kCacheBitmapProp, kept)) return nullptr;
+  cache.release();
+  return kept;
 }
 
 void ComposeFace(HWND window, HDC dc, HBITMAP cache) {
