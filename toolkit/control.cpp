@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include "toolkit/control_classes.h"
 #include "toolkit/picture_box.h"
 
 namespace lorvane {
@@ -19,16 +20,24 @@ constexpr UINT kMoveFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOC
 }  // namespace
 
 Control* Control::FromHandle(HWND window) {
-  return window ? static_cast<Control*>(GetPropA(window, kControlProp)) : nullptr;
+  if (!window) return nullptr;
+  // Asked at every message to a control: our own classes answer from the
+  // window's extra bytes, without the property's server round trip.
+  if (IsControlClassWindow(window)) return reinterpret_cast<Control*>(GetWindowLongPtrW(window, kControlSlot));
+  return static_cast<Control*>(GetPropA(window, kControlProp));
 }
 
 void Control::Detach() {
-  if (window_ && IsWindow(window_)) RemovePropA(window_, kControlProp);
+  if (!window_ || !IsWindow(window_)) return;
+  if (IsControlClassWindow(window_)) SetWindowLongPtrW(window_, kControlSlot, 0);
+  RemovePropA(window_, kControlProp);
 }
 
 void Control::Attach(HWND window) {
   window_ = window;
-  if (window_) SetPropA(window_, kControlProp, this);
+  if (!window_) return;
+  if (IsControlClassWindow(window_)) SetWindowLongPtrW(window_, kControlSlot, reinterpret_cast<LONG_PTR>(this));
+  SetPropA(window_, kControlProp, this);
 }
 
 void Control::Move(int x, int y) {

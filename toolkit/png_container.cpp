@@ -4,6 +4,9 @@
 // after windows.h, which it needs
 #include <commctrl.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "toolkit/png_control.h"
 #include "toolkit/png_paint.h"
 
@@ -36,6 +39,19 @@ bool IsColorMessage(UINT message) {
 
 bool IsEditRedrawNotification(UINT code) { return code == EN_VSCROLL || code == EN_HSCROLL || code == EN_CHANGE; }
 
+// The saved procedures, needed at every message a subclassed window gets:
+// kept here beside the property, whose read is a server round trip under
+// Wine. Windows of any thread may be subclassed, hence the lock.
+struct SavedProcs {
+  std::mutex lock;
+  std::unordered_map<HWND, WNDPROC> byWindow;
+};
+
+SavedProcs& Saved() {
+  static SavedProcs saved;
+  return saved;
+}
+
 }  // namespace
 
 bool ModifyStyle(HWND window, DWORD remove, DWORD add, UINT extra) {
@@ -48,14 +64,34 @@ bool ModifyExStyle(HWND window, DWORD remove, DWORD add, UINT extra) {
 
 void SubclassOnce(HWND window, WNDPROC procedure) {
   if (!window || GetPropA(window, kWndProcProp)) return;
-  const LONG_PTR previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-  if (previous != 0) SetPropValue(window, kWndProcProp, previous);
+  // Known before the first message reaches the new procedure.
+  const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+  if (previous) {
+    std::lock_guard<std::mutex> hold(Saved().lock);
+    Saved().byWindow[window] = previous;
+  }
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+  if (previous) SetPropValue(window, kWndProcProp, reinterpret_cast<std::intptr_t>(previous));
 }
 
 LRESULT CallSavedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto saved = reinterpret_cast<WNDPROC>(GetPropA(window, kWndProcProp));
+  WNDPROC saved = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(Saved().lock);
+    const auto found = Saved().byWindow.find(window);
+    if (found != Saved().byWindow.end()) saved = found->second;
+  }
+  if (!saved) saved = reinterpret_cast<WNDPROC>(GetPropA(window, kWndProcProp));
   if (!saved) return DefWindowProcW(window, message, wParam, lParam);
   return CallWindowProcW(saved, window, message, wParam, lParam);
+}
+
+void ForgetSavedProc(HWND window) {
+  {
+    std::lock_guard<std::mutex> hold(Saved().lock);
+    Saved().byWindow.erase(window);
+  }
+  RemovePropA(window, kWndProcProp);
 }
 
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -78,7 +114,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
   } else if (message == WM_NCDESTROY) {
     const LRESULT result = CallSavedProc(window, message, wParam, lParam);
-    RemovePropA(window, kWndProcProp);
+    ForgetSavedProc(window);
     return result;
   }
   return CallSavedProc(window, message, wParam, lParam);

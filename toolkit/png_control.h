@@ -45,6 +45,8 @@ bool ModifyExStyle(HWND window, DWORD remove, DWORD add, UINT extra = 0);
 void SubclassOnce(HWND window, WNDPROC procedure);
 // The procedure the window had before the toolkit subclassed it.
 LRESULT CallSavedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The window is going: its saved procedure is forgotten.
+void ForgetSavedProc(HWND window);
 // The procedure of every toolkit control's parent.
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -64,9 +64,9 @@ UniqueBitmap TakeCache(HWND window) {
 void ForgetControl(HWND window) {
   TakeCache(window).reset();
   ReleaseImagesHeldBy(window);
-  for (const char* name :
-       {kTypeProp, kWndProcProp, kNormalImageProp, kHoverImageProp, kPressedImageProp, kDisabledImageProp,
-        kBackTypeProp, kDrawStateProp, kFocusProp, kTextColorProp, kToolTipsProp})
+  ForgetSavedProc(window);
+  for (const char* name : {kTypeProp, kNormalImageProp, kHoverImageProp, kPressedImageProp, kDisabledImageProp,
+                           kBackTypeProp, kDrawStateProp, kFocusProp, kTextColorProp, kToolTipsProp})
     RemovePropA(window, name);
 }
 
@@ -101,25 +101,41 @@ void SetDrawState(HWND window, int state, bool force) {
 
 namespace {
 
+bool HasSize(HBITMAP bitmap, SIZE size) {
+  BITMAP info{};
+  return GetObjectW(bitmap, sizeof(info), &info) == sizeof(info) && info.bmWidth == size.cx && info.bmHeight == size.cy;
+}
+
+enum class Capture { Replace, Reuse };
+
 // Keeps what paintBehind draws (into a memory DC whose origin is the
-// window's top-left corner) as the window's background, in a new bitmap
-// that replaces the last one.
-HBITMAP KeepBackground(HWND window, HDC like, const std::function<void(HDC)>& paintBehind) {
+// window's top-left corner) as the window's background: in a new bitmap
+// that replaces the last one, as each paint of the window does, or in the
+// last one while the size holds (a property taken and set again is two
+// server round trips under Wine, and the parent recaptures at every bar
+// step under the close button).
+HBITMAP KeepBackground(HWND window, HDC like, Capture capture, const std::function<void(HDC)>& paintBehind) {
   const SIZE size = WindowSize(window);
-  TakeCache(window).reset();
-  UniqueBitmap cache = CreateFaceBitmap(like, size.cx, size.cy);
+  HBITMAP cache = capture == Capture::Reuse ? static_cast<HBITMAP>(GetPropA(window, kCacheBitmapProp)) : nullptr;
+  UniqueBitmap fresh;
+  if (!cache || !HasSize(cache, size)) {
+    TakeCache(window).reset();
+    fresh = CreateFaceBitmap(like, size.cx, size.cy);
+    cache = fresh.get();
+  }
   UniqueMemoryDc memory(CreateCompatibleDC(like));
   if (!memory || !cache) return nullptr;
   {
-    SelectedObject selected(memory.get(), cache.get());
+    SelectedObject selected(memory.get(), cache);
     paintBehind(memory.get());
   }
-  // From here the property owns the bitmap, until the next capture or the
-  // window's destruction.
-  const HBITMAP kept = cache.get();
-  if (!SetPropA(window, kCacheBitmapProp, kept)) return nullptr;
-  cache.release();
-  return kept;
+  // From here the property owns a new bitmap, until the next capture that
+  // replaces it or the window's destruction.
+  if (fresh) {
+    if (!SetPropA(window, kCacheBitmapProp, cache)) return nullptr;
+    fresh.release();
+  }
+  return cache;
 }
 
 void ComposeFace(HWND window, HDC dc, HBITMAP cache) {
@@ -131,7 +147,7 @@ void ComposeFace(HWND window, HDC dc, HBITMAP cache) {
 }  // namespace
 
 void CaptureBackground(HWND window, HDC dc) {
-  KeepBackground(window, dc, [window, dc](HDC memory) {
+  KeepBackground(window, dc, Capture::Replace, [window, dc](HDC memory) {
     // What the parent paints under the window, asked of the parent itself:
     // the screen there may still show this button's last face, and a face
     // composed over that would differ from one composed over the panel.
@@ -151,7 +167,7 @@ void CaptureBackground(HWND window, HDC dc) {
 }
 
 void ComposeOnParent(HWND window, HDC parentDc, POINT at, const std::function<void(HDC)>& paintParent) {
-  const HBITMAP cache = KeepBackground(window, parentDc, [&](HDC memory) {
+  const HBITMAP cache = KeepBackground(window, parentDc, Capture::Reuse, [&](HDC memory) {
     POINT before{};
     SetViewportOrgEx(memory, -at.x, -at.y, &before);
     paintParent(memory);
