@@ -35,13 +35,19 @@ void SpectrumDisplay::Applied() {
 
 void SpectrumDisplay::CalmStep() {
   CalmBars(bars_, random_);
-  bars_.Commit();
+  CommitUnlessQueued();
   rest_.AfterCalmStep(bars_, *this);
 }
 
 void SpectrumDisplay::ClampStep() {
   ClampBars(bars_);
-  bars_.Commit();
+  CommitUnlessQueued();
+}
+
+void SpectrumDisplay::CommitUnlessQueued() {
+  // A key's pattern due within a frame moves the bars anyway: the step goes
+  // with it, 23 window moves and a repaint fewer, and shows at most a frame late.
+  if (queued_.empty()) bars_.Commit();
 }
 
 void SpectrumDisplay::CheckTimers() {

@@ -54,6 +54,7 @@ class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
   WindowShowState MainWindowState() const;
   void ApplyQueued();
   void Applied();
+  void CommitUnlessQueued();
 
   SpectrumControls controls_;
   RandomSource& random_;

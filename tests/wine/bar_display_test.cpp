@@ -63,6 +63,22 @@ TEST_F(SpectrumDisplayTest, SinkingBringsEveryBarBackToRest) {
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
 }
 
+TEST_F(SpectrumDisplayTest, AStepWhileAPatternWaitsMovesTheBarsWithThePatternAndIsNotLost) {
+  spectrum().Start(Pattern::Tab);
+  LetQueuedPatternsApply();
+  const int tabTop = BarTop(Bar(23));
+  ASSERT_EQ(tabTop, 118 - 75);
+  spectrum().Start(Pattern::Backspace);
+  spectrum().CalmStep();
+  spectrum().ClampStep();
+  EXPECT_EQ(BarTop(Bar(23)), tabTop) << "moved before the waiting pattern";
+  LetQueuedPatternsApply();
+  // Sunk by 1 to 5, then lifted by 80.
+  EXPECT_GE(BarTop(Bar(23)), tabTop + 1 - 80);
+  EXPECT_LE(BarTop(Bar(23)), tabTop + 5 - 80);
+  EXPECT_EQ(Bar(23).Top(), BarTop(Bar(23)));
+}
+
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   spectrum().Start(Pattern::Enter);
   LetQueuedPatternsApply();
