@@ -131,11 +131,7 @@ const std::vector<HWND>& PictureBox::ChildWindows() const {
   return childWindows_;
 }
 
-void PictureBox::InvalidateArea(const RECT& area) const {
-  if (!window_) return;
-  RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
-  // The box's paint puts back the image buttons' faces, where it can reach them.
-  const bool paintsOverChildren = !(GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN);
+void PictureBox::ForSeeThroughChildrenOver(const RECT& area, const SeeThroughVisit& visit) const {
   RECT self;
   GetWindowRect(window_, &self);
   for (HWND child : ChildWindows()) {
@@ -144,10 +140,20 @@ void PictureBox::InvalidateArea(const RECT& area) const {
     RECT overlap;
     if (!GetWindowRect(child, &box)) continue;
     OffsetRect(&box, -self.left, -self.top);
-    if (!IntersectRect(&overlap, &box, &area) || (paintsOverChildren && ComposesFaceOf(child))) continue;
+    if (IntersectRect(&overlap, &box, &area)) visit(child, box, overlap);
+  }
+}
+
+void PictureBox::InvalidateArea(const RECT& area) const {
+  if (!window_) return;
+  RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+  // The box's paint puts back the image buttons' faces, where it can reach them.
+  const bool paintsOverChildren = !(GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN);
+  ForSeeThroughChildrenOver(area, [&](HWND child, const RECT& box, RECT overlap) {
+    if (paintsOverChildren && ComposesFaceOf(child)) return;
     OffsetRect(&overlap, -box.left, -box.top);
     InvalidateRect(child, &overlap, FALSE);
-  }
+  });
 }
 
 bool PictureBox::ComposesFaceOf(HWND child) const {
@@ -161,20 +167,13 @@ bool PictureBox::ComposesFaceOf(HWND child) const {
 void PictureBox::ComposeFacesOver(HDC dc, const RECT& area) const {
   // Clipped by its children, the box's paint never covers their faces.
   if (GetWindowLongPtrA(window_, GWL_STYLE) & WS_CLIPCHILDREN) return;
-  RECT self;
-  GetWindowRect(window_, &self);
-  for (HWND child : ChildWindows()) {
-    if (!(GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) || !IsWindowVisible(child)) continue;
-    RECT box;
-    RECT overlap;
-    if (!GetWindowRect(child, &box)) continue;
-    OffsetRect(&box, -self.left, -self.top);
-    if (!IntersectRect(&overlap, &box, &area) || !ComposesFaceOf(child)) continue;
+  ForSeeThroughChildrenOver(area, [&](HWND child, const RECT& box, RECT) {
+    if (!ComposesFaceOf(child)) return;
     ComposeOnParent(child, dc, POINT{box.left, box.top}, [this, box](HDC behind) {
       PaintAppearance(behind, POINT{0, 0}, box);
       PaintAdoptedLabels(behind, box);
     });
-  }
+  });
 }
 
 void PictureBox::ExcludeOpaqueChildren(HDC dc, const RECT& area) const {

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -75,6 +76,11 @@ class PictureBox : public Control {
   UniqueBrush backgroundBrush_;
   mutable std::vector<HWND> childWindows_;
   mutable bool childrenKnown_ = false;
+  // Calls visit(child, bounds, overlap) for each shown child that lets the
+  // box show through and lies over `area`; bounds and overlap in the box's
+  // coordinates.
+  using SeeThroughVisit = std::function<void(HWND child, const RECT& bounds, RECT overlap)>;
+  void ForSeeThroughChildrenOver(const RECT& area, const SeeThroughVisit& visit) const;
   // Children found to be image buttons (a window stays one for good).
   bool ComposesFaceOf(HWND child) const;
   mutable std::vector<HWND> faceChildren_;
