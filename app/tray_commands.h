@@ -15,7 +15,8 @@ namespace lorvane {
 
 class TrayCommands {
  public:
-  // exitProgram ends the process; it does not return.
+  // exitProgram ends the message loop and returns; the parts are torn down
+  // once the loop has ended.
   TrayCommands(TrayMenu& menu, IntervalTimer& keyPoll, RandomMusicLoader& randomMusic, SnowOverlay& snow,
                DesktopOrganizer& organizer, TranslateCommand& translate, std::function<void()> exitProgram)
       : menu_(menu),
