@@ -7,7 +7,7 @@ namespace lorvane {
 
 namespace {
 
-constexpr char kControlProp[] = "Lorvane.Control";
+constexpr wchar_t kControlProp[] = L"Lorvane.Control";
 
 // Controls draw what lies behind them, so pixels copied from the old spot
 // would be wrong at the new one: a moved control always repaints. No
@@ -24,20 +24,20 @@ Control* Control::FromHandle(HWND window) {
   // Asked at every message to a control: our own classes answer from the
   // window's extra bytes, without the property's server round trip.
   if (IsControlClassWindow(window)) return reinterpret_cast<Control*>(GetWindowLongPtrW(window, kControlSlot));
-  return static_cast<Control*>(GetPropA(window, kControlProp));
+  return static_cast<Control*>(GetPropW(window, kControlProp));
 }
 
 void Control::Detach() {
   if (!window_ || !IsWindow(window_)) return;
   if (IsControlClassWindow(window_)) SetWindowLongPtrW(window_, kControlSlot, 0);
-  RemovePropA(window_, kControlProp);
+  RemovePropW(window_, kControlProp);
 }
 
 void Control::Attach(HWND window) {
   window_ = window;
   if (!window_) return;
   if (IsControlClassWindow(window_)) SetWindowLongPtrW(window_, kControlSlot, reinterpret_cast<LONG_PTR>(this));
-  SetPropA(window_, kControlProp, this);
+  SetPropW(window_, kControlProp, this);
 }
 
 void Control::Move(int x, int y) {

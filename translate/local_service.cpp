@@ -124,7 +124,7 @@ std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
     startFailed_ = false;
     process_.reset();
     if (!job_) {
-      job_.reset(CreateJobObjectA(nullptr, nullptr));
+      job_.reset(CreateJobObjectW(nullptr, nullptr));
       JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
       limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
       if (job_) SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
