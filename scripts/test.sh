@@ -14,7 +14,7 @@
 # of tier 1 (gates.* and tsan.reports_a_data_race).
 # Prints each runner's summary and exits non-zero when anything fails.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 
 scripts/deps.sh || exit 1
@@ -54,7 +54,8 @@ fi
 summaries+=("Gate (warnings are errors): all three trees built with -Werror")
 
 # Everything this run starts carries this entry, so what is left at the end can be found.
-export LORVANE_TEST_RUN="$$-$(date +%s%N)"
+LORVANE_TEST_RUN="$$-$(date +%s%N)"
+export LORVANE_TEST_RUN
 run_ctest() {  # title, build dir
   local title=$1 dir=$2 log
   log=$(mktemp)
@@ -95,7 +96,7 @@ else
   summaries+=("Tiers 2 and 3 (Wine): not run")
 fi
 
-cd "$root"
+cd "$root" || exit 1
 echo "=== Tier 4 (32-bit release) ==="
 log=$(mktemp)
 scripts/tier32.sh 2>&1 | tee "$log"
