@@ -11,7 +11,7 @@ import unittest
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, StandinPopupTest, clipboard_content, popup_boxes, rect,
-                                  start_editwin)
+                                 start_editwin)
 
 
 class TranslatePopup(StandinPopupTest):
