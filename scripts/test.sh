@@ -8,7 +8,8 @@
 #   4. the 32-bit release zip under emulated 32-bit Wine (scripts/tier32.sh;
 #      skipped, and said so, where no 32-bit code can run)
 # Gates, first and fast: every .cpp belongs to a target, clang-format finds no
-# drift, warnings are errors in all three trees (the build stops at one), and
+# drift, shellcheck and flake8 find nothing in the scripts and Python files,
+# warnings are errors in all three trees (the build stops at one), and
 # the native tests of the threaded parts run once more under ThreadSanitizer
 # (scripts/tsan.sh). Each gate's refusal of a tree made to break it is a test
 # of tier 1 (gates.* and tsan.reports_a_data_race).
@@ -43,6 +44,8 @@ gate() {  # title, command...
 }
 gate "sources in targets" /usr/bin/python3 scripts/check-sources.py
 gate "format" scripts/check-format.sh
+gate "shell scripts" scripts/check-shell.sh
+gate "Python" scripts/check-python.sh
 
 if ! scripts/build.sh; then
   echo "test: build failed" >&2
