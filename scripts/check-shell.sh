@@ -18,7 +18,8 @@ for f in "${candidates[@]}"; do
   if [[ $f == *.sh ]]; then
     scripts+=("$f")
   else
-    read -r first <"$f" 2>/dev/null || continue
+    first=
+    read -r first <"$f" 2>/dev/null || [ -n "$first" ] || continue
     [[ $first =~ ^'#!'.*[/\ ](ba|da|k)?sh([[:space:]]|$) ]] && scripts+=("$f")
   fi
 done
