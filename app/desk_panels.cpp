@@ -7,7 +7,6 @@
 #include "app/desktop_monitors.h"
 #include "app/fade_in.h"
 #include "app/settings.h"
-#include "app/startup.h"
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
@@ -19,8 +18,8 @@ constexpr BYTE kOpaque = 255;
 constexpr BYTE kTranslucent = 200;
 }  // namespace
 
-DeskPanels::DeskPanels(const DeskControls& controls, BackgroundPicture& background)
-    : ui_(controls), background_(background) {}
+DeskPanels::DeskPanels(const DeskControls& controls, BackgroundPicture& background, UiTasks& tasks)
+    : ui_(controls), background_(background), fadeStep_(tasks) {}
 
 void DeskPanels::ShowSettingsPanel() {
   ui_.settingsPanel.Move(0, 0);
@@ -71,11 +70,17 @@ void DeskPanels::RestoredFromTray() { Feed(PresenceEvent::RestoredFromTray); }
 
 void DeskPanels::FadeInWindow() {
   for (BYTE alpha : kFadeStartAlphas) SetWindowAlpha(ui_.window, alpha);
-  for (BYTE alpha : kFadeStepAlphas) {
-    WaitPumping(kFadeStepMs);
+  // Replaces the step of a fade still running.
+  ScheduleFadeStep(0);
+}
+
+void DeskPanels::ScheduleFadeStep(std::size_t next) {
+  if (next == kFadeStepAlphas.size()) return;
+  fadeStep_.RunAfter(kFadeStepMs, [this, next] {
     if (!IsWindow(ui_.window)) return;
-    SetWindowAlpha(ui_.window, alpha);
-  }
+    SetWindowAlpha(ui_.window, kFadeStepAlphas[next]);
+    ScheduleFadeStep(next + 1);
+  });
 }
 
 void DeskPanels::ToggleSwitch() {

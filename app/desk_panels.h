@@ -5,9 +5,12 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
+
 #include "app/slide_switch.h"
 #include "app/window_presence.h"
 #include "toolkit/controls.h"
+#include "toolkit/delayed_step.h"
 
 namespace lorvane {
 
@@ -32,7 +35,8 @@ struct DeskControls {
 
 class DeskPanels {
  public:
-  DeskPanels(const DeskControls& controls, BackgroundPicture& background);
+  // The fade's steps wait on tasks, which outlives the panels.
+  DeskPanels(const DeskControls& controls, BackgroundPicture& background, UiTasks& tasks);
 
   void ShowSettingsPanel();
   void ShowMainPanel();
@@ -47,7 +51,8 @@ class DeskPanels {
   void CloseToTray();
   // Shown again from the tray: held in view for a while unless pinned.
   void RestoredFromTray();
-  // Alpha from 50 to opaque over about 1.5 s, the window staying live.
+  // Alpha from 50 to opaque over about 1.5 s in steps on the message loop;
+  // returns at once. Fading again starts over from 50.
   void FadeInWindow();
   void ToggleSwitch();
   void SlideSwitchTick();
@@ -60,11 +65,14 @@ class DeskPanels {
   // Applies what a move of the presence asks of the hide timer and the edges.
   void Feed(PresenceEvent event);
   void CheckEdges();
+  // Schedules the fade's step kFadeStepAlphas[next], if any is left.
+  void ScheduleFadeStep(std::size_t next);
 
   DeskControls ui_;
   BackgroundPicture& background_;
   SlideSwitch switch_;
   WindowPresence presence_;
+  DelayedStep fadeStep_;
 };
 
 }  // namespace lorvane

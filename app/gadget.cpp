@@ -66,9 +66,9 @@ void Gadget::BuildParts() {
   background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
   desk_ = std::make_unique<DeskPanels>(DeskControls{window, ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
                                                     ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
-                                       *background_);
+                                       *background_, *tasks_);
   settingChanges_ = std::make_unique<SettingChanges>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
-                                                     inform_ ? inform_ : MessageBoxInform(window));
+                                                     inform_ ? inform_ : MessageBoxInform(window), *tasks_);
 }
 
 void Gadget::BindControls() {

@@ -42,23 +42,6 @@ void ApplyRoundedRegion(HWND window, int ellipse) {
   if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 
-void WaitPumping(int milliseconds) {
-  const DWORD start = GetTickCount();
-  do {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        // Leave the quit for the outer loop.
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return;
-      }
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(10);
-  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
-}
-
 int RunLorvane(HINSTANCE instance) {
   InitLoadDialogModule();
 

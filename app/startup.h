@@ -1,5 +1,4 @@
-// Process start-up: the single-instance guard, the window shape helpers and
-// the responsive wait the handlers use.
+// Process start-up: the single-instance guard and the window shape helpers.
 #pragma once
 #include <windows.h>
 
@@ -23,10 +22,6 @@ void MarkInstanceWindow(HWND window, const char* name, std::uint32_t marker);
 
 // Rounded-rectangle window region with an ellipse × ellipse corner.
 void ApplyRoundedRegion(HWND window, int ellipse);
-
-// Waits at least milliseconds by the tick count, dispatching every pending
-// message of this thread between 10 ms sleeps; runs at least once.
-void WaitPumping(int milliseconds);
 
 // Runs the gadget: start-up, message loop; returns the exit code.
 int RunLorvane(HINSTANCE instance);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/fade_in.h"
 #include "app/run_entry.h"
 #include "app/settings.h"
 #include "app/window_alpha.h"
@@ -145,6 +147,27 @@ TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
 }
 
+// Dispatches this thread's messages one at a time until done(value) holds or
+// timeoutMs pass: what read() gave before the first message, then each new
+// value it gave after a message.
+template <typename T>
+std::vector<T> ChangesWhilePumping(const std::function<T()>& read, const std::function<bool(const T&)>& done,
+                                   DWORD timeoutMs) {
+  std::vector<T> seen{read()};
+  const DWORD start = GetTickCount();
+  while (!done(seen.back()) && GetTickCount() - start < timeoutMs) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    if (T value = read(); value != seen.back()) seen.push_back(value);
+  }
+  return seen;
+}
+
 // Drops files on a window the way the shell does.
 void DropFiles(HWND target, const std::vector<std::wstring>& paths) {
   std::wstring names;
@@ -189,18 +212,43 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
   DeleteFileW(path.c_str());
 }
 
-TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
+TEST_F(DeskSettings, TwoDropsWithinASecondStoreOnlyTheSecond) {
   TempDir dir;
-  const std::string first = dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u));
-  const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
+  const std::wstring first = FromUtf8(dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u)));
+  const std::wstring second = FromUtf8(dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   SettingChanges& changes = started.gadget().settingChanges();
-  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
-  changes.OnFileDropped(FromUtf8(first));
+  changes.OnFileDropped(first);
+  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(second); });
+  const auto stored =
+      ChangesWhilePumping<std::wstring>([] { return ReadWideSetting(kBackgroundValue); },
+                                        [&](const std::wstring& value) { return value == second; }, 5000);
+  EXPECT_EQ(stored, (std::vector<std::wstring>{L"", second})) << "the first path was never stored";
   started.gadget().background().Settle();
-  EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
+}
+
+TEST_F(DeskSettings, APartGoneWithAStepWaitingRunsNothingAfter) {
+  TempDir dir;
+  const std::wstring path = FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
+  StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  started.gadget().Show();
+  MainControls& ui = started.ui();
+  Gadget& gadget = started.gadget();
+  {
+    DeskPanels desk(DeskControls{gadget.Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3, ui.图片框1,
+                                 ui.编辑框1, ui.时钟1, ui.隐藏时钟},
+                    gadget.background(), gadget.tasks());
+    desk.FadeInWindow();
+    SettingChanges changes(
+        ui.选择框1, ui.选择框2, ui.spectrumBars, gadget.background(), [](const char*) {}, gadget.tasks());
+    changes.OnFileDropped(path);
+  }
+  testing_support::PumpFor(kDropSettleMs + 300);
+  EXPECT_EQ(WindowAlpha(gadget.Handle()), 100);
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), L"");
 }
 
 TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
@@ -216,12 +264,10 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
     started.gadget().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
     started.gadget().background().Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
-    const DWORD start = GetTickCount();
     started.gadget().settingChanges().OnFileDropped(FromUtf8(path));
     started.gadget().background().Settle();
-    EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
-    EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return ReadWideSetting(kBackgroundValue) == FromUtf8(path); }, 3000));
   }
 }
 
@@ -336,11 +382,30 @@ TEST_F(DeskSettings, SnapCloseAndFade) {
   EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) - 200);
 
   desk.FadeInWindow();
-  EXPECT_EQ(WindowAlpha(window), 255);
+  EXPECT_TRUE(testing_support::PumpUntil([&] { return WindowAlpha(window) == 255; }, 5000));
 
   desk.CloseToTray();
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_TRUE(IsIconic(window)) << "minimized, so the spectrum pauses";
+}
+
+TEST_F(DeskSettings, TheFadesStepsComeInOrderOnTheMessageLoopAndAFadeAgainStartsOver) {
+  StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
+  const auto alpha = [window] { return int{WindowAlpha(window)}; };
+  const auto reaches = [](int target) { return [target](const int& value) { return value == target; }; };
+  std::vector<int> steps(kFadeStepAlphas.begin(), kFadeStepAlphas.end());
+  steps.insert(steps.begin(), kFadeStartAlphas.back());
+
+  // The button's handler returns with the start alphas set and no step taken.
+  started.ui().图形按钮1.events.click();
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(150), 5000), std::vector<int>(steps.begin(), steps.begin() + 6));
+
+  started.ui().图形按钮1.events.click();
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(255), 5000), steps) << "the first fade's steps are gone";
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(0), 3 * kFadeStepMs), std::vector<int>{255});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The main window as start-up leaves it, the single-instance guard, the
-// settings read back at start and the responsive wait.
+// The main window as start-up leaves it, the single-instance guard and the
+// settings read back at start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -246,30 +246,6 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   EXPECT_FALSE(ReadPictureFile(FromUtf8(path)).has_value());
   EXPECT_TRUE(ReadPictureFile(FromUtf8(dir.Write("small.bin", {1, 2, 3}))).has_value());
   EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
-}
-
-// ---- WaitPumping ---------------------------------------------------------
-
-TEST(WaitPumping, KeepsDispatchingUntilTheTimeIsUp) {
-  static int ticks = 0;
-  ticks = 0;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
-  const DWORD start = GetTickCount();
-  WaitPumping(300);
-  const DWORD elapsed = GetTickCount() - start;
-  KillTimer(nullptr, timer);
-  EXPECT_GE(elapsed, 300u);
-  EXPECT_GE(ticks, 5) << "timer messages must be dispatched during the wait";
-}
-
-TEST(WaitPumping, ZeroStillPumpsOnce) {
-  static bool delivered = false;
-  delivered = false;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { delivered = true; });
-  Sleep(20);
-  WaitPumping(0);
-  KillTimer(nullptr, timer);
-  EXPECT_TRUE(delivered);
 }
 
 }  // namespace
