@@ -58,11 +58,13 @@ ReplyState Dechunked(std::string_view rest) {
 }  // namespace
 
 std::string HttpRequestText(const HttpPlan& plan, std::string_view body) {
-  std::string text = plan.method + " " + plan.path + " HTTP/1.1\r\n" + plan.headers;
-  text += std::string("User-Agent: ") + kUserAgent + "\r\n";
-  text += "Host: " + plan.host + (plan.port == 80 ? std::string() : ":" + std::to_string(plan.port)) + "\r\n";
-  text += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
-  if (plan.sendBody) text += body;
+  std::string text = plan.method;
+  text.append(" ").append(plan.path).append(" HTTP/1.1\r\n").append(plan.headers);
+  text.append("User-Agent: ").append(kUserAgent).append("\r\n");
+  text.append("Host: ").append(plan.host);
+  if (plan.port != 80) text.append(":").append(std::to_string(plan.port));
+  text.append("\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+  if (plan.sendBody) text.append(body);
   return text;
 }
 
