@@ -12,6 +12,7 @@
 
 #include "tests/wine/recording_server.h"
 #include "tests/wine/test_support.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/win_handles.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
@@ -232,6 +233,23 @@ TEST(TranslatorTest, ItsEndCancelsARunWaitingOnItsPeerAndLeavesNoThread) {
     PumpFor(answer == RecordingServer::Answer::Late ? 2000 : 100);  // a late answer arrives meanwhile
     EXPECT_FALSE(shown);
   }
+}
+
+// A run waiting for our own service to say its port is cancelled too.
+TEST(TranslatorTest, ItsEndCancelsARunWaitingForOurServicesStart) {
+  UiTasks tasks;
+  bool shown = false;
+  auto starting = std::make_shared<LocalServiceStarter>(ProgramDirectory() + L"\\mute_service");
+  starting->Start("");
+  auto translator = std::make_unique<Translator>(
+      tasks, starting, [] { return std::string(); }, [&](const std::wstring&) { shown = true; });
+  translator->Translate("a");
+  PumpFor(300);
+  const DWORD start = GetTickCount();
+  translator.reset();
+  EXPECT_LE(GetTickCount() - start, kTranslatorEndBoundMs) << "the translator's end waited for the service's start";
+  PumpFor(100);
+  EXPECT_FALSE(shown);
 }
 
 // A second selection while the first still waits for its answer replaces it:
