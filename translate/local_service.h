@@ -4,7 +4,8 @@
 // machine (nor another user's gadget) receives the user's selections. It
 // ends when the gadget ends, however the gadget ends.
 #pragma once
-#include <condition_variable>
+#include <windows.h>
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -50,9 +51,9 @@ class LocalService {
   std::optional<ServiceEndpoint> Start(int port, int waitMs = kServiceStartWaitMs);
   bool running() const;
   // After a request got no answer: None while the service runs (waiting up to
-  // waitMs for it to end) or when it was never started; otherwise why it is
-  // gone. Any thread.
-  ServiceTrouble Trouble(int waitMs) const;
+  // waitMs for it to end, or until cancel is signalled) or when it was never
+  // started; otherwise why it is gone. Any thread.
+  ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const;
 
  private:
   std::wstring programDir_;
@@ -85,14 +86,14 @@ class LocalServiceStarter {
   // While our own instance starts, waits until it answers (at most about
   // kServiceStartWaitMs), so that a drag made meanwhile is translated once
   // the service is up, not lost. Nothing when our own service was asked for
-  // and does not answer.
-  std::optional<ServiceEndpoint> EndpointFor(const std::string& address);
-  ServiceTrouble Trouble(int waitMs) const { return service_.Trouble(waitMs); }
+  // and does not answer, or when cancel (an event) is signalled first.
+  std::optional<ServiceEndpoint> EndpointFor(const std::string& address, HANDLE cancel = nullptr);
+  ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const { return service_.Trouble(waitMs, cancel); }
 
  private:
   LocalService service_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  UniqueKernelHandle settled_{CreateEventW(nullptr, TRUE, TRUE, nullptr)};  // set while no start runs
   bool starting_ = false;
   std::string startedFor_;              // the address our instance serves,
   std::optional<ServiceEndpoint> own_;  // and where it answers, once it does

@@ -30,7 +30,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
 TranslatePopup::~TranslatePopup() {
   alive_.reset();
   // A capture puts the user's clipboard back before it ends: it is waited
-  // for. Translations still waiting for their peer are let go.
+  // for. The translator's end cancels a translation still waiting for its peer.
   captures_.WaitIdle();
 }
 
