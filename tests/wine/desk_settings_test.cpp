@@ -8,6 +8,7 @@
 
 #include "app/run_entry.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "app/window_alpha.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
@@ -75,7 +76,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
@@ -89,7 +90,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   }
 
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
@@ -98,7 +99,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
@@ -111,7 +112,7 @@ TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemov
   EXPECT_TRUE(started.ui().选择框1.Checked());
 
   started.ui().选择框1.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "删除开机启动成功");
   EXPECT_EQ(MachineRunValue(), L"(none)");
@@ -125,7 +126,7 @@ TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNo
     StartedGadget started(Record());
     ASSERT_TRUE(started.setUp());
     EXPECT_FALSE(started.ui().选择框1.Checked());
-    started.gadget().settingChanges().ToggleStartWithWindows();
+    started.parts().settingChanges.ToggleStartWithWindows();
     EXPECT_EQ(UserRunValue(), data);
   }
 }
@@ -135,12 +136,12 @@ TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框2;
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
   for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
 }
@@ -172,13 +173,13 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
   }
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
 
   std::wstring storedMeanwhile = L"(not read)";
   bool pictureMeanwhile = false;
-  started.gadget().tasks().RunAfter(500, [&] {
+  started.parts().tasks.RunAfter(500, [&] {
     storedMeanwhile = ReadWideSetting(kBackgroundValue);
-    started.gadget().background().Settle();
+    started.parts().background.Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
   DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
@@ -195,10 +196,10 @@ TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
   const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  SettingChanges& changes = started.gadget().settingChanges();
-  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
+  SettingChanges& changes = started.parts().settingChanges;
+  started.parts().tasks.RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
   changes.OnFileDropped(FromUtf8(first));
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
@@ -213,12 +214,12 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.gadget().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
-    started.gadget().background().Settle();
+    started.parts().background.ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.parts().background.Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
     const DWORD start = GetTickCount();
-    started.gadget().settingChanges().OnFileDropped(FromUtf8(path));
-    started.gadget().background().Settle();
+    started.parts().settingChanges.OnFileDropped(FromUtf8(path));
+    started.parts().background.Settle();
     EXPECT_LT(GetTickCount() - start, 3000u);
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
     EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
@@ -245,7 +246,7 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
   WriteSetting(kBackgroundValue, dir.Write("big.bmp", MakeBmp(1200, 900, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
   const Picture& kept = started.ui().背景图片.picture();
   EXPECT_EQ(kept.width(), 251);
   EXPECT_EQ(kept.height(), 171);
@@ -256,15 +257,15 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
 TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   ASSERT_EQ(WindowAlpha(window), 200);
-  started.gadget().desk().ShowSettingsPanel();
+  started.parts().desk.ShowSettingsPanel();
   EXPECT_TRUE(started.ui().设置.Visible());
   EXPECT_FALSE(started.ui().背景图片.Visible());
   EXPECT_EQ(started.ui().设置.Left(), 0);
   EXPECT_EQ(started.ui().设置.Top(), 0);
   EXPECT_EQ(WindowAlpha(window), 255);
-  started.gadget().desk().ShowMainPanel();
+  started.parts().desk.ShowMainPanel();
   EXPECT_FALSE(started.ui().设置.Visible());
   EXPECT_TRUE(started.ui().背景图片.Visible());
   EXPECT_EQ(WindowAlpha(window), 255);
@@ -275,17 +276,17 @@ TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
   WriteSetting(kBackgroundValue, dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  BackgroundPicture& background = started.gadget().background();
+  BackgroundPicture& background = started.parts().background;
   background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().desk.ToggleAboutView();
   background.Settle();
   EXPECT_TRUE(started.ui().图形按钮6.Visible());
   EXPECT_TRUE(started.ui().透明标签3.Visible());
   EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().desk.ToggleAboutView();
   background.Settle();
   EXPECT_FALSE(started.ui().图形按钮6.Visible());
   EXPECT_FALSE(started.ui().透明标签3.Visible());
@@ -296,7 +297,7 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
 
   SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
@@ -319,15 +320,15 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   // The wheel reaches the focused edit box and unpins.
   SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
-  EXPECT_EQ(started.gadget().desk().slideSwitch().direction(), -1);
+  EXPECT_EQ(started.parts().desk.slideSwitch().direction(), -1);
 }
 
 TEST_F(DeskSettings, SnapCloseAndFade) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
-  DeskPanels& desk = started.gadget().desk();
+  HWND window = started.handle();
+  DeskPanels& desk = started.parts().desk;
 
   desk.SnapToCorner();
   RECT rect;
@@ -352,7 +353,7 @@ namespace {
 TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   started.gadget().CloseToTray();
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 0) << "nothing to watch in the tray";
   // Each double-click is handled at once (about a millisecond); none waits
@@ -362,10 +363,10 @@ TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::PumpPending();
   EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Held);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Held);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
   started.ui().隐藏时钟.Fire();
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Watching);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
 }
 
@@ -373,18 +374,18 @@ TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   // The design's knob starts one pixel off its unpinned end: the first
   // click finishes that slide, the second pins.
   for (int click = 0; click < 2; ++click) {
     SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
   }
-  ASSERT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  ASSERT_EQ(started.parts().desk.presence(), Presence::Pinned);
 
   started.gadget().CloseToTray();
   SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Pinned);
   EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
   // The window stands at the right edge, the cursor far away: a tick that
   // was already queued must not tuck it away.
@@ -405,21 +406,17 @@ namespace lorvane {
 namespace {
 
 TEST(CloseMessage, ClosesToTheTrayAndANewStartBringsTheWindowBack) {
-  const std::string guard = testing_support::UniqueGuardName();
-  Gadget first;
-  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.Start({guard.c_str(), 0xC105Eu}));
-  first.Show();
-  for (int k = 0; k < 5; ++k) SendMessageA(first.Handle(), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(IsWindow(first.Handle())) << "the window was destroyed";
-  EXPECT_FALSE(IsWindowVisible(first.Handle()));
-  EXPECT_TRUE(first.trayIcon().added());
+  testing_support::StartedGadget first;
+  ASSERT_TRUE(first.setUp());
+  first.gadget().Show();
+  for (int k = 0; k < 5; ++k) SendMessageA(first.handle(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsWindow(first.handle())) << "the window was destroyed";
+  EXPECT_FALSE(IsWindowVisible(first.handle()));
+  EXPECT_TRUE(first.parts().trayIcon.added());
 
-  Gadget second;
-  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.Start({guard.c_str(), 0xC105Eu}));
-  EXPECT_TRUE(IsWindowVisible(first.Handle()));
-  EXPECT_FALSE(IsIconic(first.Handle()));
+  EXPECT_EQ(RunLorvane(GetModuleHandleA(nullptr), {first.guard().c_str(), testing_support::StartedGadget::kMarker}), 0);
+  EXPECT_TRUE(IsWindowVisible(first.handle()));
+  EXPECT_FALSE(IsIconic(first.handle()));
 }
 
 }  // namespace
