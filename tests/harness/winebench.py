@@ -306,8 +306,8 @@ def _find_args(prop, value, cls, title, visible):
 
 
 def run_watch(exe, *args, timeout=20.0):
-    """Runs an exe through lvprobe, which watches it every millisecond until it
-    ends: {"ended", "exit_code", "elapsed_ms", "windows" and "threads" (the most
+    """Runs an exe through lvprobe, which counts what it made again and again
+    until it ends: {"ended", "exit_code", "elapsed_ms", "windows" and "threads" (the most
     seen at once), "samples"}."""
     return probe("run-watch", win_path(exe), *args, "--timeout", int(timeout * 1000), timeout=timeout + 30)
 

@@ -66,8 +66,8 @@
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
 //                                         WM_CLOSE or after S seconds
-//   run-watch EXE [ARG...] [--timeout MS] starts EXE and watches it every millisecond until it
-//                                         ends (or the time-out, 20000 ms, ends it)
+//   run-watch EXE [ARG...] [--timeout MS] starts EXE and counts what it made, again and again
+//                                         until it ends (or the time-out, 20000 ms, ends it)
 //                                         -> {"ended","exit_code","elapsed_ms","windows" (most
 //                                         top-level windows seen at once, shown or not),
 //                                         "threads" (most threads seen at once),"samples"}

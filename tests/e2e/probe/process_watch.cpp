@@ -47,14 +47,17 @@ int ThreadsOf(DWORD pid) {
 
 }  // namespace
 
-// run-watch EXE [ARG...] [--timeout MS]: starts EXE and, every millisecond
-// until it ends, counts its top-level windows and its threads.
+// run-watch EXE [ARG...] [--timeout MS]: starts EXE and, again and again
+// until it ends, counts its top-level windows and its threads (a count
+// takes 10-20 ms under Wine, so a part alive for longer is seen).
 void CmdRunWatch(const Args& args) {
   if (args.words.empty()) Usage("run-watch EXE [ARG...] [--timeout MS]");
   std::string command = "\"" + args.words[0] + "\"";
   for (std::size_t k = 1; k < args.words.size(); ++k) command += " " + args.words[k];
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
+  // Its output, if any, must not mix with the probe's JSON.
+  startup.dwFlags = STARTF_USESTDHANDLES;
   PROCESS_INFORMATION process{};
   const DWORD start = GetTickCount();
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
