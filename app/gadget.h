@@ -41,7 +41,7 @@ struct GadgetOptions {
   // Plays in place of the sound device, which is then never opened.
   SoundPlayer* player = nullptr;
   // Takes the messages otherwise shown in message boxes.
-  InformUser inform;
+  InformUser inform = {};
 };
 
 // The parts as built, for tests and benchmarks to drive and read.

@@ -103,7 +103,7 @@ class StampingPlayer final : public SoundPlayer {
 struct StartedGadget {
   std::unique_ptr<Gadget> gadget;
   StartedGadget(KeyStateSource& keys, SoundPlayer& player)
-      : gadget(Gadget::Make(GetModuleHandleA(nullptr), {.keys = &keys, .player = &player, .inform = {}})) {
+      : gadget(Gadget::Make(GetModuleHandleA(nullptr), {.keys = &keys, .player = &player})) {
     if (!gadget) return;
     gadget->Start({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
     ui().获取键盘代码时钟.SetInterval(0);
