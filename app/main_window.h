@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +16,6 @@
 #include "toolkit/form_window.h"
 
 namespace lorvane {
-
-struct InstanceIdentity {
-  const char* guardName;
-  std::uint32_t marker;
-};
 
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 inline constexpr int kMainWidth = 251;

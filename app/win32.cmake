@@ -10,6 +10,7 @@ add_library(lorvane_app_win STATIC
   settings.cpp
   setting_changes.cpp
   start_with_windows.cpp
+  single_instance.cpp
   startup.cpp
   tray_commands.cpp
   translate_window.cpp

@@ -17,8 +17,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
       hook_([this] { return OnGesture(); }),
-      snapshots_(controls.window),
-      captures_([this] { CaptureSelectionAndShow(); }) {
+      snapshots_(controls.window) {
   for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
                          static_cast<Control*>(&ui_.图片框4), static_cast<Control*>(&ui_.透明标签1)})
     strip->events.leftButtonDown = [this] { Drag(); };
@@ -31,12 +30,16 @@ TranslatePopup::~TranslatePopup() {
   alive_.reset();
   // A capture puts the user's clipboard back before it ends: it is waited
   // for. The translator's end cancels a translation still waiting for its peer.
-  captures_.WaitIdle();
+  if (captures_) captures_->WaitIdle();
 }
 
-bool TranslatePopup::StartCapturing() { return hook_.Install(); }
+bool TranslatePopup::StartCapturing() {
+  if (!captures_) captures_.emplace([this] { CaptureSelectionAndShow(); });
+  return hook_.Install();
+}
 
-bool TranslatePopup::OnGesture() { return captures_.Request(); }
+// Only the hook asks, and it is installed after the worker is there.
+bool TranslatePopup::OnGesture() { return captures_->Request(); }
 
 void TranslatePopup::CaptureSelectionAndShow() {
   WinClipboard clipboard(ui_.window);
@@ -75,7 +78,7 @@ void TranslatePopup::Drag() {
 }
 
 void TranslatePopup::WaitForWorkers() {
-  captures_.WaitIdle();
+  if (captures_) captures_->WaitIdle();
   translator_.WaitForRuns();
 }
 

@@ -47,7 +47,7 @@ TEST_F(GivenMonitors, StartsClearOfA48PixelTaskbarAndFollowsItFromTheBottomToThe
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   EXPECT_EQ(Rect(window).left, 1670) << "still touching the right edge, as auto-hide needs";
   EXPECT_EQ(Rect(window).top, 864);
   ExpectClearOfTaskbar(window, kBottom48);
@@ -74,7 +74,7 @@ TEST_F(GivenMonitors, AWindowOnARemovedMonitorComesBackOntoTheRemainingOne) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   SetWindowPos(window, nullptr, 3000, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   Use({kBottom48});
@@ -88,8 +88,8 @@ TEST_F(GivenMonitors, AutoHideAndSnapStayOnTheSecondMonitor) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
-  DeskPanels& desk = started.gadget().desk();
+  HWND window = started.handle();
+  DeskPanels& desk = started.parts().desk;
   SetCursorPos(100, 100);
 
   // Dragged to the primary's right edge, shared with the second monitor: stays.

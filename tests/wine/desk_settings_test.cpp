@@ -10,6 +10,7 @@
 #include "app/fade_in.h"
 #include "app/run_entry.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "app/window_alpha.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
@@ -77,7 +78,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
@@ -91,7 +92,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   }
 
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
@@ -100,7 +101,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
@@ -113,7 +114,7 @@ TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemov
   EXPECT_TRUE(started.ui().选择框1.Checked());
 
   started.ui().选择框1.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "删除开机启动成功");
   EXPECT_EQ(MachineRunValue(), L"(none)");
@@ -127,7 +128,7 @@ TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNo
     StartedGadget started(Record());
     ASSERT_TRUE(started.setUp());
     EXPECT_FALSE(started.ui().选择框1.Checked());
-    started.gadget().settingChanges().ToggleStartWithWindows();
+    started.parts().settingChanges.ToggleStartWithWindows();
     EXPECT_EQ(UserRunValue(), data);
   }
 }
@@ -137,12 +138,12 @@ TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框2;
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
   for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
 }
@@ -195,13 +196,13 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
   }
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
 
   std::wstring storedMeanwhile = L"(not read)";
   bool pictureMeanwhile = false;
-  started.gadget().tasks().RunAfter(500, [&] {
+  started.parts().tasks.RunAfter(500, [&] {
     storedMeanwhile = ReadWideSetting(kBackgroundValue);
-    started.gadget().background().Settle();
+    started.parts().background.Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
   DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
@@ -218,14 +219,14 @@ TEST_F(DeskSettings, TwoDropsWithinASecondStoreOnlyTheSecond) {
   const std::wstring second = FromUtf8(dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  SettingChanges& changes = started.gadget().settingChanges();
+  SettingChanges& changes = started.parts().settingChanges;
   changes.OnFileDropped(first);
-  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(second); });
+  started.parts().tasks.RunAfter(300, [&] { changes.OnFileDropped(second); });
   const auto stored =
       ChangesWhilePumping<std::wstring>([] { return ReadWideSetting(kBackgroundValue); },
                                         [&](const std::wstring& value) { return value == second; }, 5000);
   EXPECT_EQ(stored, (std::vector<std::wstring>{L"", second})) << "the first path was never stored";
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
 }
 
@@ -236,18 +237,18 @@ TEST_F(DeskSettings, APartGoneWithAStepWaitingRunsNothingAfter) {
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
   MainControls& ui = started.ui();
-  Gadget& gadget = started.gadget();
+  GadgetParts parts = started.parts();
   {
-    DeskPanels desk(DeskControls{gadget.Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3, ui.图片框1,
-                                 ui.编辑框1, ui.时钟1, ui.隐藏时钟},
-                    gadget.background(), gadget.tasks());
+    DeskPanels desk(DeskControls{started.gadget().Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
+                                 ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
+                    parts.background, parts.tasks);
     desk.FadeInWindow();
     SettingChanges changes(
-        ui.选择框1, ui.选择框2, ui.spectrumBars, gadget.background(), [](const char*) {}, gadget.tasks());
+        ui.选择框1, ui.选择框2, ui.spectrumBars, parts.background, [](const char*) {}, parts.tasks);
     changes.OnFileDropped(path);
   }
   testing_support::PumpFor(kDropSettleMs + 300);
-  EXPECT_EQ(WindowAlpha(gadget.Handle()), 100);
+  EXPECT_EQ(WindowAlpha(started.gadget().Handle()), 100);
   EXPECT_EQ(ReadWideSetting(kBackgroundValue), L"");
 }
 
@@ -261,11 +262,11 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.gadget().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
-    started.gadget().background().Settle();
+    started.parts().background.ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.parts().background.Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
-    started.gadget().settingChanges().OnFileDropped(FromUtf8(path));
-    started.gadget().background().Settle();
+    started.parts().settingChanges.OnFileDropped(FromUtf8(path));
+    started.parts().background.Settle();
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
     EXPECT_TRUE(testing_support::PumpUntil([&] { return ReadWideSetting(kBackgroundValue) == FromUtf8(path); }, 3000));
   }
@@ -291,7 +292,7 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
   WriteSetting(kBackgroundValue, dir.Write("big.bmp", MakeBmp(1200, 900, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
   const Picture& kept = started.ui().背景图片.picture();
   EXPECT_EQ(kept.width(), 251);
   EXPECT_EQ(kept.height(), 171);
@@ -302,15 +303,15 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
 TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   ASSERT_EQ(WindowAlpha(window), 200);
-  started.gadget().desk().ShowSettingsPanel();
+  started.parts().desk.ShowSettingsPanel();
   EXPECT_TRUE(started.ui().设置.Visible());
   EXPECT_FALSE(started.ui().背景图片.Visible());
   EXPECT_EQ(started.ui().设置.Left(), 0);
   EXPECT_EQ(started.ui().设置.Top(), 0);
   EXPECT_EQ(WindowAlpha(window), 255);
-  started.gadget().desk().ShowMainPanel();
+  started.parts().desk.ShowMainPanel();
   EXPECT_FALSE(started.ui().设置.Visible());
   EXPECT_TRUE(started.ui().背景图片.Visible());
   EXPECT_EQ(WindowAlpha(window), 255);
@@ -321,17 +322,17 @@ TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
   WriteSetting(kBackgroundValue, dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  BackgroundPicture& background = started.gadget().background();
+  BackgroundPicture& background = started.parts().background;
   background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().desk.ToggleAboutView();
   background.Settle();
   EXPECT_TRUE(started.ui().图形按钮6.Visible());
   EXPECT_TRUE(started.ui().透明标签3.Visible());
   EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().desk.ToggleAboutView();
   background.Settle();
   EXPECT_FALSE(started.ui().图形按钮6.Visible());
   EXPECT_FALSE(started.ui().透明标签3.Visible());
@@ -342,7 +343,7 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
 
   SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
@@ -365,15 +366,15 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   // The wheel reaches the focused edit box and unpins.
   SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
-  EXPECT_EQ(started.gadget().desk().slideSwitch().direction(), -1);
+  EXPECT_EQ(started.parts().desk.slideSwitch().direction(), -1);
 }
 
 TEST_F(DeskSettings, SnapCloseAndFade) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
-  DeskPanels& desk = started.gadget().desk();
+  HWND window = started.handle();
+  DeskPanels& desk = started.parts().desk;
 
   desk.SnapToCorner();
   RECT rect;
@@ -417,7 +418,7 @@ namespace {
 TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   started.gadget().CloseToTray();
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 0) << "nothing to watch in the tray";
   // Each double-click is handled at once (about a millisecond); none waits
@@ -427,10 +428,10 @@ TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::PumpPending();
   EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Held);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Held);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
   started.ui().隐藏时钟.Fire();
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Watching);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
 }
 
@@ -438,18 +439,18 @@ TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   // The design's knob starts one pixel off its unpinned end: the first
   // click finishes that slide, the second pins.
   for (int click = 0; click < 2; ++click) {
     SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
   }
-  ASSERT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  ASSERT_EQ(started.parts().desk.presence(), Presence::Pinned);
 
   started.gadget().CloseToTray();
   SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  EXPECT_EQ(started.parts().desk.presence(), Presence::Pinned);
   EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
   // The window stands at the right edge, the cursor far away: a tick that
   // was already queued must not tuck it away.
@@ -470,21 +471,17 @@ namespace lorvane {
 namespace {
 
 TEST(CloseMessage, ClosesToTheTrayAndANewStartBringsTheWindowBack) {
-  const std::string guard = testing_support::UniqueGuardName();
-  Gadget first;
-  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.Start({guard.c_str(), 0xC105Eu}));
-  first.Show();
-  for (int k = 0; k < 5; ++k) SendMessageA(first.Handle(), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(IsWindow(first.Handle())) << "the window was destroyed";
-  EXPECT_FALSE(IsWindowVisible(first.Handle()));
-  EXPECT_TRUE(first.trayIcon().added());
+  testing_support::StartedGadget first;
+  ASSERT_TRUE(first.setUp());
+  first.gadget().Show();
+  for (int k = 0; k < 5; ++k) SendMessageA(first.handle(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsWindow(first.handle())) << "the window was destroyed";
+  EXPECT_FALSE(IsWindowVisible(first.handle()));
+  EXPECT_TRUE(first.parts().trayIcon.added());
 
-  Gadget second;
-  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.Start({guard.c_str(), 0xC105Eu}));
-  EXPECT_TRUE(IsWindowVisible(first.Handle()));
-  EXPECT_FALSE(IsIconic(first.Handle()));
+  EXPECT_EQ(RunLorvane(GetModuleHandleA(nullptr), {first.guard().c_str(), testing_support::StartedGadget::kMarker}), 0);
+  EXPECT_TRUE(IsWindowVisible(first.handle()));
+  EXPECT_FALSE(IsIconic(first.handle()));
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
   {
     testing_support::StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
-    TranslateWindow* popup = started.gadget().translate().window();
+    SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+    TranslateWindow* popup = started.parts().translate.window();
     ASSERT_NE(popup, nullptr);
     EditBox& result = popup->form().Get<EditBox>("编辑框2");
     const std::pair<const char8_t*, const wchar_t*> cases[] = {{u8"你好", L"hello; hi"}, {u8"dog", L"狗; "}};
