@@ -182,7 +182,7 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
 }
 
 void Gadget::Exit() {
-  snow_.FinishSnow();
+  snow_.StopSnowAndWait();
   trayIcon_.Remove();
   PostQuitMessage(0);
 }
