@@ -174,7 +174,7 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
     trayMenu_.Show(window_->Handle(), at);
   } else if (event == TrayEvent::LeftDoubleClick) {
     ShowWindow(window_->Handle(), SW_SHOWNORMAL);
-    window_->PlaceInCorner();
+    window_->PlaceInStartCorner();
     // Stays put for a while before auto-hide may tuck it away again; a
     // pinned window stays pinned.
     desk_.RestoredFromTray();
