@@ -80,8 +80,8 @@ class MainWindow : public FormWindow {
   // the primary monitor.
   void ShapeAsDesigned();
   void Show();
-  // The designs' corner of the window's monitor (or of the one given),
-  // inside its work area.
+  // The start-up corner (250 × 200 from the edges; the panel's snap uses
+  // 252) of the window's monitor, or of the one given, inside its work area.
   void PlaceInStartCorner();
   void PlaceInStartCorner(const MonitorArea& monitor);
   // The work area or the displays changed: a window in its corner moves with
