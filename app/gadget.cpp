@@ -45,7 +45,7 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       keyPollPace_(ui_.获取键盘代码时钟),
       snow_(ui_.画雪花, ui_.调整速度, TheRandom()),
       organizer_(MakeDesktopOrganizer(window_->Handle())),
-      ownService_(std::make_shared<LocalServiceStarter>(ProgramDirectory())),
+      ownService_(std::make_shared<OwnService>(ProgramDirectory())),
       translate_(InstanceOf(window_->Handle()), tasks_, ownService_),
       commands_(trayMenu_, keyPollPace_, randomMusic_, snow_, *organizer_, translate_, [this] { Exit(); }),
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),

@@ -28,7 +28,7 @@
 #include "spectrum/bar_display.h"
 #include "toolkit/png_control.h"
 #include "toolkit/ui_tasks.h"
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 
 namespace lorvane {
 
@@ -125,7 +125,7 @@ class Gadget {
   SnowOverlay snow_;
   const std::unique_ptr<DesktopOrganizer> organizer_;
   // "划词(Q)": our own translation service and the popup's holder.
-  const std::shared_ptr<LocalServiceStarter> ownService_;  // and translations still waiting at the end
+  const std::shared_ptr<OwnService> ownService_;  // and translations still waiting at the end
   TranslateCommand translate_;
   TrayCommands commands_;
   BackgroundPicture background_;

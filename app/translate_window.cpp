@@ -25,7 +25,7 @@ TranslatePopupControls ControlsOf(HWND window, const Form& form) {
 TranslateWindow::TranslateWindow() : FormWindow(TranslateWindowDesign()) {}
 
 std::unique_ptr<TranslateWindow> TranslateWindow::Make(HINSTANCE instance, UiTasks& tasks,
-                                                       std::shared_ptr<LocalServiceStarter> ownService) {
+                                                       std::shared_ptr<OwnService> ownService) {
   auto window = std::make_unique<TranslateWindow>();
   if (!window->Create(instance)) return nullptr;
   const HWND handle = window->Handle();

@@ -10,7 +10,7 @@
 
 #include "toolkit/form_window.h"
 #include "toolkit/ui_tasks.h"
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 #include "translate/translate_popup.h"
 
 namespace lorvane {
@@ -24,7 +24,7 @@ class TranslateWindow : public FormWindow {
   // The window hidden, shaped, with the popup's behaviour on its controls;
   // null when the window cannot be made.
   static std::unique_ptr<TranslateWindow> Make(HINSTANCE instance, UiTasks& tasks,
-                                               std::shared_ptr<LocalServiceStarter> ownService);
+                                               std::shared_ptr<OwnService> ownService);
   TranslateWindow();
 
   // The first time, starts capturing and shows the popup in its place;
@@ -41,14 +41,14 @@ class TranslateWindow : public FormWindow {
 // "划词(Q)": starts our own service unless one answers, then opens the popup.
 class TranslateCommand {
  public:
-  TranslateCommand(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService)
+  TranslateCommand(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<OwnService> ownService)
       : ownService_(ownService), window_(TranslateWindow::Make(instance, tasks, std::move(ownService))) {}
   void Run();
   // Null when the popup's window could not be made.
   TranslateWindow* window() { return window_.get(); }
 
  private:
-  std::shared_ptr<LocalServiceStarter> ownService_;  // shared with translations in flight
+  std::shared_ptr<OwnService> ownService_;  // shared with translations in flight
   std::unique_ptr<TranslateWindow> window_;
 };
 

@@ -8,8 +8,7 @@
 namespace lorvane {
 
 TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
-                               std::shared_ptr<LocalServiceStarter> ownService,
-                               std::function<std::string()> serviceAddress)
+                               std::shared_ptr<OwnService> ownService, std::function<std::string()> serviceAddress)
     : ui_(controls),
       tasks_(tasks),
       translator_(tasks, std::move(ownService), std::move(serviceAddress),

@@ -36,8 +36,8 @@ inline constexpr char kTranslateCaptionPrefix[] = "翻译: ";
 
 class TranslatePopup {
  public:
-  TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
-                 std::shared_ptr<LocalServiceStarter> ownService, std::function<std::string()> serviceAddress);
+  TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks, std::shared_ptr<OwnService> ownService,
+                 std::function<std::string()> serviceAddress);
   ~TranslatePopup();
   TranslatePopup(const TranslatePopup&) = delete;
   TranslatePopup& operator=(const TranslatePopup&) = delete;

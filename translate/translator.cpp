@@ -12,7 +12,7 @@ namespace {
 // end, to tell a service that failed from one still loading its dictionary.
 constexpr int kTroubleWaitMs = 1500;
 
-std::optional<std::wstring> TroubleMessage(const LocalServiceStarter& ownService, HANDLE cancel) {
+std::optional<std::wstring> TroubleMessage(const OwnService& ownService, HANDLE cancel) {
   switch (ownService.Trouble(kTroubleWaitMs, cancel)) {
     case ServiceTrouble::CannotStart: return DesignText(kServiceCannotStartMessage);
     case ServiceTrouble::NoDictionary: return DesignText(kServiceNoDictionaryMessage);
@@ -34,7 +34,7 @@ std::int64_t LocalSecondsSince1970At8() {
 
 }  // namespace
 
-Translator::Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
+Translator::Translator(UiTasks& tasks, std::shared_ptr<OwnService> ownService,
                        std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds)
     : tasks_(tasks),
       ownService_(std::move(ownService)),

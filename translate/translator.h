@@ -22,7 +22,7 @@
 #include "toolkit/ui_tasks.h"
 #include "toolkit/win_handles.h"
 #include "translate/http_client.h"
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 
 namespace lorvane {
 
@@ -39,8 +39,8 @@ class Translator {
   // host[:port], or the empty text for our own; ownService is the gadget's
   // own instance, which says where a run's request goes (waited for while it
   // starts) and why it does not answer.
-  Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
-             std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds = kTranslationReplyBounds);
+  Translator(UiTasks& tasks, std::shared_ptr<OwnService> ownService, std::function<std::string()> serviceAddress,
+             Show show, ReplyBounds bounds = kTranslationReplyBounds);
   // Cancels the run in flight and ends the worker (within
   // kTranslatorEndBoundMs); nothing is posted after it.
   ~Translator();
@@ -68,7 +68,7 @@ class Translator {
   std::optional<std::wstring> Run(const Request& request);
 
   UiTasks& tasks_;
-  std::shared_ptr<LocalServiceStarter> ownService_;
+  std::shared_ptr<OwnService> ownService_;
   std::function<std::string()> serviceAddress_;
   Show show_;
   ReplyBounds bounds_;

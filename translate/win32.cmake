@@ -3,7 +3,7 @@
 add_library(lorvane_translate_win STATIC
   cancellable_exchange.cpp
   http_client.cpp
-  local_service.cpp
+  own_service.cpp
   piped_process.cpp
   timed_snapshot.cpp
   selection_hook.cpp

@@ -172,7 +172,7 @@ TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
   UiTasks tasks;
   std::wstring shown;
   DWORD shownOn = 0;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<OwnService>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return server.address(); },
       [&](const std::wstring& text) {
@@ -195,7 +195,7 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   RecordingServer silent("", RecordingServer::Answer::Silent);
   UiTasks tasks;
   bool shown = false;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<OwnService>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; },
       ReplyBounds{1024, 2000});
@@ -219,7 +219,7 @@ TEST(TranslatorTest, ItsEndCancelsARunWaitingOnItsPeerAndLeavesNoThread) {
     RecordingServer peer(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"late"}]}})", answer);
     UiTasks tasks;
     bool shown = false;
-    auto neverStarted = std::make_shared<LocalServiceStarter>(L"");
+    auto neverStarted = std::make_shared<OwnService>(L"");
     const int threadsBefore = ThreadsOfThisProcess();
     auto translator = std::make_unique<Translator>(
         tasks, neverStarted, [&] { return peer.address(); }, [&](const std::wstring&) { shown = true; });
@@ -239,7 +239,7 @@ TEST(TranslatorTest, ItsEndCancelsARunWaitingOnItsPeerAndLeavesNoThread) {
 TEST(TranslatorTest, ItsEndCancelsARunWaitingForOurServicesStart) {
   UiTasks tasks;
   bool shown = false;
-  auto starting = std::make_shared<LocalServiceStarter>(ProgramDirectory() + L"\\mute_service");
+  auto starting = std::make_shared<OwnService>(ProgramDirectory() + L"\\mute_service");
   starting->Start("");
   auto translator = std::make_unique<Translator>(
       tasks, starting, [] { return std::string(); }, [&](const std::wstring&) { shown = true; });
@@ -259,7 +259,7 @@ TEST(TranslatorTest, ANewerSelectionReplacesTheRunInFlight) {
                        RecordingServer::Answer::Late);
   UiTasks tasks;
   int shown = 0;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");
+  auto neverStarted = std::make_shared<OwnService>(L"");
   Translator translator(
       tasks, neverStarted, [&] { return late.address(); }, [&](const std::wstring&) { ++shown; });
   translator.Translate("first");

@@ -36,13 +36,13 @@ struct ServiceEndpoint {
   std::string key;
 };
 
-class LocalService {
+class OwnServiceProcess {
  public:
   // programDir: the folder holding the service program and its dictionary.
-  explicit LocalService(std::wstring programDir) : programDir_(std::move(programDir)) {}
-  ~LocalService();
-  LocalService(const LocalService&) = delete;
-  LocalService& operator=(const LocalService&) = delete;
+  explicit OwnServiceProcess(std::wstring programDir) : programDir_(std::move(programDir)) {}
+  ~OwnServiceProcess();
+  OwnServiceProcess(const OwnServiceProcess&) = delete;
+  OwnServiceProcess& operator=(const OwnServiceProcess&) = delete;
 
   // Starts the service on 127.0.0.1:port (0: a port it takes itself) with a
   // fresh key, and waits up to waitMs for it to say the port it listens on,
@@ -71,11 +71,11 @@ bool SomethingAnswersOn(int port);
 // A service address is the configured host[:port], or the empty text for our
 // own service on a port of its own. Started from programDir; ended with the
 // starter (and with the process, however it ends).
-class LocalServiceStarter {
+class OwnService {
  public:
-  explicit LocalServiceStarter(std::wstring programDir) : service_(std::move(programDir)) {}
-  LocalServiceStarter(const LocalServiceStarter&) = delete;
-  LocalServiceStarter& operator=(const LocalServiceStarter&) = delete;
+  explicit OwnService(std::wstring programDir) : service_(std::move(programDir)) {}
+  OwnService(const OwnService&) = delete;
+  OwnService& operator=(const OwnService&) = delete;
 
   // Returns at once; the start runs on a thread of its own, never on the
   // user-interface thread. Our own service starts for the empty address, and
@@ -91,7 +91,7 @@ class LocalServiceStarter {
   ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const { return service_.Trouble(waitMs, cancel); }
 
  private:
-  LocalService service_;
+  OwnServiceProcess service_;
   std::mutex mutex_;
   UniqueKernelHandle settled_{CreateEventW(nullptr, TRUE, TRUE, nullptr)};  // set while no start runs
   bool starting_ = false;

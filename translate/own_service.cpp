@@ -1,7 +1,7 @@
 // Winsock 2 before windows.h, which would otherwise bring in the old winsock.
 #include <winsock2.h>
 
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 
 #include <bcrypt.h>
 
@@ -66,16 +66,16 @@ bool SomethingAnswersOn(int port) {
          !FD_ISSET(probe.get(), &failed);
 }
 
-LocalService::~LocalService() {
+OwnServiceProcess::~OwnServiceProcess() {
   if (running()) TerminateProcess(process_.get(), 0);
 }
 
-bool LocalService::running() const {
+bool OwnServiceProcess::running() const {
   const std::lock_guard lock(mutex_);
   return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
-ServiceTrouble LocalService::Trouble(int waitMs, HANDLE cancel) const {
+ServiceTrouble OwnServiceProcess::Trouble(int waitMs, HANDLE cancel) const {
   HANDLE copy = nullptr;
   {
     const std::lock_guard lock(mutex_);
@@ -95,7 +95,7 @@ ServiceTrouble LocalService::Trouble(int waitMs, HANDLE cancel) const {
   return code == kServiceNoDictionaryExit ? ServiceTrouble::NoDictionary : ServiceTrouble::CannotStart;
 }
 
-std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
+std::optional<ServiceEndpoint> OwnServiceProcess::Start(int port, int waitMs) {
   std::optional<PipedProcess> started;
   const auto key = NewServiceKey();
   {
@@ -138,7 +138,7 @@ std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
   return std::nullopt;
 }
 
-void LocalServiceStarter::Start(const std::string& address) {
+void OwnService::Start(const std::string& address) {
   std::lock_guard lock(mutex_);
   if (starting_) return;
   starting_ = true;
@@ -167,7 +167,7 @@ void LocalServiceStarter::Start(const std::string& address) {
   });
 }
 
-std::optional<ServiceEndpoint> LocalServiceStarter::EndpointFor(const std::string& address, HANDLE cancel) {
+std::optional<ServiceEndpoint> OwnService::EndpointFor(const std::string& address, HANDLE cancel) {
   const HANDLE waits[] = {settled_.get(), cancel};
   if (WaitForMultipleObjects(cancel ? 2 : 1, waits, FALSE, kServiceStartWaitMs + kStartMarginMs) == WAIT_OBJECT_0 + 1)
     return std::nullopt;
