@@ -54,7 +54,7 @@ struct GadgetParts {
   KeyPollPace& keyPollPace;
   SpectrumDisplay& spectrum;
   SnowOverlay& snow;
-  TranslateCommand& translate;
+  TranslateMode& translate;
   BackgroundPicture& background;
   DeskPanels& desk;
   SettingChanges& settingChanges;
@@ -126,7 +126,7 @@ class Gadget {
   const std::unique_ptr<DesktopOrganizer> organizer_;
   // "划词(Q)": our own translation service and the popup's holder.
   const std::shared_ptr<OwnService> ownService_;  // and translations still waiting at the end
-  TranslateCommand translate_;
+  TranslateMode translate_;
   TrayCommands commands_;
   BackgroundPicture background_;
   DeskPanels desk_;

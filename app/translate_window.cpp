@@ -53,7 +53,7 @@ void TranslateWindow::Open() {
   UpdateWindow(Handle());
 }
 
-void TranslateCommand::Run() {
+void TranslateMode::Run() {
   ownService_->Start(TranslationServiceAddress());
   if (window_) window_->Open();
 }

@@ -38,10 +38,11 @@ class TranslateWindow : public FormWindow {
   bool opened_ = false;
 };
 
-// "划词(Q)": starts our own service unless one answers, then opens the popup.
-class TranslateCommand {
+// The 划词 mode and its popup: "划词(Q)" (Run) starts our own service unless
+// one answers, then opens the popup, which captures selections from then on.
+class TranslateMode {
  public:
-  TranslateCommand(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<OwnService> ownService)
+  TranslateMode(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<OwnService> ownService)
       : ownService_(ownService), window_(TranslateWindow::Make(instance, tasks, std::move(ownService))) {}
   void Run();
   // Null when the popup's window could not be made.
