@@ -31,7 +31,7 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       ui_(window_->ui()),
       systemPlayer_(options.player ? nullptr : std::make_unique<MixingPlayer>()),
       player_(options.player ? *options.player : *systemPlayer_),
-      keyPollGate_(inputClock_),
+      keyStateReadGate_(inputClock_),
       keyboardReports_(options.keys ? nullptr : std::make_unique<KeyboardReports>(window_->Handle())),
       tickKeys_(TickKeys(options.keys)),
       folderNames_(ui_.列表框1),
@@ -42,12 +42,12 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       keystrokeSpectrum_(spectrum_),
       keySound_(ProgramDirectory(), tickKeys_, trayMenu_, folderNames_, fileNames_, player_, keystrokeSpectrum_,
                 TheRandom()),
-      keyPollPace_(ui_.获取键盘代码时钟),
+      keyTickTimer_(ui_.获取键盘代码时钟),
       snow_(ui_.画雪花, ui_.调整速度, TheRandom()),
       organizer_(MakeDesktopOrganizer(window_->Handle())),
       ownService_(std::make_shared<OwnService>(ProgramDirectory())),
       translate_(InstanceOf(window_->Handle()), tasks_, ownService_),
-      commands_(trayMenu_, keyPollPace_, randomMusic_, snow_, *organizer_, translate_, [this] { Exit(); }),
+      commands_(trayMenu_, keyTickTimer_, randomMusic_, snow_, *organizer_, translate_, [this] { Exit(); }),
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
       desk_(DeskControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3, ui_.图片框1,
                          ui_.编辑框1, ui_.时钟1, ui_.隐藏时钟},
@@ -59,9 +59,9 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
   // ticks that follow input, and the timer never rests. Keys given by a
   // caller are read at every tick.
   if (keyboardReports_ && &tickKeys_ == &keyboardReports_->keys())
-    keyPollPace_.RestBetweenReports();
+    keyTickTimer_.RestBetweenReports();
   else if (keyboardReports_)
-    keySound_.GateWith(keyPollGate_);
+    keySound_.GateWith(keyStateReadGate_);
   BindControls();
 }
 
@@ -72,7 +72,7 @@ KeyStateSource& Gadget::TickKeys(KeyStateSource* given) {
 }
 
 GadgetParts Gadget::parts() {
-  return {*window_,  tasks_, trayMenu_,  trayIcon_,   keySound_, keyPollPace_,
+  return {*window_,  tasks_, trayMenu_,  trayIcon_,   keySound_, keyTickTimer_,
           spectrum_, snow_,  translate_, background_, desk_,     settingChanges_};
 }
 
@@ -89,7 +89,7 @@ void Gadget::BindControls() {
     if (!keyboardReports_ || !keyboardReports_->Record(handle, report)) return;
     if (!report.breakCode && snow_.Snowing()) snow_.GiveWayToKey();
     if (MoreReportsQueued())
-      keyPollPace_.WaitForTick();
+      keyTickTimer_.WaitForTick();
     else
       KeyTick();
   };
@@ -130,7 +130,7 @@ void Gadget::BindControls() {
 
 void Gadget::KeyTick() {
   keySound_.PlayKeySound();
-  keyPollPace_.AfterTick();
+  keyTickTimer_.AfterTick();
 }
 
 void Gadget::Start(const InstanceIdentity& identity) {

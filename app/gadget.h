@@ -18,7 +18,7 @@
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "keysound/async_key_states.h"
-#include "keysound/key_poll_pace.h"
+#include "keysound/key_tick_timer.h"
 #include "keysound/key_sound.h"
 #include "keysound/keyboard_reports.h"
 #include "keysound/random_music_lists.h"
@@ -51,7 +51,7 @@ struct GadgetParts {
   TrayMenu& trayMenu;
   TrayIcon& trayIcon;
   KeySound& keySound;
-  KeyPollPace& keyPollPace;
+  KeyTickTimer& keyTickTimer;
   SpectrumDisplay& spectrum;
   SnowOverlay& snow;
   TranslateMode& translate;
@@ -109,7 +109,7 @@ class Gadget {
   SoundPlayer& player_;
   // Polled key states are read only on ticks after input (and as a safety net).
   SystemInputClock inputClock_;
-  KeyPollGate keyPollGate_;
+  KeyStateReadGate keyStateReadGate_;
   // The keyboard's reports to the window and the keys they recorded; none
   // when the caller gives the keys.
   const std::unique_ptr<KeyboardReports> keyboardReports_;
@@ -121,7 +121,7 @@ class Gadget {
   KeystrokeSpectrum keystrokeSpectrum_;
   KeySound keySound_;
   // Between reports the tick's timer rests.
-  KeyPollPace keyPollPace_;
+  KeyTickTimer keyTickTimer_;
   SnowOverlay snow_;
   const std::unique_ptr<DesktopOrganizer> organizer_;
   // "划词(Q)": our own translation service and the popup's holder.

@@ -1,4 +1,4 @@
-// Where the key poll meets the spectrum: a key's category picks the
+// Where the key tick meets the spectrum: a key's category picks the
 // bar pattern it starts.
 #pragma once
 #include <optional>
@@ -12,7 +12,7 @@ namespace lorvane {
 // The pattern a key category starts; none for None.
 std::optional<Pattern> PatternFor(KeyCategory category);
 
-// The spectrum seen from the key poll.
+// The spectrum seen from the key tick.
 class KeystrokeSpectrum final : public KeyPatternStarter {
  public:
   explicit KeystrokeSpectrum(PatternStarter& bars) : bars_(bars) {}

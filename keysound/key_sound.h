@@ -6,7 +6,7 @@
 
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
-#include "keysound/key_poll_gate.h"
+#include "keysound/key_state_read_gate.h"
 #include "keysound/sound_choices.h"
 #include "toolkit/random.h"
 
@@ -27,7 +27,7 @@ struct SoundPlayer {
   virtual void Play(const wchar_t* path) = 0;
 };
 
-// The spectrum as the key poll sees it: it starts a key category's pattern.
+// The spectrum as the key tick sees it: it starts a key category's pattern.
 struct KeyPatternStarter {
   virtual ~KeyPatternStarter() = default;
   // The spectrum is switched on and the main window is not minimized.
@@ -45,7 +45,7 @@ class KeySound {
 
   void PlayKeySound();
   // From now on the poll reads the keys only when the gate lets it.
-  void GateWith(KeyPollGate& gate) { gate_ = &gate; }
+  void GateWith(KeyStateReadGate& gate) { gate_ = &gate; }
 
  private:
   void PlayThemeSounds(KeyCategory category);
@@ -60,7 +60,7 @@ class KeySound {
   SoundPlayer& player_;
   KeyPatternStarter& patterns_;
   RandomSource& random_;
-  KeyPollGate* gate_ = nullptr;
+  KeyStateReadGate* gate_ = nullptr;
 };
 
 }  // namespace lorvane

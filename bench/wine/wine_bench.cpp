@@ -99,7 +99,7 @@ class StampingPlayer final : public SoundPlayer {
 };
 
 // The real gadget, wired as it starts, whose way from key to sound reads keys and
-// plays through player. The bench drives the key poll itself.
+// plays through player. The bench drives the key tick itself.
 struct StartedGadget {
   std::unique_ptr<Gadget> gadget;
   StartedGadget(KeyStateSource& keys, SoundPlayer& player)

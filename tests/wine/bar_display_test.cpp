@@ -40,7 +40,7 @@ class SpectrumDisplayTest : public ::testing::Test {
 
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
   spectrum().Start(Pattern::Backspace);
-  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
+  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key tick must not wait for the pattern";
   LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(1)), 116);
   EXPECT_EQ(BarTop(Bar(23)), 38);

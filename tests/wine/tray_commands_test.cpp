@@ -49,7 +49,7 @@ TEST(TrayCommands, SoundCommandsSetTheMarksAndThePoll) {
     StartedGadget started;
     for (SoundItem item : c.chosen) Choose(started, item);
     EXPECT_EQ(Checked(started), c.checked);
-    EXPECT_EQ(started.parts().keyPollPace.Interval(), c.pollMs);
+    EXPECT_EQ(started.parts().keyTickTimer.Interval(), c.pollMs);
   }
 }
 
