@@ -13,16 +13,16 @@ namespace lorvane {
 std::optional<Pattern> PatternFor(KeyCategory category);
 
 // The spectrum seen from the key tick.
-class KeystrokeSpectrum final : public KeyPatternStarter {
+class KeystrokeSpectrum final : public KeystrokeBars {
  public:
-  explicit KeystrokeSpectrum(PatternStarter& bars) : bars_(bars) {}
+  explicit KeystrokeSpectrum(PatternBars& bars) : bars_(bars) {}
   bool Active() const override { return bars_.Active(); }
   void Start(KeyCategory category) override {
     if (const auto pattern = PatternFor(category)) bars_.Start(*pattern);
   }
 
  private:
-  PatternStarter& bars_;
+  PatternBars& bars_;
 };
 
 }  // namespace lorvane

@@ -28,8 +28,8 @@ struct SoundPlayer {
 };
 
 // The spectrum as the key tick sees it: it starts a key category's pattern.
-struct KeyPatternStarter {
-  virtual ~KeyPatternStarter() = default;
+struct KeystrokeBars {
+  virtual ~KeystrokeBars() = default;
   // The spectrum is switched on and the main window is not minimized.
   virtual bool Active() const = 0;
   // Starts the category's bar pattern and returns without waiting for it.
@@ -41,7 +41,7 @@ struct KeyPatternStarter {
 class KeySound {
  public:
   KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
-           const NameList& files, SoundPlayer& player, KeyPatternStarter& patterns, RandomSource& random);
+           const NameList& files, SoundPlayer& player, KeystrokeBars& patterns, RandomSource& random);
 
   void PlayKeySound();
   // From now on the poll reads the keys only when the gate lets it.
@@ -58,7 +58,7 @@ class KeySound {
   const NameList& folders_;
   const NameList& files_;
   SoundPlayer& player_;
-  KeyPatternStarter& patterns_;
+  KeystrokeBars& patterns_;
   RandomSource& random_;
   KeyStateReadGate* gate_ = nullptr;
 };

@@ -28,7 +28,7 @@ struct SpectrumControls {
   Timer& calm;                         // 平静时钟
 };
 
-class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
+class SpectrumDisplay final : public PatternBars, private SpectrumTimers {
  public:
   SpectrumDisplay(const SpectrumControls& controls, RandomSource& random, UiTasks& tasks);
   SpectrumDisplay(const SpectrumDisplay&) = delete;
