@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/desktop_monitors.h"
-#include "app/startup.h"
+#include "app/window_region.h"
 
 namespace lorvane {
 

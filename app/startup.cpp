@@ -7,15 +7,6 @@
 
 namespace lorvane {
 
-void ApplyRoundedRegion(HWND window, int ellipse) {
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  HRGN region =
-      CreateRoundRectRgn(0, 0, bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, ellipse, ellipse);
-  // The window owns the region from here on.
-  if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
-}
-
 int RunLorvane(HINSTANCE instance, const InstanceIdentity& identity) {
   // Held until the process ends: while it is, later copies stop here.
   const InstanceGuard guard(identity.guardName);

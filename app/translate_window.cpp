@@ -2,7 +2,7 @@
 
 #include "app/layouts.h"
 #include "app/settings.h"
-#include "app/startup.h"
+#include "app/window_region.h"
 
 namespace lorvane {
 
