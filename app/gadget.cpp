@@ -64,9 +64,11 @@ void Gadget::BuildParts() {
 
   // The panels.
   background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
-  desk_ = std::make_unique<DeskPanels>(DeskControls{window, ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
-                                                    ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
-                                       *background_, *tasks_);
+  panels_ = std::make_unique<PanelViews>(PanelControls{window, ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3},
+                                         *background_);
+  fadeIn_ = std::make_unique<FadeIn>(window, *tasks_);
+  presence_ = std::make_unique<DeskPresence>(window, ui.隐藏时钟);
+  pinSwitch_ = std::make_unique<PinSwitch>(PinControls{window, ui.图片框1, ui.编辑框1, ui.时钟1}, *presence_);
   settingChanges_ = std::make_unique<SettingChanges>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
                                                      inform_ ? inform_ : MessageBoxInform(window), *tasks_);
 }
@@ -97,23 +99,23 @@ void Gadget::BindControls() {
   ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
   ui.按钮2.events.click = [this] { CloseToTray(); };
 
-  ui.透明标签2.events.leftButtonDown = [this] { desk_->ShowSettingsPanel(); };
-  ui.透明标签5.events.leftButtonDown = [this] { desk_->ShowMainPanel(); };
-  ui.透明标签4.events.leftButtonDown = [this] { desk_->ToggleAboutView(); };
-  ui.图形按钮6.events.click = [this] { desk_->OpenContact(); };
-  ui.透明标签3.events.leftButtonDown = [this] { desk_->OpenContact(); };
-  ui.背景图片.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
-  ui.设置.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
-  ui.背景图片.events.doubleClick = [this] { desk_->SnapToCorner(); };
-  ui.图形按钮1.events.click = [this] { desk_->FadeInWindow(); };
-  ui.图形按钮2.events.click = [this] { desk_->FadeInWindow(); };
-  ui.图片框1.events.leftButtonDown = [this] { desk_->ToggleSwitch(); };
+  ui.透明标签2.events.leftButtonDown = [this] { panels_->ShowSettingsPanel(); };
+  ui.透明标签5.events.leftButtonDown = [this] { panels_->ShowMainPanel(); };
+  ui.透明标签4.events.leftButtonDown = [this] { panels_->ToggleAboutView(); };
+  ui.图形按钮6.events.click = [this] { panels_->OpenContact(); };
+  ui.透明标签3.events.leftButtonDown = [this] { panels_->OpenContact(); };
+  ui.背景图片.events.leftButtonDown = [this] { presence_->StartWindowDrag(); };
+  ui.设置.events.leftButtonDown = [this] { presence_->StartWindowDrag(); };
+  ui.背景图片.events.doubleClick = [this] { presence_->SnapToCorner(); };
+  ui.图形按钮1.events.click = [this] { fadeIn_->FadeInWindow(); };
+  ui.图形按钮2.events.click = [this] { fadeIn_->FadeInWindow(); };
+  ui.图片框1.events.leftButtonDown = [this] { pinSwitch_->ToggleSwitch(); };
   // Picture boxes take double-clicks: a quick second press of the knob
   // arrives as one and still counts.
-  ui.图片框1.events.doubleClick = [this] { desk_->ToggleSwitch(); };
-  ui.编辑框1.events.mouseWheel = [this] { desk_->ToggleSwitch(); };
-  ui.时钟1.events.tick = [this] { desk_->SlideSwitchTick(); };
-  ui.隐藏时钟.events.tick = [this] { desk_->AutoHideTick(); };
+  ui.图片框1.events.doubleClick = [this] { pinSwitch_->ToggleSwitch(); };
+  ui.编辑框1.events.mouseWheel = [this] { pinSwitch_->ToggleSwitch(); };
+  ui.时钟1.events.tick = [this] { pinSwitch_->SlideSwitchTick(); };
+  ui.隐藏时钟.events.tick = [this] { presence_->AutoHideTick(); };
 
   ui.选择框1.events.click = [this] { settingChanges_->ToggleStartWithWindows(); };
   ui.选择框2.events.click = [this] { settingChanges_->ToggleSpectrum(); };
@@ -179,7 +181,7 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
     window_.PlaceInCorner();
     // Stays put for a while before auto-hide may tuck it away again; a
     // pinned window stays pinned.
-    desk_->RestoredFromTray();
+    presence_->RestoredFromTray();
   }
 }
 

@@ -7,9 +7,12 @@
 #include <memory>
 
 #include "app/background.h"
-#include "app/desk_panels.h"
+#include "app/desk_presence.h"
+#include "app/fade_in.h"
 #include "app/key_patterns.h"
 #include "app/main_window.h"
+#include "app/panel_views.h"
+#include "app/pin_switch.h"
 #include "app/setting_changes.h"
 #include "app/translate_window.h"
 #include "app/tray_commands.h"
@@ -55,7 +58,7 @@ class Gadget {
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
   // Minimizes and hides the window; a double-click on the tray icon brings it back.
-  void CloseToTray() { desk_->CloseToTray(); }
+  void CloseToTray() { presence_->CloseToTray(); }
   // The key tick: names the keys recorded or polled since the last one and
   // plays them (the key-poll timer's handler, also run by a key report).
   void PlayKeySound() { keySound_->PlayKeySound(); }
@@ -76,7 +79,10 @@ class Gadget {
   SnowOverlay& snow() { return *snow_; }
   RandomMusicLists& randomMusic() { return *randomMusic_; }
   DesktopOrganizer& organizer() { return *organizer_; }
-  DeskPanels& desk() { return *desk_; }
+  PanelViews& panels() { return *panels_; }
+  FadeIn& fadeIn() { return *fadeIn_; }
+  DeskPresence& presence() { return *presence_; }
+  PinSwitch& pinSwitch() { return *pinSwitch_; }
   SettingChanges& settingChanges() { return *settingChanges_; }
   BackgroundPicture& background() { return *background_; }
 
@@ -120,7 +126,10 @@ class Gadget {
   std::unique_ptr<TranslateCommand> translate_;
   std::unique_ptr<TrayCommands> commands_;
   std::unique_ptr<BackgroundPicture> background_;
-  std::unique_ptr<DeskPanels> desk_;
+  std::unique_ptr<PanelViews> panels_;
+  std::unique_ptr<FadeIn> fadeIn_;
+  std::unique_ptr<DeskPresence> presence_;
+  std::unique_ptr<PinSwitch> pinSwitch_;  // feeds the presence
   std::unique_ptr<SettingChanges> settingChanges_;
 };
 
