@@ -1,7 +1,7 @@
 // Where the window is on the desk and how present: dragged by the user,
 // snapped back to its corner, closed to the tray and restored, pinned by the
-// switch, and tucked behind a screen edge by auto-hide. Each of these feeds
-// the one presence state, and its moves drive the hide timer.
+// switch, and tucked behind a screen edge by auto-hide. All but the drag and
+// the snap feed the one presence state, whose moves drive the hide timer.
 #pragma once
 #include <windows.h>
 
