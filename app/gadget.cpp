@@ -49,9 +49,10 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       translate_(InstanceOf(window_->Handle()), tasks_, ownService_),
       commands_(trayMenu_, keyTickTimer_, randomMusic_, snow_, *organizer_, translate_, [this] { Exit(); }),
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
-      desk_(DeskControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3, ui_.图片框1,
-                         ui_.编辑框1, ui_.时钟1, ui_.隐藏时钟},
-            background_, tasks_),
+      panels_(PanelControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3}, background_),
+      fadeIn_(window_->Handle(), tasks_),
+      presence_(window_->Handle(), ui_.隐藏时钟),
+      pinSwitch_(PinControls{window_->Handle(), ui_.图片框1, ui_.编辑框1, ui_.时钟1}, presence_),
       settingChanges_(ui_.选择框1, ui_.选择框2, ui_.spectrumBars, background_,
                       options.inform ? std::move(options.inform) : MessageBoxInform(window_->Handle()), tasks_) {
   // Keys read from the reports come at their own pace: the timer runs only
@@ -72,8 +73,8 @@ KeyStateSource& Gadget::TickKeys(KeyStateSource* given) {
 }
 
 GadgetParts Gadget::parts() {
-  return {*window_,  tasks_, trayMenu_,  trayIcon_,   keySound_, keyTickTimer_,
-          spectrum_, snow_,  translate_, background_, desk_,     settingChanges_};
+  return {*window_,   tasks_,      trayMenu_, trayIcon_, keySound_, keyTickTimer_, spectrum_,      snow_,
+          translate_, background_, panels_,   fadeIn_,   presence_, pinSwitch_,    settingChanges_};
 }
 
 void Gadget::BindControls() {
@@ -101,23 +102,23 @@ void Gadget::BindControls() {
   ui_.检测时钟.events.tick = [this] { spectrum_.CheckTimers(); };
   ui_.按钮2.events.click = [this] { CloseToTray(); };
 
-  ui_.透明标签2.events.leftButtonDown = [this] { desk_.ShowSettingsPanel(); };
-  ui_.透明标签5.events.leftButtonDown = [this] { desk_.ShowMainPanel(); };
-  ui_.透明标签4.events.leftButtonDown = [this] { desk_.ToggleAboutView(); };
-  ui_.图形按钮6.events.click = [this] { desk_.OpenContact(); };
-  ui_.透明标签3.events.leftButtonDown = [this] { desk_.OpenContact(); };
-  ui_.背景图片.events.leftButtonDown = [this] { desk_.StartWindowDrag(); };
-  ui_.设置.events.leftButtonDown = [this] { desk_.StartWindowDrag(); };
-  ui_.背景图片.events.doubleClick = [this] { desk_.SnapToCorner(); };
-  ui_.图形按钮1.events.click = [this] { desk_.FadeInWindow(); };
-  ui_.图形按钮2.events.click = [this] { desk_.FadeInWindow(); };
-  ui_.图片框1.events.leftButtonDown = [this] { desk_.ToggleSwitch(); };
+  ui_.透明标签2.events.leftButtonDown = [this] { panels_.ShowSettingsPanel(); };
+  ui_.透明标签5.events.leftButtonDown = [this] { panels_.ShowMainPanel(); };
+  ui_.透明标签4.events.leftButtonDown = [this] { panels_.ToggleAboutView(); };
+  ui_.图形按钮6.events.click = [this] { panels_.OpenContact(); };
+  ui_.透明标签3.events.leftButtonDown = [this] { panels_.OpenContact(); };
+  ui_.背景图片.events.leftButtonDown = [this] { presence_.StartWindowDrag(); };
+  ui_.设置.events.leftButtonDown = [this] { presence_.StartWindowDrag(); };
+  ui_.背景图片.events.doubleClick = [this] { presence_.SnapToCorner(); };
+  ui_.图形按钮1.events.click = [this] { fadeIn_.FadeInWindow(); };
+  ui_.图形按钮2.events.click = [this] { fadeIn_.FadeInWindow(); };
+  ui_.图片框1.events.leftButtonDown = [this] { pinSwitch_.ToggleSwitch(); };
   // Picture boxes take double-clicks: a quick second press of the knob
   // arrives as one and still counts.
-  ui_.图片框1.events.doubleClick = [this] { desk_.ToggleSwitch(); };
-  ui_.编辑框1.events.mouseWheel = [this] { desk_.ToggleSwitch(); };
-  ui_.时钟1.events.tick = [this] { desk_.SlideSwitchTick(); };
-  ui_.隐藏时钟.events.tick = [this] { desk_.AutoHideTick(); };
+  ui_.图片框1.events.doubleClick = [this] { pinSwitch_.ToggleSwitch(); };
+  ui_.编辑框1.events.mouseWheel = [this] { pinSwitch_.ToggleSwitch(); };
+  ui_.时钟1.events.tick = [this] { pinSwitch_.SlideSwitchTick(); };
+  ui_.隐藏时钟.events.tick = [this] { presence_.AutoHideTick(); };
 
   ui_.选择框1.events.click = [this] { settingChanges_.ToggleStartWithWindows(); };
   ui_.选择框2.events.click = [this] { settingChanges_.ToggleSpectrum(); };
@@ -177,7 +178,7 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
     window_->PlaceInStartCorner();
     // Stays put for a while before auto-hide may tuck it away again; a
     // pinned window stays pinned.
-    desk_.RestoredFromTray();
+    presence_.RestoredFromTray();
   }
 }
 

@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "app/background.h"
-#include "app/desk_panels.h"
+#include "app/desk_presence.h"
+#include "app/fade_in.h"
+#include "app/panel_views.h"
+#include "app/pin_switch.h"
 #include "app/key_patterns.h"
 #include "app/main_window.h"
 #include "app/setting_changes.h"
@@ -56,7 +59,10 @@ struct GadgetParts {
   SnowOverlay& snow;
   TranslateMode& translate;
   BackgroundPicture& background;
-  DeskPanels& desk;
+  PanelViews& panels;
+  FadeIn& fadeIn;
+  DeskPresence& presence;
+  PinSwitch& pinSwitch;
   SettingChanges& settingChanges;
 };
 
@@ -80,7 +86,7 @@ class Gadget {
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
   // Minimizes and hides the window; a double-click on the tray icon brings it back.
-  void CloseToTray() { desk_.CloseToTray(); }
+  void CloseToTray() { presence_.CloseToTray(); }
 
   HWND Handle() const { return window_->Handle(); }
   GadgetParts parts();
@@ -129,7 +135,10 @@ class Gadget {
   TranslateMode translate_;
   TrayCommands commands_;
   BackgroundPicture background_;
-  DeskPanels desk_;
+  PanelViews panels_;
+  FadeIn fadeIn_;
+  DeskPresence presence_;
+  PinSwitch pinSwitch_;  // tells the presence which end it reached
   SettingChanges settingChanges_;
 };
 

@@ -239,10 +239,8 @@ TEST_F(DeskSettings, APartGoneWithAStepWaitingRunsNothingAfter) {
   MainControls& ui = started.ui();
   GadgetParts parts = started.parts();
   {
-    DeskPanels desk(DeskControls{started.gadget().Handle(), ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
-                                 ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
-                    parts.background, parts.tasks);
-    desk.FadeInWindow();
+    FadeIn fade(started.handle(), parts.tasks);
+    fade.FadeInWindow();
     SettingChanges changes(
         ui.选择框1, ui.选择框2, ui.spectrumBars, parts.background, [](const char*) {}, parts.tasks);
     changes.OnFileDropped(path);
@@ -305,13 +303,13 @@ TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
   ASSERT_TRUE(started.setUp());
   HWND window = started.handle();
   ASSERT_EQ(WindowAlpha(window), 200);
-  started.parts().desk.ShowSettingsPanel();
+  started.parts().panels.ShowSettingsPanel();
   EXPECT_TRUE(started.ui().设置.Visible());
   EXPECT_FALSE(started.ui().背景图片.Visible());
   EXPECT_EQ(started.ui().设置.Left(), 0);
   EXPECT_EQ(started.ui().设置.Top(), 0);
   EXPECT_EQ(WindowAlpha(window), 255);
-  started.parts().desk.ShowMainPanel();
+  started.parts().panels.ShowMainPanel();
   EXPECT_FALSE(started.ui().设置.Visible());
   EXPECT_TRUE(started.ui().背景图片.Visible());
   EXPECT_EQ(WindowAlpha(window), 255);
@@ -326,13 +324,13 @@ TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
   background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.parts().desk.ToggleAboutView();
+  started.parts().panels.ToggleAboutView();
   background.Settle();
   EXPECT_TRUE(started.ui().图形按钮6.Visible());
   EXPECT_TRUE(started.ui().透明标签3.Visible());
   EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
 
-  started.parts().desk.ToggleAboutView();
+  started.parts().panels.ToggleAboutView();
   background.Settle();
   EXPECT_FALSE(started.ui().图形按钮6.Visible());
   EXPECT_FALSE(started.ui().透明标签3.Visible());
@@ -366,7 +364,7 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   // The wheel reaches the focused edit box and unpins.
   SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
-  EXPECT_EQ(started.parts().desk.slideSwitch().direction(), -1);
+  EXPECT_EQ(started.parts().pinSwitch.slideSwitch().direction(), -1);
 }
 
 TEST_F(DeskSettings, SnapCloseAndFade) {
@@ -374,18 +372,18 @@ TEST_F(DeskSettings, SnapCloseAndFade) {
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
   HWND window = started.handle();
-  DeskPanels& desk = started.parts().desk;
+  DeskPresence& presence = started.parts().presence;
 
-  desk.SnapToCorner();
+  presence.SnapToCorner();
   RECT rect;
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 252);
   EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) - 200);
 
-  desk.FadeInWindow();
+  started.parts().fadeIn.FadeInWindow();
   EXPECT_TRUE(testing_support::PumpUntil([&] { return WindowAlpha(window) == 255; }, 5000));
 
-  desk.CloseToTray();
+  presence.CloseToTray();
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_TRUE(IsIconic(window)) << "minimized, so the spectrum pauses";
 }
@@ -428,10 +426,10 @@ TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::PumpPending();
   EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(started.parts().desk.presence(), Presence::Held);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Held);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
   started.ui().隐藏时钟.Fire();
-  EXPECT_EQ(started.parts().desk.presence(), Presence::Watching);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
 }
 
@@ -446,11 +444,11 @@ TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
     SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
   }
-  ASSERT_EQ(started.parts().desk.presence(), Presence::Pinned);
+  ASSERT_EQ(started.parts().presence.state(), Presence::Pinned);
 
   started.gadget().CloseToTray();
   SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
-  EXPECT_EQ(started.parts().desk.presence(), Presence::Pinned);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Pinned);
   EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
   // The window stands at the right edge, the cursor far away: a tick that
   // was already queued must not tuck it away.
