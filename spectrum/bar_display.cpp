@@ -8,12 +8,12 @@ constexpr int kApplyDelayMs = 16;
 }  // namespace
 
 SpectrumDisplay::SpectrumDisplay(const SpectrumControls& controls, RandomSource& random, UiTasks& tasks)
-    : controls_(controls), random_(random), tasks_(tasks), bars_(controls.bars) {}
+    : controls_(controls), random_(random), bars_(controls.bars), applyStep_(tasks) {}
 
 bool SpectrumDisplay::Active() const { return controls_.showSpectrum.Checked() && !IsIconic(controls_.mainWindow); }
 
 void SpectrumDisplay::Start(Pattern pattern) {
-  if (queued_.empty()) tasks_.RunAfter(kApplyDelayMs, [this] { ApplyQueued(); });
+  if (queued_.empty()) applyStep_.RunAfter(kApplyDelayMs, [this] { ApplyQueued(); });
   queued_.push_back(pattern);
 }
 

@@ -16,6 +16,7 @@
 #include "spectrum/label_bars.h"
 #include "toolkit/controls.h"
 #include "toolkit/random.h"
+#include "toolkit/delayed_step.h"
 #include "toolkit/ui_tasks.h"
 
 namespace lorvane {
@@ -58,10 +59,10 @@ class SpectrumDisplay final : public PatternBars, private SpectrumTimers {
 
   SpectrumControls controls_;
   RandomSource& random_;
-  UiTasks& tasks_;
   LabelBars bars_;
   SpectrumRest rest_;
   std::vector<Pattern> queued_;
+  DelayedStep applyStep_;  // last: gone first, with the queued patterns unapplied
 };
 
 }  // namespace lorvane

@@ -112,16 +112,15 @@ class TranslationServiceFaults(StandinPopupTest):
         self.request(word)
         wb.wait_until(lambda: popup_boxes(self.popup)[2] == "translated " + word, 10, f"{word} translated")
 
+    def asked(self, word):
+        return sum(r.query == word for r in self.service.requests)
+
     def exchange(self, word):
         return next(r for r in reversed(self.service.requests) if r.query == word)
 
     def test_failed_requests_leave_the_last_translation_and_the_next_one_shows(self):
         closed_port = free_port("127.0.0.2")
         self.translated("first")
-        # The two slow faults run on beside the quick ones: the client gives up
-        # on them only after 18 and 60 s.
-        self.request("dripping")
-        self.request("silent")
         last_good = "first"
         for fault in ["down", "garbage", "refused", "dropped", "huge"]:
             with self.subTest(fault):
@@ -153,28 +152,35 @@ class TranslationServiceFaults(StandinPopupTest):
             self.request("trickled")
             wb.wait_until(lambda: popup_boxes(self.popup)[2] == "trickled in", 10, "the trickled reply")
 
-        with self.subTest("silent and dripping"):
-            # Meanwhile the popup serves new requests and the gadget answers.
-            worst_ms, n, shown, deadline = 0.0, 0, "trickled in", time.monotonic() + 90
-            while not (self.exchange("silent").ended and self.exchange("dripping").ended):
-                self.assertLess(time.monotonic(), deadline, "the client never gave up")
-                n += 1
-                self.translated(f"meanwhile-{n}")
-                shown = f"translated meanwhile-{n}"
-                worst_ms = max(worst_ms, assert_answers(self, self.main, seconds=2))
-            silent, dripping = self.exchange("silent"), self.exchange("dripping")
-            report(f"silent: {silent.outcome} after {silent.ended - silent.started:.1f} s; dripping: "
-                   f"{dripping.outcome} after {dripping.ended - dripping.started:.1f} s, {dripping.sent} of "
-                   f"{len(self.PLANS['dripping'].body)} bytes; {n} translations meanwhile, "
-                   f"WM_NULL worst {worst_ms:.1f} ms")
-            self.assertEqual(silent.outcome, "peer closed")
-            self.assertGreater(silent.ended - silent.started, 15)
-            self.assertLess(silent.ended - silent.started, 30)
-            self.assertEqual(dripping.outcome, "peer closed")
-            self.assertGreater(dripping.ended - dripping.started, 55)
-            time.sleep(0.5)
-            self.assertEqual(popup_boxes(self.popup)[2], shown)
-            self.translated("afterwards")
+        with self.subTest("a newer selection"):
+            # It cancels the one still waiting for its reply, whose peer sees the close at once.
+            self.request("silent")
+            wb.wait_until(lambda: self.asked("silent") == 1, 10, "silent asked")
+            self.translated("newer")
+            wb.wait_until(lambda: self.exchange("silent").ended, 5, "the waiting request let go")
+            self.assertEqual(self.exchange("silent").outcome, "peer closed")
+            self.assertLess(self.exchange("silent").ended - self.exchange("silent").started, 15)
+
+        for fault, low, high in [("silent", 15, 30), ("dripping", 55, 75)]:
+            with self.subTest(f"{fault}, left alone"):
+                # Only the client's bounds end it (18 s of silence, 60 s in all);
+                # meanwhile the gadget answers and the result box keeps the last good one.
+                asked = self.asked(fault)
+                self.request(fault)
+                worst_ms, deadline = 0.0, time.monotonic() + 90
+                wb.wait_until(lambda: self.asked(fault) > asked, 10, f"{fault} asked")
+                while not self.exchange(fault).ended:
+                    self.assertLess(time.monotonic(), deadline, "the client never gave up")
+                    worst_ms = max(worst_ms, assert_answers(self, self.main, seconds=2))
+                done = self.exchange(fault)
+                report(f"{fault}: {done.outcome} after {done.ended - done.started:.1f} s, {done.sent} bytes sent; "
+                       f"WM_NULL worst {worst_ms:.1f} ms")
+                self.assertEqual(done.outcome, "peer closed")
+                self.assertGreater(done.ended - done.started, low)
+                self.assertLess(done.ended - done.started, high)
+                time.sleep(0.5)
+                self.assertEqual(popup_boxes(self.popup)[2], "translated newer")
+        self.translated("afterwards")
 
 
 def free_port(host):
