@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/settings.h"
-#include "app/startup.h"
 #include "organizer/desktop_file_system.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
@@ -12,70 +11,76 @@
 
 namespace lorvane {
 
-Gadget::Gadget() : systemPlayer_(std::make_unique<MixingPlayer>()), keys_(systemKeys_), player_(*systemPlayer_) {}
+namespace {
 
-Gadget::Gadget(KeyStateSource& keys, SoundPlayer& player) : keys_(keys), player_(player) {}
+HINSTANCE InstanceOf(HWND window) { return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)); }
 
-bool Gadget::Create(HINSTANCE instance) {
-  if (!window_.Create(instance)) return false;
-  BuildParts();
-  BindControls();
-  return true;
+}  // namespace
+
+std::unique_ptr<Gadget> Gadget::Make(HINSTANCE instance, GadgetOptions options) {
+  auto window = std::make_unique<MainWindow>();
+  if (!window->Create(instance)) return nullptr;
+  return std::unique_ptr<Gadget>(new Gadget(std::move(window), std::move(options)));
 }
 
-// Every part, in the order each needs the ones before it.
-void Gadget::BuildParts() {
-  MainControls& ui = window_.ui();
-  const HWND window = window_.Handle();
-  const std::wstring programDir = ProgramDirectory();
-  tasks_ = std::make_unique<UiTasks>();
-
-  // The key road: the sound lists, the bars, the key's sound, the poll's pace.
-  folderNames_ = std::make_unique<ListBoxNames>(ui.列表框1);
-  fileNames_ = std::make_unique<ListBoxNames>(ui.列表框2);
-  randomMusic_ = std::make_unique<RandomMusicLists>(programDir, ui.列表框1, ui.列表框2);
-  spectrum_ = std::make_unique<SpectrumDisplay>(
-      SpectrumControls{window, ui.选择框2, ui.spectrumBars, ui.超出时钟, ui.平静时钟}, TheRandom(), *tasks_);
-  keystrokeSpectrum_ = std::make_unique<KeystrokeSpectrum>(*spectrum_);
-  // Keys come from the keyboard's reports. Polling is left only where the
-  // system refuses them: its key states are then read at the timer's ticks
-  // that follow input, and the timer never rests. Keys given by a caller
-  // (benchmarks, tests) are read at every tick.
-  KeyStateSource* tickKeys = &keys_;
-  if (&keys_ == &systemKeys_) {
-    keyboardReports_ = std::make_unique<KeyboardReports>(window);
-    if (keyboardReports_->Registered()) tickKeys = &keyboardReports_->keys();
-  }
-  keySound_ = std::make_unique<KeySound>(programDir, *tickKeys, trayMenu_, *folderNames_, *fileNames_, player_,
-                                         *keystrokeSpectrum_, TheRandom());
-  keyPollPace_ = std::make_unique<KeyPollPace>(ui.获取键盘代码时钟);
-  if (tickKeys != &keys_)
-    keyPollPace_->RestBetweenReports();
+// Every part, in the order each needs the ones before it: the key road (the
+// sound lists, the bars, the key's sound, the poll's pace), the tray menu's
+// parts, then the panels.
+Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
+    : window_(std::move(window)),
+      ui_(window_->ui()),
+      systemPlayer_(options.player ? nullptr : std::make_unique<MixingPlayer>()),
+      player_(options.player ? *options.player : *systemPlayer_),
+      keyStateReadGate_(inputClock_),
+      keyboardReports_(options.keys ? nullptr : std::make_unique<KeyboardReports>(window_->Handle())),
+      tickKeys_(TickKeys(options.keys)),
+      folderNames_(ui_.列表框1),
+      fileNames_(ui_.列表框2),
+      randomMusic_(ProgramDirectory(), ui_.列表框1, ui_.列表框2),
+      spectrum_(SpectrumControls{window_->Handle(), ui_.选择框2, ui_.spectrumBars, ui_.超出时钟, ui_.平静时钟},
+                TheRandom(), tasks_),
+      keystrokeSpectrum_(spectrum_),
+      keySound_(ProgramDirectory(), tickKeys_, trayMenu_, folderNames_, fileNames_, player_, keystrokeSpectrum_,
+                TheRandom()),
+      keyTickTimer_(ui_.获取键盘代码时钟),
+      snow_(ui_.画雪花, ui_.调整速度, TheRandom()),
+      organizer_(MakeDesktopOrganizer(window_->Handle())),
+      ownService_(std::make_shared<OwnService>(ProgramDirectory())),
+      translate_(InstanceOf(window_->Handle()), tasks_, ownService_),
+      commands_(trayMenu_, keyTickTimer_, randomMusic_, snow_, *organizer_, translate_, [this] { Exit(); }),
+      background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
+      panels_(PanelControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3}, background_),
+      fadeIn_(window_->Handle(), tasks_),
+      presence_(window_->Handle(), ui_.隐藏时钟),
+      pinSwitch_(PinControls{window_->Handle(), ui_.图片框1, ui_.编辑框1, ui_.时钟1}, presence_),
+      settingChanges_(ui_.选择框1, ui_.选择框2, ui_.spectrumBars, background_,
+                      options.inform ? std::move(options.inform) : MessageBoxInform(window_->Handle()), tasks_) {
+  // Keys read from the reports come at their own pace: the timer runs only
+  // while one waits for its tick. Polled system key states are read at the
+  // ticks that follow input, and the timer never rests. Keys given by a
+  // caller are read at every tick.
+  if (keyboardReports_ && &tickKeys_ == &keyboardReports_->keys())
+    keyTickTimer_.RestBetweenReports();
   else if (keyboardReports_)
-    keySound_->GateWith(keyPollGate_);
+    keySound_.GateWith(keyStateReadGate_);
+  BindControls();
+}
 
-  // The tray menu's parts.
-  snow_ = std::make_unique<SnowOverlay>(ui.画雪花, ui.调整速度, TheRandom());
-  organizer_ = MakeDesktopOrganizer(window);
-  ownService_ = std::make_shared<LocalServiceStarter>(programDir);
-  translate_ = std::make_unique<TranslateCommand>(*tasks_, ownService_);
-  commands_ = std::make_unique<TrayCommands>(trayMenu_, *keyPollPace_, *randomMusic_, *snow_, *organizer_, *translate_,
-                                             [this] { Exit(); });
+KeyStateSource& Gadget::TickKeys(KeyStateSource* given) {
+  if (given) return *given;
+  if (keyboardReports_->Registered()) return keyboardReports_->keys();
+  return systemKeys_;
+}
 
-  // The panels.
-  background_ = std::make_unique<BackgroundPicture>(ui.背景图片, *tasks_, kMainWidth, kPanelHeight);
-  desk_ = std::make_unique<DeskPanels>(DeskControls{window, ui.背景图片, ui.设置, ui.图形按钮6, ui.透明标签3,
-                                                    ui.图片框1, ui.编辑框1, ui.时钟1, ui.隐藏时钟},
-                                       *background_);
-  settingChanges_ = std::make_unique<SettingChanges>(ui.选择框1, ui.选择框2, ui.spectrumBars, *background_,
-                                                     inform_ ? inform_ : MessageBoxInform(window));
+GadgetParts Gadget::parts() {
+  return {*window_,   tasks_,      trayMenu_, trayIcon_, keySound_, keyTickTimer_, spectrum_,      snow_,
+          translate_, background_, panels_,   fadeIn_,   presence_, pinSwitch_,    settingChanges_};
 }
 
 void Gadget::BindControls() {
-  MainControls& ui = window_.ui();
-  MainWindowEvents& events = window_.events();
+  MainWindowEvents& events = window_->events();
   events.trayIcon = [this](TrayEvent event) { OnTrayIconEvent(event); };
-  events.command = [this](TrayCommand command) { return commands_->Run(command); };
+  events.command = [this](TrayCommand command) { return commands_.Run(command); };
   events.close = [this] { CloseToTray(); };
   // A report is only recorded here; the tick names it. Reports that came
   // together are one tick, the last one's, as keys one poll found were; a
@@ -83,41 +88,41 @@ void Gadget::BindControls() {
   events.keyboardInput = [this](HRAWINPUT handle) {
     KeyReport report;
     if (!keyboardReports_ || !keyboardReports_->Record(handle, report)) return;
-    if (!report.breakCode && snow_->Snowing()) snow_->GiveWayToKey();
+    if (!report.breakCode && snow_.Snowing()) snow_.GiveWayToKey();
     if (MoreReportsQueued())
-      keyPollPace_->WaitForTick();
+      keyTickTimer_.WaitForTick();
     else
       KeyTick();
   };
   events.taskbarCreated = [this] { trayIcon_.Readd(); };
 
-  ui.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
-  ui.平静时钟.events.tick = [this] { spectrum_->CalmStep(); };
-  ui.超出时钟.events.tick = [this] { spectrum_->ClampStep(); };
-  ui.检测时钟.events.tick = [this] { spectrum_->CheckTimers(); };
-  ui.按钮2.events.click = [this] { CloseToTray(); };
+  ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
+  ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };
+  ui_.超出时钟.events.tick = [this] { spectrum_.ClampStep(); };
+  ui_.检测时钟.events.tick = [this] { spectrum_.CheckTimers(); };
+  ui_.按钮2.events.click = [this] { CloseToTray(); };
 
-  ui.透明标签2.events.leftButtonDown = [this] { desk_->ShowSettingsPanel(); };
-  ui.透明标签5.events.leftButtonDown = [this] { desk_->ShowMainPanel(); };
-  ui.透明标签4.events.leftButtonDown = [this] { desk_->ToggleAboutView(); };
-  ui.图形按钮6.events.click = [this] { desk_->OpenContact(); };
-  ui.透明标签3.events.leftButtonDown = [this] { desk_->OpenContact(); };
-  ui.背景图片.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
-  ui.设置.events.leftButtonDown = [this] { desk_->StartWindowDrag(); };
-  ui.背景图片.events.doubleClick = [this] { desk_->SnapToCorner(); };
-  ui.图形按钮1.events.click = [this] { desk_->FadeInWindow(); };
-  ui.图形按钮2.events.click = [this] { desk_->FadeInWindow(); };
-  ui.图片框1.events.leftButtonDown = [this] { desk_->ToggleSwitch(); };
+  ui_.透明标签2.events.leftButtonDown = [this] { panels_.ShowSettingsPanel(); };
+  ui_.透明标签5.events.leftButtonDown = [this] { panels_.ShowMainPanel(); };
+  ui_.透明标签4.events.leftButtonDown = [this] { panels_.ToggleAboutView(); };
+  ui_.图形按钮6.events.click = [this] { panels_.OpenContact(); };
+  ui_.透明标签3.events.leftButtonDown = [this] { panels_.OpenContact(); };
+  ui_.背景图片.events.leftButtonDown = [this] { presence_.StartWindowDrag(); };
+  ui_.设置.events.leftButtonDown = [this] { presence_.StartWindowDrag(); };
+  ui_.背景图片.events.doubleClick = [this] { presence_.SnapToCorner(); };
+  ui_.图形按钮1.events.click = [this] { fadeIn_.FadeInWindow(); };
+  ui_.图形按钮2.events.click = [this] { fadeIn_.FadeInWindow(); };
+  ui_.图片框1.events.leftButtonDown = [this] { pinSwitch_.ToggleSwitch(); };
   // Picture boxes take double-clicks: a quick second press of the knob
   // arrives as one and still counts.
-  ui.图片框1.events.doubleClick = [this] { desk_->ToggleSwitch(); };
-  ui.编辑框1.events.mouseWheel = [this] { desk_->ToggleSwitch(); };
-  ui.时钟1.events.tick = [this] { desk_->SlideSwitchTick(); };
-  ui.隐藏时钟.events.tick = [this] { desk_->AutoHideTick(); };
+  ui_.图片框1.events.doubleClick = [this] { pinSwitch_.ToggleSwitch(); };
+  ui_.编辑框1.events.mouseWheel = [this] { pinSwitch_.ToggleSwitch(); };
+  ui_.时钟1.events.tick = [this] { pinSwitch_.SlideSwitchTick(); };
+  ui_.隐藏时钟.events.tick = [this] { presence_.AutoHideTick(); };
 
-  ui.选择框1.events.click = [this] { settingChanges_->ToggleStartWithWindows(); };
-  ui.选择框2.events.click = [this] { settingChanges_->ToggleSpectrum(); };
-  ui.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingChanges_->OnFileDropped(path); };
+  ui_.选择框1.events.click = [this] { settingChanges_.ToggleStartWithWindows(); };
+  ui_.选择框2.events.click = [this] { settingChanges_.ToggleSpectrum(); };
+  ui_.拖放对象1.events.fileDropped = [this](const std::wstring& path) { settingChanges_.OnFileDropped(path); };
   // 选择框3 (检测更新) stores nothing and does nothing.
   // 画雪花 and 调整速度 only show that it snows: the snow thread steps the
   // flakes and changes the wind, so they get no handler and stop at their
@@ -125,31 +130,26 @@ void Gadget::BindControls() {
 }
 
 void Gadget::KeyTick() {
-  PlayKeySound();
-  keyPollPace_->AfterTick();
+  keySound_.PlayKeySound();
+  keyTickTimer_.AfterTick();
 }
 
-bool Gadget::Start(const InstanceIdentity& identity) {
-  if (IsAlreadyRunning(identity.guardName)) {
-    ActivateRunningInstance(identity.guardName, identity.marker);
-    return false;
-  }
-  MarkInstanceWindow(window_.Handle(), identity.guardName, identity.marker);
-  window_.ShapeAsDesigned();
+void Gadget::Start(const InstanceIdentity& identity) {
+  MarkInstanceWindow(window_->Handle(), identity.guardName, identity.marker);
+  window_->ShapeAsDesigned();
   SkinCloseButton();
 
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_.Handle(), GWLP_HINSTANCE));
   // Shared icons are owned by the system: nothing to free.
-  auto icon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
-  trayIcon_.Add(window_.Handle(), kTrayCallbackMessage, icon, "Lorvane");
+  auto icon = static_cast<HICON>(
+      LoadImageA(InstanceOf(window_->Handle()), MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
+  trayIcon_.Add(window_->Handle(), kTrayCallbackMessage, icon, "Lorvane");
 
-  window_.ui().拖放对象1.RegisterOver(window_.ui().背景图片);
+  ui_.拖放对象1.RegisterOver(ui_.背景图片);
   RestoreSettings();
-  return true;
 }
 
 void Gadget::SkinCloseButton() {
-  closeButtonSkin_.MakeImageButton(window_.ui().按钮2.Handle());
+  closeButtonSkin_.MakeImageButton(ui_.按钮2.Handle());
   closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedFile(IDR_CLOSE_NORMAL),
                                        .hover = EmbeddedFile(IDR_CLOSE_HOVER),
                                        .pressed = EmbeddedFile(IDR_CLOSE_PRESSED),
@@ -157,15 +157,14 @@ void Gadget::SkinCloseButton() {
 }
 
 void Gadget::RestoreSettings() {
-  MainControls& ui = window_.ui();
   // The default shows until the user's picture is decoded.
-  background_->ShowDefault();
-  if (const std::wstring picture = ReadWideSetting(kBackgroundValue); !picture.empty()) background_->ShowFile(picture);
+  background_.ShowDefault();
+  if (const std::wstring picture = ReadWideSetting(kBackgroundValue); !picture.empty()) background_.ShowFile(picture);
   // The box shows what Windows will do at log-on, whatever "kj" says.
-  if (SettingChanges::StartsWithWindows()) ui.选择框1.SetChecked(true);
+  if (SettingChanges::StartsWithWindows()) ui_.选择框1.SetChecked(true);
   if (IsFlagSet(ReadSetting(kSpectrumOffValue))) {
-    ui.选择框2.SetChecked(false);
-    for (Label* bar : ui.spectrumBars) bar->SetVisible(false);
+    ui_.选择框2.SetChecked(false);
+    for (Label* bar : ui_.spectrumBars) bar->SetVisible(false);
   }
 }
 
@@ -173,18 +172,18 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
   if (event == TrayEvent::RightClick) {
     POINT at;
     GetCursorPos(&at);
-    trayMenu_.Show(window_.Handle(), at);
+    trayMenu_.Show(window_->Handle(), at);
   } else if (event == TrayEvent::LeftDoubleClick) {
-    ShowWindow(window_.Handle(), SW_SHOWNORMAL);
-    window_.PlaceInCorner();
+    ShowWindow(window_->Handle(), SW_SHOWNORMAL);
+    window_->PlaceInStartCorner();
     // Stays put for a while before auto-hide may tuck it away again; a
     // pinned window stays pinned.
-    desk_->RestoredFromTray();
+    presence_.RestoredFromTray();
   }
 }
 
 void Gadget::Exit() {
-  snow_->FinishSnow();
+  snow_.StopSnowAndWait();
   trayIcon_.Remove();
   PostQuitMessage(0);
 }

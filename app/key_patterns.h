@@ -1,4 +1,4 @@
-// Where the key poll meets the spectrum: a key's category picks the
+// Where the key tick meets the spectrum: a key's category picks the
 // bar pattern it starts.
 #pragma once
 #include <optional>
@@ -12,17 +12,17 @@ namespace lorvane {
 // The pattern a key category starts; none for None.
 std::optional<Pattern> PatternFor(KeyCategory category);
 
-// The spectrum seen from the key poll.
-class KeystrokeSpectrum final : public KeyPatternStarter {
+// The spectrum seen from the key tick.
+class KeystrokeSpectrum final : public KeystrokeBars {
  public:
-  explicit KeystrokeSpectrum(PatternStarter& bars) : bars_(bars) {}
+  explicit KeystrokeSpectrum(PatternBars& bars) : bars_(bars) {}
   bool Active() const override { return bars_.Active(); }
   void Start(KeyCategory category) override {
     if (const auto pattern = PatternFor(category)) bars_.Start(*pattern);
   }
 
  private:
-  PatternStarter& bars_;
+  PatternBars& bars_;
 };
 
 }  // namespace lorvane

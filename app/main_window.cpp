@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/desktop_monitors.h"
-#include "app/startup.h"
+#include "app/window_region.h"
 
 namespace lorvane {
 
@@ -61,7 +61,7 @@ void MainWindow::ShapeAsDesigned() {
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Handle(), 0, kMainAlpha, LWA_ALPHA);
   // The designs' corner is on the primary monitor.
-  PlaceInCorner(PrimaryMonitor());
+  PlaceInStartCorner(PrimaryMonitor());
 }
 
 void MainWindow::Show() {
@@ -69,11 +69,11 @@ void MainWindow::Show() {
   UpdateWindow(Handle());
 }
 
-void MainWindow::PlaceInCorner() { PlaceInCorner(MonitorOfWindow(Handle())); }
+void MainWindow::PlaceInStartCorner() { PlaceInStartCorner(MonitorOfWindow(Handle())); }
 
-void MainWindow::PlaceInCorner(const MonitorArea& monitor) {
+void MainWindow::PlaceInStartCorner(const MonitorArea& monitor) {
   const WindowPlace place = PlaceOf(Handle());
-  cornerPlace_ = CornerPlace(monitor, place.width, place.height, kRightInset, kBottomInset);
+  cornerPlace_ = CornerPlace(monitor, place.width, place.height, kStartRightInset, kStartBottomInset);
   MoveWindowTo(Handle(), *cornerPlace_);
 }
 
@@ -83,7 +83,7 @@ void MainWindow::OnDesktopChanged() {
   const WindowPlace place = PlaceOf(Handle());
   // A window in its corner follows the corner; any other stays clear of the
   // taskbar (a hidden one then hides again at the work area's edge).
-  if (cornerPlace_ && *cornerPlace_ == ScreenPos{place.left, place.top}) return PlaceInCorner();
+  if (cornerPlace_ && *cornerPlace_ == ScreenPos{place.left, place.top}) return PlaceInStartCorner();
   const ScreenPos fitted = FitIntoWorkArea(place, MonitorOfWindow(Handle()));
   if (fitted != ScreenPos{place.left, place.top}) MoveWindowTo(Handle(), fitted);
 }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,19 +17,14 @@
 
 namespace lorvane {
 
-struct InstanceIdentity {
-  const char* guardName;
-  std::uint32_t marker;
-};
-
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 inline constexpr int kMainWidth = 251;
 inline constexpr int kMainHeight = 168;
 inline constexpr int kPanelHeight = 171;
 inline constexpr int kCornerEllipse = 9;
 inline constexpr BYTE kMainAlpha = 200;
-inline constexpr int kRightInset = 250;   // left = monitor's right edge − 250
-inline constexpr int kBottomInset = 200;  // top = monitor's bottom edge − 200, inside the work area
+inline constexpr int kStartRightInset = 250;   // left = monitor's right edge − 250
+inline constexpr int kStartBottomInset = 200;  // top = monitor's bottom edge − 200, inside the work area
 
 // The controls the main window's code works with, by their design names.
 struct MainControls {
@@ -86,10 +80,10 @@ class MainWindow : public FormWindow {
   // the primary monitor.
   void ShapeAsDesigned();
   void Show();
-  // The designs' corner of the window's monitor (or of the one given),
-  // inside its work area.
-  void PlaceInCorner();
-  void PlaceInCorner(const MonitorArea& monitor);
+  // The start-up corner (250 × 200 from the edges; the panel's snap uses
+  // 252) of the window's monitor, or of the one given, inside its work area.
+  void PlaceInStartCorner();
+  void PlaceInStartCorner(const MonitorArea& monitor);
   // The work area or the displays changed: a window in its corner moves with
   // the corner, any other is shifted clear of the taskbar.
   void OnDesktopChanged();
@@ -101,7 +95,7 @@ class MainWindow : public FormWindow {
   std::unique_ptr<MainControls> ui_;
   MainWindowEvents events_;
   UINT taskbarCreatedMessage_;
-  // Where PlaceInCorner last put the window.
+  // Where PlaceInStartCorner last put the window.
   std::optional<ScreenPos> cornerPlace_;
 };
 

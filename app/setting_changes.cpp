@@ -7,7 +7,6 @@
 #include "app/run_entry.h"
 #include "app/settings.h"
 #include "app/start_with_windows.h"
-#include "app/startup.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/wide_text.h"
 
@@ -22,12 +21,13 @@ InformUser MessageBoxInform(HWND owner) {
 }
 
 SettingChanges::SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
-                               BackgroundPicture& background, InformUser inform)
+                               BackgroundPicture& background, InformUser inform, UiTasks& tasks)
     : startWithWindows_(startWithWindows),
       showSpectrum_(showSpectrum),
       bars_(bars),
       background_(background),
-      inform_(std::move(inform)) {}
+      inform_(std::move(inform)),
+      storeDrop_(tasks) {}
 
 void SettingChanges::ToggleStartWithWindows() {
   RegistryRunEntries entries;
@@ -66,10 +66,9 @@ void SettingChanges::ToggleSpectrum() {
 }
 
 void SettingChanges::OnFileDropped(const std::wstring& path) {
-  const unsigned drop = ++latestDrop_;
   background_.ShowFile(path);
-  WaitPumping(kDropSettleMs);
-  if (drop == latestDrop_) WriteWideSetting(kBackgroundValue, path);
+  // Replaces the store of an earlier drop still waiting.
+  storeDrop_.RunAfter(kDropSettleMs, [path] { WriteWideSetting(kBackgroundValue, path); });
 }
 
 }  // namespace lorvane

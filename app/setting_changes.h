@@ -10,6 +10,7 @@
 
 #include "spectrum/bar_patterns.h"
 #include "toolkit/controls.h"
+#include "toolkit/delayed_step.h"
 
 namespace lorvane {
 
@@ -36,8 +37,9 @@ InformUser MessageBoxInform(HWND owner);
 
 class SettingChanges {
  public:
+  // The stored drop waits on tasks, which outlives the changes.
   SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
-                 BackgroundPicture& background, InformUser inform);
+                 BackgroundPicture& background, InformUser inform, UiTasks& tasks);
 
   // After a click changed 开机启动: writes the user's Run entry, or removes
   // every entry naming this exe; "kj" follows only a success, once the user
@@ -47,8 +49,9 @@ class SettingChanges {
   static bool StartsWithWindows();
   // After a click changed 显示频谱: "pp" and the bars' visibility.
   void ToggleSpectrum();
-  // Shows the dropped picture at once and stores its path a second later,
-  // unless another drop came meanwhile: the picture shown is the one stored.
+  // Shows the dropped picture at once and stores its path a second later on
+  // the message loop, unless another drop came meanwhile: the picture shown
+  // is the one stored. Returns at once.
   void OnFileDropped(const std::wstring& path);
 
  private:
@@ -57,7 +60,7 @@ class SettingChanges {
   std::array<Label*, kBarCount> bars_;
   BackgroundPicture& background_;
   InformUser inform_;
-  unsigned latestDrop_ = 0;
+  DelayedStep storeDrop_;
 };
 
 }  // namespace lorvane

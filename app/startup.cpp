@@ -1,74 +1,25 @@
 #include "app/startup.h"
 
+#include <memory>
+
 #include "app/gadget.h"
 #include "toolkit/load_dialog.h"
 
 namespace lorvane {
 
-bool IsAlreadyRunning(const char* name) {
-  HANDLE event = CreateEventA(nullptr, FALSE, FALSE, name);
-  const DWORD error = GetLastError();
-  if (event && error == ERROR_ALREADY_EXISTS) {
-    CloseHandle(event);
-    return true;
+int RunLorvane(HINSTANCE instance, const InstanceIdentity& identity) {
+  // Held until the process ends: while it is, later copies stop here.
+  const InstanceGuard guard(identity.guardName);
+  if (!guard.first()) {
+    ActivateRunningInstance(identity.guardName, identity.marker);
+    return 0;
   }
-  // A copy running elevated made the event with a security its unelevated
-  // peers may not open: it exists, so that copy runs.
-  if (!event && error == ERROR_ACCESS_DENIED) return true;
-  // Kept open on purpose: the name marks this process as the running one
-  // until it ends.
-  return false;
-}
-
-void ActivateRunningInstance(const char* name, std::uint32_t marker) {
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (reinterpret_cast<UINT_PTR>(GetPropA(window, name)) != marker) continue;
-    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
-    return;
-  }
-}
-
-void MarkInstanceWindow(HWND window, const char* name, std::uint32_t marker) {
-  SetPropA(window, name, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(marker)));
-}
-
-void ApplyRoundedRegion(HWND window, int ellipse) {
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  HRGN region =
-      CreateRoundRectRgn(0, 0, bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1, ellipse, ellipse);
-  // The window owns the region from here on.
-  if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
-}
-
-void WaitPumping(int milliseconds) {
-  const DWORD start = GetTickCount();
-  do {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        // Leave the quit for the outer loop.
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return;
-      }
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(10);
-  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
-}
-
-int RunLorvane(HINSTANCE instance) {
   InitLoadDialogModule();
 
-  Gadget gadget;
-  if (!gadget.Create(instance)) return 1;
-  if (!gadget.Start({InstanceGuardName, InstanceMarker})) {
-    // Another instance runs and has been brought forward.
-    ExitProcess(0);
-  }
-  gadget.Show();
+  const std::unique_ptr<Gadget> gadget = Gadget::Make(instance);
+  if (!gadget) return 1;
+  gadget->Start(identity);
+  gadget->Show();
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

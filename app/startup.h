@@ -1,34 +1,14 @@
-// Process start-up: the single-instance guard, the window shape helpers and
-// the responsive wait the handlers use.
+// The process's run: the instance guard, the gadget, the message loop.
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
+#include "app/single_instance.h"
 
 namespace lorvane {
 
-// Identifies a running gadget: the name of its event object and of the window
-// property on its main window, and the value that property must hold.
-inline constexpr char InstanceGuardName[] = "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630";
-inline constexpr std::uint32_t InstanceMarker = 0x4C6F7276u;  // "Lorv"
-
-// True when an event object of that name already exists in this session,
-// also when it may not be opened (made by a copy running elevated). The
-// first instance keeps its event open for the life of the process.
-bool IsAlreadyRunning(const char* name);
-// Restores (if minimized) and brings forward the first top-level window whose
-// property name holds marker.
-void ActivateRunningInstance(const char* name, std::uint32_t marker);
-void MarkInstanceWindow(HWND window, const char* name, std::uint32_t marker);
-
-// Rounded-rectangle window region with an ellipse × ellipse corner.
-void ApplyRoundedRegion(HWND window, int ellipse);
-
-// Waits at least milliseconds by the tick count, dispatching every pending
-// message of this thread between 10 ms sleeps; runs at least once.
-void WaitPumping(int milliseconds);
-
-// Runs the gadget: start-up, message loop; returns the exit code.
-int RunLorvane(HINSTANCE instance);
+// Runs the gadget: start-up, message loop; returns the exit code. A copy
+// started while another runs brings that one forward and returns 0 having
+// built nothing.
+int RunLorvane(HINSTANCE instance, const InstanceIdentity& identity = kLorvaneIdentity);
 
 }  // namespace lorvane

@@ -2,7 +2,7 @@
 
 #include "app/layouts.h"
 #include "app/settings.h"
-#include "app/startup.h"
+#include "app/window_region.h"
 
 namespace lorvane {
 
@@ -24,31 +24,38 @@ TranslatePopupControls ControlsOf(HWND window, const Form& form) {
 
 TranslateWindow::TranslateWindow() : FormWindow(TranslateWindowDesign()) {}
 
-bool TranslateWindow::Open(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService) {
-  if (!Create(instance)) return false;
-  controls_ = std::make_unique<TranslatePopupControls>(ControlsOf(Handle(), form()));
-  popup_ = std::make_unique<TranslatePopup>(*controls_, tasks, std::move(ownService), TranslationServiceAddress);
+std::unique_ptr<TranslateWindow> TranslateWindow::Make(HINSTANCE instance, UiTasks& tasks,
+                                                       std::shared_ptr<OwnService> ownService) {
+  auto window = std::make_unique<TranslateWindow>();
+  if (!window->Create(instance)) return nullptr;
+  const HWND handle = window->Handle();
+  window->controls_ = std::make_unique<TranslatePopupControls>(ControlsOf(handle, window->form()));
+  window->popup_ =
+      std::make_unique<TranslatePopup>(*window->controls_, tasks, std::move(ownService), TranslationServiceAddress);
 
-  ApplyRoundedRegion(Handle(), kPopupCornerEllipse);
-  SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
-  SetLayeredWindowAttributes(Handle(), 0, kPopupAlpha, LWA_ALPHA);
+  ApplyRoundedRegion(handle, kPopupCornerEllipse);
+  SetWindowLongPtrA(handle, GWL_EXSTYLE, GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(handle, 0, kPopupAlpha, LWA_ALPHA);
+  return window;
+}
+
+void TranslateWindow::Open() {
+  if (opened_) {
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(Handle());
+    return;
+  }
+  opened_ = true;
   popup_->StartCapturing();
   SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kPopupRightInset, 0, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
-  return true;
 }
 
-void TranslateCommand::Run() {
+void TranslateMode::Run() {
   ownService_->Start(TranslationServiceAddress());
-  if (window_) {
-    ShowWindow(window_->Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(window_->Handle());
-    return;
-  }
-  window_ = std::make_unique<TranslateWindow>();
-  if (!window_->Open(GetModuleHandleA(nullptr), tasks_, ownService_)) window_.reset();
+  if (window_) window_->Open();
 }
 
 }  // namespace lorvane

@@ -1,7 +1,8 @@
-// The translation popup, built from its design when "划词(Q)" is first
-// chosen: rounded, slightly see-through, at the top of the screen, and from
-// then on capturing every selection made with the mouse until the program
-// ends. Its behaviour lives in TranslatePopup.
+// The translation popup, built hidden from its design with the rest of the
+// gadget: rounded and slightly see-through. The first "划词(Q)" shows it at
+// the top of the screen and starts capturing every selection made with the
+// mouse until the program ends; before that no hook is installed. Its
+// behaviour lives in TranslatePopup.
 #pragma once
 #include <windows.h>
 
@@ -9,7 +10,7 @@
 
 #include "toolkit/form_window.h"
 #include "toolkit/ui_tasks.h"
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 #include "translate/translate_popup.h"
 
 namespace lorvane {
@@ -20,28 +21,35 @@ inline constexpr int kPopupRightInset = 350;  // left = screen width − 350, to
 
 class TranslateWindow : public FormWindow {
  public:
+  // The window hidden, shaped, with the popup's behaviour on its controls;
+  // null when the window cannot be made.
+  static std::unique_ptr<TranslateWindow> Make(HINSTANCE instance, UiTasks& tasks,
+                                               std::shared_ptr<OwnService> ownService);
   TranslateWindow();
-  // Creates the window, prepares it, starts capturing and shows it.
-  bool Open(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService);
+
+  // The first time, starts capturing and shows the popup in its place;
+  // later, shows it again and brings it to the front.
+  void Open();
   TranslatePopup& popup() { return *popup_; }
 
  private:
   std::unique_ptr<TranslatePopupControls> controls_;
   std::unique_ptr<TranslatePopup> popup_;
+  bool opened_ = false;
 };
 
-// "划词(Q)": starts our own service unless one answers, opens the popup the
-// first time and later only brings it to the front. Holds the popup.
-class TranslateCommand {
+// The 划词 mode and its popup: "划词(Q)" (Run) starts our own service unless
+// one answers, then opens the popup, which captures selections from then on.
+class TranslateMode {
  public:
-  TranslateCommand(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService)
-      : tasks_(tasks), ownService_(std::move(ownService)) {}
+  TranslateMode(HINSTANCE instance, UiTasks& tasks, std::shared_ptr<OwnService> ownService)
+      : ownService_(ownService), window_(TranslateWindow::Make(instance, tasks, std::move(ownService))) {}
   void Run();
+  // Null when the popup's window could not be made.
   TranslateWindow* window() { return window_.get(); }
 
  private:
-  UiTasks& tasks_;
-  std::shared_ptr<LocalServiceStarter> ownService_;  // shared with translations in flight
+  std::shared_ptr<OwnService> ownService_;  // shared with translations in flight
   std::unique_ptr<TranslateWindow> window_;
 };
 

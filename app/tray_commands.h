@@ -18,7 +18,7 @@ class TrayCommands {
   // exitProgram ends the message loop and returns; the parts are torn down
   // once the loop has ended.
   TrayCommands(TrayMenu& menu, IntervalTimer& keyPoll, RandomMusicLoader& randomMusic, SnowOverlay& snow,
-               DesktopOrganizer& organizer, TranslateCommand& translate, std::function<void()> exitProgram)
+               DesktopOrganizer& organizer, TranslateMode& translate, std::function<void()> exitProgram)
       : menu_(menu),
         keyPoll_(keyPoll),
         randomMusic_(randomMusic),
@@ -39,7 +39,7 @@ class TrayCommands {
   RandomMusicLoader& randomMusic_;
   SnowOverlay& snow_;
   DesktopOrganizer& organizer_;
-  TranslateCommand& translate_;
+  TranslateMode& translate_;
   std::function<void()> exitProgram_;
 };
 

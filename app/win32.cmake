@@ -2,14 +2,18 @@
 # benchmarks drive the same code as the gadget.
 add_library(lorvane_app_win STATIC
   background.cpp
-  desk_panels.cpp
+  desk_presence.cpp
   desktop_monitors.cpp
+  fade_in.cpp
   gadget.cpp
   layouts.cpp
   main_window.cpp
+  panel_views.cpp
+  pin_switch.cpp
   settings.cpp
   setting_changes.cpp
   start_with_windows.cpp
+  single_instance.cpp
   startup.cpp
   tray_commands.cpp
   translate_window.cpp

@@ -4,6 +4,8 @@
 
 namespace lorvane {
 
+inline constexpr BYTE kOpaqueAlpha = 255;
+
 inline void SetWindowAlpha(HWND window, BYTE alpha) { SetLayeredWindowAttributes(window, 0, alpha, LWA_ALPHA); }
 
 // The alpha last set; 255 for a window that is not layered.

@@ -101,5 +101,6 @@ def snow_pair(presses):
     wb.stop_all()
     return off, on
 
+
 if __name__ == "__main__":
     main()

@@ -1,7 +1,7 @@
 // Key states as the system reports them to any program that polls.
 #pragma once
 #include "keysound/key_detector.h"
-#include "keysound/key_poll_gate.h"
+#include "keysound/key_state_read_gate.h"
 
 namespace lorvane {
 

@@ -22,7 +22,7 @@ std::wstring_view PickName(const NameList& list, RandomSource& random, wchar_t (
 }  // namespace
 
 KeySound::KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
-                   const NameList& files, SoundPlayer& player, KeyPatternStarter& patterns, RandomSource& random)
+                   const NameList& files, SoundPlayer& player, KeystrokeBars& patterns, RandomSource& random)
     : programDir_(std::move(programDir)),
       keys_(keys),
       checks_(checks),

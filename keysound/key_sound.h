@@ -6,7 +6,7 @@
 
 #include "keysound/key_category.h"
 #include "keysound/key_detector.h"
-#include "keysound/key_poll_gate.h"
+#include "keysound/key_state_read_gate.h"
 #include "keysound/sound_choices.h"
 #include "toolkit/random.h"
 
@@ -27,9 +27,9 @@ struct SoundPlayer {
   virtual void Play(const wchar_t* path) = 0;
 };
 
-// The spectrum as the key poll sees it: it starts a key category's pattern.
-struct KeyPatternStarter {
-  virtual ~KeyPatternStarter() = default;
+// The spectrum as the key tick sees it: it starts a key category's pattern.
+struct KeystrokeBars {
+  virtual ~KeystrokeBars() = default;
   // The spectrum is switched on and the main window is not minimized.
   virtual bool Active() const = 0;
   // Starts the category's bar pattern and returns without waiting for it.
@@ -41,11 +41,11 @@ struct KeyPatternStarter {
 class KeySound {
  public:
   KeySound(std::wstring programDir, KeyStateSource& keys, const MenuChecks& checks, const NameList& folders,
-           const NameList& files, SoundPlayer& player, KeyPatternStarter& patterns, RandomSource& random);
+           const NameList& files, SoundPlayer& player, KeystrokeBars& patterns, RandomSource& random);
 
   void PlayKeySound();
   // From now on the poll reads the keys only when the gate lets it.
-  void GateWith(KeyPollGate& gate) { gate_ = &gate; }
+  void GateWith(KeyStateReadGate& gate) { gate_ = &gate; }
 
  private:
   void PlayThemeSounds(KeyCategory category);
@@ -58,9 +58,9 @@ class KeySound {
   const NameList& folders_;
   const NameList& files_;
   SoundPlayer& player_;
-  KeyPatternStarter& patterns_;
+  KeystrokeBars& patterns_;
   RandomSource& random_;
-  KeyPollGate* gate_ = nullptr;
+  KeyStateReadGate* gate_ = nullptr;
 };
 
 }  // namespace lorvane

@@ -4,7 +4,7 @@
 
 namespace lorvane {
 
-// A virtual-key code and the name the key poll reports for it (GBK text).
+// A virtual-key code and the name the key tick reports for it (GBK text).
 struct KeyName {
   int vk;
   const char* name;

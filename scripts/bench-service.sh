@@ -15,7 +15,14 @@ rm -f "$port_file"
 service=$!
 # The script's own status survives the clean-up (wait would return the
 # killed service's 143).
-trap 'status=$?; kill "$service" 2>/dev/null; wait "$service" 2>/dev/null || true; rm -f "$port_file"; exit $status' EXIT
+stop_service() {
+  local status=$?
+  kill "$service" 2>/dev/null || true
+  wait "$service" 2>/dev/null || true
+  rm -f "$port_file"
+  exit "$status"
+}
+trap stop_service EXIT
 for _ in $(seq 300); do [ -s "$port_file" ] && break; sleep 0.1; done
 [ -s "$port_file" ] || { echo "bench-service: the service did not come up" >&2; exit 1; }
 "$dir/bench/service/lorvane_service_load" --port "$(cat "$port_file")" --clients 8 --seconds 10 "$@"

@@ -31,6 +31,7 @@ def named_sources(root, folder, text):
     for name, value in SET_VAR.findall(text):
         if value.startswith("${"):
             variables[name] = value
+
     def expand(token):
         for _ in range(4):
             token = re.sub(r"\$\{(\w+)\}", lambda m: variables.get(m.group(1), m.group(0)), token)

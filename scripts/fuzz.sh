@@ -8,12 +8,15 @@
 # build/fuzz/findings/<target>/ and makes the run fail. Last line:
 #   fuzz: N targets, R runs, F findings
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 seconds=${1:-15}
 targets=(url_parts form_encoding reply_parsing service_request wav_reader)
 
-cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-  cmake --build build/fuzz -j "$(nproc)" >/dev/null || { echo "fuzz: build failed" >&2; exit 1; }
+if ! { cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+  cmake --build build/fuzz -j "$(nproc)" >/dev/null; }; then
+  echo "fuzz: build failed" >&2
+  exit 1
+fi
 
 total_runs=0
 findings=0
@@ -22,7 +25,7 @@ for t in "${targets[@]}"; do
   found=build/fuzz/findings/$t
   mkdir -p "$corpus" "$found"
   log=$(mktemp)
-  build/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  "build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$found/" "$corpus" "fuzz/seeds/$t" >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log" | tail -n 1)

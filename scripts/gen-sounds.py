@@ -16,14 +16,13 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound_synth import (SR, PEAK_DBFS, BAR, GLASS, TEMPLE, DOME, KEYBODY, WOOD,  # noqa: E402
-                         TINE, HARMONIC, SOFT, C4, E4, G4, A4, C5, D5, E5, G5, A5, C6,
+from sound_synth import (SR, BAR, GLASS, TEMPLE, DOME, KEYBODY, WOOD,  # noqa: E402
+                         TINE, HARMONIC, SOFT, C4, C5, E5, G5, A5, C6,
                          tone, bell, noise, pluck,
                          click, drop, chirp, synthesize, wav_bytes, samples_of)
 SOUND_FILES = ("space", "enter", "backspace", "bell", "letter")
 MAX_MS = {"letter": 90, "space": 200, "backspace": 200, "enter": 290, "bell": 290}
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "sound")
-
 
 
 # ---------------------------------------------------------------- the themes
@@ -159,7 +158,6 @@ THEMES = {
 }
 
 
-
 def path_of(theme, name):
     return os.path.join(ROOT, theme, name + ".wav")
 
@@ -223,8 +221,10 @@ def check():
             path = path_of(theme, name)
             for p in check_file(path, name):
                 faults.append("%s/%s.wav: %s" % (theme, name, p))
-            if os.path.exists(path) and open(path, "rb").read() != wav_bytes(synthesize(*THEMES[theme][name], "%s/%s" % (theme, name))):
-                faults.append("%s/%s.wav: differs from its recipe (regenerate)" % (theme, name))
+            if os.path.exists(path):
+                recipe = wav_bytes(synthesize(*THEMES[theme][name], "%s/%s" % (theme, name)))
+                if open(path, "rb").read() != recipe:
+                    faults.append("%s/%s.wav: differs from its recipe (regenerate)" % (theme, name))
     # the program lists every folder and file below sound/ for random music
     expected = {t: {n + ".wav" for n in SOUND_FILES} for t in THEMES}
     if os.path.isdir(ROOT):
@@ -239,7 +239,7 @@ def check():
         print("FAIL", f)
     total = len(THEMES) * len(SOUND_FILES)
     print("sound check: %s" % ("all %d files OK" % total if not faults
-                              else "%d fault(s)" % len(faults)))
+                               else "%d fault(s)" % len(faults)))
     return 1 if faults else 0
 
 

@@ -73,7 +73,6 @@ def chirp(f, to, at=0.0, ms=50, d=25, amp=1.0, vib=(48, 0.04, None)):
     return tone(f, ms, to=to, at=at, a=1.5, d=d, amp=amp, vib=vib)
 
 
-
 # ---------------------------------------------------------------- synthesis
 def samples_of(x):
     return int(round(x * SR / 1000.0))
@@ -113,27 +112,27 @@ def _wave_sample(wave, phase, f, harm):
     return s * (0.9 if wave == "square" else 0.8)
 
 
-def render_tone(l, n, rng):
-    glide_n = max(1, samples_of(l["glide"]))
-    vib, phase, out = l["vib"], 0.0, []
+def render_tone(layer, n, rng):
+    glide_n = max(1, samples_of(layer["glide"]))
+    vib, phase, out = layer["vib"], 0.0, []
     for i in range(n):
-        f = _glide(l["f"], l["to"], glide_n, i)
+        f = _glide(layer["f"], layer["to"], glide_n, i)
         if vib:
             rate, depth, vdec = vib
             if vdec:
                 depth *= math.exp(-i / (vdec * SR / 1000.0))
             f *= 1.0 + depth * math.sin(2 * math.pi * rate * i / SR)
         phase += 2 * math.pi * f / SR
-        out.append(_wave_sample(l["wave"], phase, f, l["harm"]))
+        out.append(_wave_sample(layer["wave"], phase, f, layer["harm"]))
     return out
 
 
-def render_bell(l, n, rng):
-    d = (l["d"] or 1000.0) * SR / 1000.0
-    parts = [(l["f"] * r, a, d * k) for r, a, k in l["partials"] if l["f"] * r < 0.45 * SR]
+def render_bell(layer, n, rng):
+    d = (layer["d"] or 1000.0) * SR / 1000.0
+    parts = [(layer["f"] * r, a, d * k) for r, a, k in layer["partials"] if layer["f"] * r < 0.45 * SR]
     norm = sum(a for _, a, _ in parts)
     phases = [rng.uniform(0, 0.3) for _ in parts]
-    vib = l["vib"]
+    vib = layer["vib"]
     out = []
     for i in range(n):
         wob = 1.0 + (vib[1] * math.sin(2 * math.pi * vib[0] * i / SR) if vib else 0.0)
@@ -158,29 +157,29 @@ def _biquad(kind, fc, q):
     return (b[0] / a0, b[1] / a0, b[2] / a0, -2 * cw / a0, (1 - alpha) / a0)
 
 
-def render_noise(l, n, rng):
+def render_noise(layer, n, rng):
     out, x1 = [], [0.0, 0.0, 0.0, 0.0]
     coef = None
     for i in range(n):
         if i % 16 == 0:                            # sweep the filter in small steps
-            coef = _biquad(l["filt"], _glide(l["fc"], l["to"], n, i), l["q"])
+            coef = _biquad(layer["filt"], _glide(layer["fc"], layer["to"], n, i), layer["q"])
         b0, b1, b2, a1, a2 = coef
         x = rng.uniform(-1.0, 1.0)
         xa, xb, ya, yb = x1
         y = b0 * x + b1 * xa + b2 * xb - a1 * ya - a2 * yb
         x1 = [x, xa, y, ya]
-        if l["am"]:
-            rate, depth = l["am"]
+        if layer["am"]:
+            rate, depth = layer["am"]
             y *= 1.0 - depth * (0.5 + 0.5 * math.cos(2 * math.pi * rate * i / SR))
-        out.append(y * (2.0 if l["filt"] == "bp" else 1.0))
+        out.append(y * (2.0 if layer["filt"] == "bp" else 1.0))
     return out
 
 
-def render_pluck(l, n, rng):
-    period = max(2, int(round(SR / l["f"])))
+def render_pluck(layer, n, rng):
+    period = max(2, int(round(SR / layer["f"])))
     buf, prev = [], 0.0
     for _ in range(period):                        # pre-filtered noise burst
-        prev = l["bright"] * rng.uniform(-1.0, 1.0) + (1 - l["bright"]) * prev
+        prev = layer["bright"] * rng.uniform(-1.0, 1.0) + (1 - layer["bright"]) * prev
         buf.append(prev)
     mean = sum(buf) / period
     buf = [v - mean for v in buf]
@@ -189,7 +188,7 @@ def render_pluck(l, n, rng):
         j = i % period
         v = buf[j]
         out.append(v)
-        buf[j] = l["damp"] * 0.5 * (v + buf[(j + 1) % period])
+        buf[j] = layer["damp"] * 0.5 * (v + buf[(j + 1) % period])
     return out
 
 
@@ -222,5 +221,3 @@ def wav_bytes(samples):
     return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
             + b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, SR, SR * 2, 2, 16)
             + b"data" + struct.pack("<I", len(data)) + data)
-
-

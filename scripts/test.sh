@@ -8,13 +8,14 @@
 #   4. the 32-bit release zip under emulated 32-bit Wine (scripts/tier32.sh;
 #      skipped, and said so, where no 32-bit code can run)
 # Gates, first and fast: every .cpp belongs to a target, clang-format finds no
-# drift, warnings are errors in all three trees (the build stops at one), and
+# drift, shellcheck and flake8 find nothing in the scripts and Python files,
+# warnings are errors in all three trees (the build stops at one), and
 # the native tests of the threaded parts run once more under ThreadSanitizer
 # (scripts/tsan.sh). Each gate's refusal of a tree made to break it is a test
 # of tier 1 (gates.* and tsan.reports_a_data_race).
 # Prints each runner's summary and exits non-zero when anything fails.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 
 scripts/deps.sh || exit 1
@@ -43,6 +44,8 @@ gate() {  # title, command...
 }
 gate "sources in targets" /usr/bin/python3 scripts/check-sources.py
 gate "format" scripts/check-format.sh
+gate "shell scripts" scripts/check-shell.sh
+gate "Python" scripts/check-python.sh
 
 if ! scripts/build.sh; then
   echo "test: build failed" >&2
@@ -54,7 +57,8 @@ fi
 summaries+=("Gate (warnings are errors): all three trees built with -Werror")
 
 # Everything this run starts carries this entry, so what is left at the end can be found.
-export LORVANE_TEST_RUN="$$-$(date +%s%N)"
+LORVANE_TEST_RUN="$$-$(date +%s%N)"
+export LORVANE_TEST_RUN
 run_ctest() {  # title, build dir
   local title=$1 dir=$2 log
   log=$(mktemp)
@@ -95,7 +99,7 @@ else
   summaries+=("Tiers 2 and 3 (Wine): not run")
 fi
 
-cd "$root"
+cd "$root" || exit 1
 echo "=== Tier 4 (32-bit release) ==="
 log=$(mktemp)
 scripts/tier32.sh 2>&1 | tee "$log"

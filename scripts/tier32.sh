@@ -15,7 +15,7 @@
 # Knobs: LORVANE_KEEP_BENCH=1 keeps the bench dir; LORVANE_TIER32_START_TIMEOUT
 # (seconds, default 720) bounds the wait for the first window.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 started=$SECONDS
 

@@ -36,8 +36,8 @@ void SnowOverlay::StopSnow() {
   windTimer_.SetInterval(0);
 }
 
-void SnowOverlay::FinishSnow() {
-  runner_.Stop();
+void SnowOverlay::StopSnowAndWait() {
+  runner_.StopAndWait();
   drawTimer_.SetInterval(0);
   windTimer_.SetInterval(0);
 }

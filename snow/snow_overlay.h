@@ -20,7 +20,7 @@ class SnowOverlay {
   void StopSnow();
   // The same, waiting until the wipe is asked for: the program's end, which
   // would otherwise leave the last step's flakes on the screen.
-  void FinishSnow();
+  void StopSnowAndWait();
   bool Snowing() const { return runner_.Running(); }
   // A key went down: the snow gives way while the key's sound starts, and
   // falls slower while typing goes on.

@@ -26,7 +26,7 @@ void SnowRunner::RequestStop() {
   wake_.notify_all();
 }
 
-void SnowRunner::Stop() {
+void SnowRunner::StopAndWait() {
   RequestStop();
   thread_.Join();
 }

@@ -26,7 +26,7 @@ class SnowRunner {
   // (the wipe belongs there: after the last pixel is out).
   explicit SnowRunner(ScreenFactory makeScreen, std::function<void()> afterStop = {})
       : makeScreen_(std::move(makeScreen)), afterStop_(std::move(afterStop)) {}
-  ~SnowRunner() { Stop(); }
+  ~SnowRunner() { StopAndWait(); }
   SnowRunner(const SnowRunner&) = delete;
   SnowRunner& operator=(const SnowRunner&) = delete;
 
@@ -38,7 +38,7 @@ class SnowRunner {
   void RequestStop();
   // Signals the thread and waits for its step in progress to end; on return
   // nothing more is painted, the screen has been released and afterStop has run.
-  void Stop();
+  void StopAndWait();
   // Any thread, at once: a key went down now; the steps give way to it (see
   // SnowSchedule::KeyWentDown). A step in progress ends as it would.
   void KeyWentDown();

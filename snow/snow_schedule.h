@@ -4,7 +4,7 @@
 // late, after a rest as long as the step itself. Screen reads are round trips
 // to the display, which under Wine every painting thread of the process
 // shares; back-to-back long steps would hold it nearly all the time and keep
-// the gadget's own windows (and with them its key poll) waiting.
+// the gadget's own windows (and with them its key tick) waiting.
 // Steps also give way to typing: a step running around a key-down (its
 // screen round trips, and the display busy with its writes after it) delays
 // the key's sound, so no step starts just after a key goes down, and while

@@ -1,5 +1,5 @@
 // The spectrum on the main panel: starts a key's pattern without making the
-// key poll wait, lets the bars sink and clamps them, and pauses while the
+// key tick wait, lets the bars sink and clamps them, and pauses while the
 // window is minimized. Everything touching the bars runs on the
 // user-interface thread: patterns are queued and applied there a frame later
 // through the task queue, one after another in the order queued. The short
@@ -28,7 +28,7 @@ struct SpectrumControls {
   Timer& calm;                         // 平静时钟
 };
 
-class SpectrumDisplay final : public PatternStarter, private SpectrumTimers {
+class SpectrumDisplay final : public PatternBars, private SpectrumTimers {
  public:
   SpectrumDisplay(const SpectrumControls& controls, RandomSource& random, UiTasks& tasks);
   SpectrumDisplay(const SpectrumDisplay&) = delete;

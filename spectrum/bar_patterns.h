@@ -37,8 +37,8 @@ class BarModel final : public BarTops {
 void ApplyPattern(Pattern pattern, BarTops& bars, RandomSource& random);
 
 // The bars on the screen, where a keystroke's pattern goes.
-struct PatternStarter {
-  virtual ~PatternStarter() = default;
+struct PatternBars {
+  virtual ~PatternBars() = default;
   // The spectrum is switched on and its window is not minimized.
   virtual bool Active() const = 0;
   // Starts the pattern and returns without waiting for it.

@@ -34,10 +34,16 @@ bool UiTasks::Post(Task task) {
   return posted_.Post(std::move(task));
 }
 
-void UiTasks::RunAfter(int delayMs, Task task) {
-  const UINT_PTR id = nextTimer_++;
+UiTasks::DelayedId UiTasks::RunAfter(int delayMs, Task task) {
+  const DelayedId id = nextTimer_++;
   delayed_.emplace(id, std::move(task));
   SetTimer(window_.get(), id, static_cast<UINT>(delayMs > 0 ? delayMs : 0), nullptr);
+  return id;
+}
+
+void UiTasks::Cancel(DelayedId id) {
+  // A tick already queued finds no task and does nothing.
+  if (delayed_.erase(id) > 0) KillTimer(window_.get(), id);
 }
 
 void UiTasks::RunPending() { posted_.RunPending(); }

@@ -16,6 +16,8 @@ namespace lorvane {
 class UiTasks {
  public:
   using Task = std::function<void()>;
+  // Names a task RunAfter scheduled; never reused.
+  using DelayedId = UINT_PTR;
 
   // Made on the user-interface thread, whose message loop then runs the tasks.
   UiTasks();
@@ -29,7 +31,10 @@ class UiTasks {
   bool Post(Task task);
 
   // User-interface thread only: runs the task once, delayMs from now.
-  void RunAfter(int delayMs, Task task);
+  DelayedId RunAfter(int delayMs, Task task);
+  // User-interface thread only: drops the task unrun; nothing for one that
+  // already ran or was dropped.
+  void Cancel(DelayedId id);
 
   // Runs every task posted so far, now, on the calling (user-interface)
   // thread; for a loop that does not dispatch messages.

@@ -11,15 +11,6 @@ namespace {
 constexpr DWORD kReadChunk = 512;
 constexpr DWORD kResponseHeaderBuffer = 1024;
 
-// A call made on the user-interface thread keeps its windows responsive.
-void PumpPendingMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 void SetTimeouts(HINTERNET request) {
   DWORD timeout = kHttpTimeoutMs;
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT})
@@ -40,7 +31,6 @@ std::string ReadBody(HINTERNET request, const std::optional<ReplyBounds>& bounds
       wanted = available < kReadChunk ? available : kReadChunk;
     }
     char chunk[kReadChunk] = {};
-    PumpPendingMessages();
     DWORD read = 0;
     if (!InternetReadFile(request, chunk, wanted, &read) || read == 0) break;
     reply.append(chunk, read);

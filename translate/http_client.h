@@ -1,6 +1,9 @@
 // One complete HTTP exchange through WinINet: open, connect, send one
 // request with the default headers, read the whole body, close. Blocks its
-// thread; several threads may run it at once.
+// thread (never the user-interface thread's: it dispatches no messages)
+// until the exchange ends or its time limits pass, and cannot be cancelled:
+// a worker that must end at once uses PostCancellably instead. Several
+// threads may run it at once.
 #pragma once
 #include <cstddef>
 #include <optional>

@@ -8,8 +8,7 @@
 namespace lorvane {
 
 TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
-                               std::shared_ptr<LocalServiceStarter> ownService,
-                               std::function<std::string()> serviceAddress)
+                               std::shared_ptr<OwnService> ownService, std::function<std::string()> serviceAddress)
     : ui_(controls),
       tasks_(tasks),
       translator_(tasks, std::move(ownService), std::move(serviceAddress),
@@ -17,8 +16,7 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
                     if (!alive.expired()) ui_.编辑框2.SetText(translation);
                   }),
       hook_([this] { return OnGesture(); }),
-      snapshots_(controls.window),
-      captures_([this] { CaptureSelectionAndShow(); }) {
+      snapshots_(controls.window) {
   for (Control* strip : {static_cast<Control*>(&ui_.图片框1), static_cast<Control*>(&ui_.图片框2),
                          static_cast<Control*>(&ui_.图片框4), static_cast<Control*>(&ui_.透明标签1)})
     strip->events.leftButtonDown = [this] { Drag(); };
@@ -30,13 +28,17 @@ TranslatePopup::TranslatePopup(const TranslatePopupControls& controls, UiTasks& 
 TranslatePopup::~TranslatePopup() {
   alive_.reset();
   // A capture puts the user's clipboard back before it ends: it is waited
-  // for. Translations still waiting for their peer are let go.
-  captures_.WaitIdle();
+  // for. The translator's end cancels a translation still waiting for its peer.
+  if (captures_) captures_->WaitIdle();
 }
 
-bool TranslatePopup::StartCapturing() { return hook_.Install(); }
+bool TranslatePopup::StartCapturing() {
+  if (!captures_) captures_.emplace([this] { CaptureSelectionAndShow(); });
+  return hook_.Install();
+}
 
-bool TranslatePopup::OnGesture() { return captures_.Request(); }
+// Only the hook asks, and it is installed after the worker is there.
+bool TranslatePopup::OnGesture() { return captures_->Request(); }
 
 void TranslatePopup::CaptureSelectionAndShow() {
   WinClipboard clipboard(ui_.window);
@@ -75,7 +77,7 @@ void TranslatePopup::Drag() {
 }
 
 void TranslatePopup::WaitForWorkers() {
-  captures_.WaitIdle();
+  if (captures_) captures_->WaitIdle();
   translator_.WaitForRuns();
 }
 

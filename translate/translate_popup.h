@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/controls.h"
@@ -35,13 +36,14 @@ inline constexpr char kTranslateCaptionPrefix[] = "翻译: ";
 
 class TranslatePopup {
  public:
-  TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks,
-                 std::shared_ptr<LocalServiceStarter> ownService, std::function<std::string()> serviceAddress);
+  TranslatePopup(const TranslatePopupControls& controls, UiTasks& tasks, std::shared_ptr<OwnService> ownService,
+                 std::function<std::string()> serviceAddress);
   ~TranslatePopup();
   TranslatePopup(const TranslatePopup&) = delete;
   TranslatePopup& operator=(const TranslatePopup&) = delete;
 
-  // Installs the mouse hook: from now on every drag gesture captures.
+  // Starts the capture worker and installs the mouse hook: from now on every
+  // drag gesture captures.
   bool StartCapturing();
   bool capturing() const { return hook_.installed(); }
 
@@ -73,7 +75,9 @@ class TranslatePopup {
   Translator translator_;
   SelectionHook hook_;
   TimedSnapshot snapshots_;  // used by the capture worker alone
-  CaptureWorker captures_;   // last: its end waits for a capture, which uses the members above
+  // Last: its end waits for a capture, which uses the members above. Its
+  // thread starts with capturing, as the hook's does.
+  std::optional<CaptureWorker> captures_;
 };
 
 }  // namespace lorvane

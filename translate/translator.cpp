@@ -1,12 +1,7 @@
 #include "translate/translator.h"
 
-#include <windows.h>
-
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "toolkit/wide_text.h"
+#include "translate/cancellable_exchange.h"
 #include "translate/form_encoding.h"
 #include "translate/translation_request.h"
 
@@ -17,8 +12,8 @@ namespace {
 // end, to tell a service that failed from one still loading its dictionary.
 constexpr int kTroubleWaitMs = 1500;
 
-std::optional<std::wstring> TroubleMessage(const LocalServiceStarter& ownService) {
-  switch (ownService.Trouble(kTroubleWaitMs)) {
+std::optional<std::wstring> TroubleMessage(const OwnService& ownService, HANDLE cancel) {
+  switch (ownService.Trouble(kTroubleWaitMs, cancel)) {
     case ServiceTrouble::CannotStart: return DesignText(kServiceCannotStartMessage);
     case ServiceTrouble::NoDictionary: return DesignText(kServiceNoDictionaryMessage);
     case ServiceTrouble::None: break;
@@ -39,43 +34,29 @@ std::int64_t LocalSecondsSince1970At8() {
 
 }  // namespace
 
-// What the runs in flight share with the translator: where results go, until
-// the translator is gone, and how many runs are still out.
-struct Translator::Runs {
-  Runs(UiTasks& tasks, Translator::Show show) : tasks(&tasks), show(std::move(show)) {}
-
-  void Deliver(std::wstring text) {
-    std::lock_guard lock(mutex);
-    if (tasks) tasks->Post([show = show, text = std::move(text)] { show(text); });
-  }
-  void Ended() {
-    std::lock_guard lock(mutex);
-    --inFlight;
-    ended.notify_all();
-  }
-
-  std::mutex mutex;
-  std::condition_variable ended;
-  UiTasks* tasks;  // null once the translator is gone
-  Translator::Show show;
-  int inFlight = 0;
-};
-
-Translator::Translator(UiTasks& tasks, std::shared_ptr<LocalServiceStarter> ownService,
+Translator::Translator(UiTasks& tasks, std::shared_ptr<OwnService> ownService,
                        std::function<std::string()> serviceAddress, Show show, ReplyBounds bounds)
-    : ownService_(std::move(ownService)),
+    : tasks_(tasks),
+      ownService_(std::move(ownService)),
       serviceAddress_(std::move(serviceAddress)),
+      show_(std::move(show)),
       bounds_(bounds),
-      runs_(std::make_shared<Runs>(tasks, std::move(show))) {}
+      worker_([this] { Work(); }) {}
 
 Translator::~Translator() {
-  std::lock_guard lock(runs_->mutex);
-  runs_->tasks = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    waiting_.reset();
+    SetEvent(cancel_.get());
+  }
+  changed_.notify_all();
+  worker_.Join();
 }
 
 void Translator::WaitForRuns() {
-  std::unique_lock lock(runs_->mutex);
-  runs_->ended.wait(lock, [this] { return runs_->inFlight == 0; });
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !running_; });
 }
 
 void Translator::OnDirectionChosen(int comboIndex) {
@@ -83,31 +64,54 @@ void Translator::OnDirectionChosen(int comboIndex) {
 }
 
 void Translator::Translate(std::string source) {
+  Request request{std::move(source), directionSuffix_, serviceAddress_()};
   {
-    std::lock_guard lock(runs_->mutex);
-    ++runs_->inFlight;
+    const std::lock_guard lock(mutex_);
+    waiting_ = std::move(request);
+    if (running_) SetEvent(cancel_.get());  // the newer selection replaces it
   }
-  // Detached: the run holds everything it uses (see the header).
-  std::thread([runs = runs_, ownService = ownService_, bounds = bounds_, source = std::move(source),
-               suffix = directionSuffix_, service = serviceAddress_()] {
-    // A drag made while our own service starts is sent once it answers.
-    const std::optional<ServiceEndpoint> endpoint = ownService->EndpointFor(service);
-    bool answered = false;
-    std::optional<std::wstring> shown;
-    if (endpoint) {
-      const TranslationIo io{LocalSecondsSince1970At8, [&](const std::string& url, const std::string& body) {
-                               std::string method = "POST", headers = KeyHeaderLines(endpoint->key);
-                               std::string reply =
-                                   SendHttpRequest(url, method, nullptr, headers, body, nullptr, bounds);
-                               answered = !reply.empty();
-                               return reply;
-                             }};
-      if (auto translation = RequestTranslation(source, suffix, endpoint->address, io)) shown = FromUtf8(*translation);
-    }
-    if (!shown && !answered) shown = TroubleMessage(*ownService);
-    if (shown) runs->Deliver(std::move(*shown));
-    runs->Ended();
-  }).detach();
+  changed_.notify_all();
+}
+
+void Translator::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return waiting_ || stopping_; });
+    if (stopping_) return;
+    const Request request = std::move(*waiting_);
+    waiting_.reset();
+    ResetEvent(cancel_.get());
+    running_ = true;
+    lock.unlock();
+    std::optional<std::wstring> shown = Run(request);
+    lock.lock();
+    running_ = false;
+    // A cancelled run shows nothing: a newer one follows, or the translator ends.
+    if (shown && WaitForSingleObject(cancel_.get(), 0) != WAIT_OBJECT_0)
+      tasks_.Post([show = show_, text = std::move(*shown)] { show(text); });
+    changed_.notify_all();
+  }
+}
+
+std::optional<std::wstring> Translator::Run(const Request& request) {
+  const HANDLE cancel = cancel_.get();
+  // A drag made while our own service starts is sent once it answers.
+  const std::optional<ServiceEndpoint> endpoint = ownService_->EndpointFor(request.service, cancel);
+  bool answered = false;
+  std::optional<std::wstring> shown;
+  if (endpoint) {
+    const TranslationIo io{LocalSecondsSince1970At8, [&](const std::string& url, const std::string& body) {
+                             std::string reply =
+                                 PostCancellably(url, KeyHeaderLines(endpoint->key), body, bounds_, cancel);
+                             answered = !reply.empty();
+                             return reply;
+                           }};
+    if (auto translation = RequestTranslation(request.source, request.suffix, endpoint->address, io))
+      shown = FromUtf8(*translation);
+  }
+  if (!shown && !answered && WaitForSingleObject(cancel, 0) != WAIT_OBJECT_0)
+    shown = TroubleMessage(*ownService_, cancel);
+  return shown;
 }
 
 }  // namespace lorvane

@@ -1,8 +1,9 @@
 # Win32 side: the WinINet client, translations on worker threads,
 # the clipboard, the mouse hook, the capture's desktop and the popup's behaviour.
 add_library(lorvane_translate_win STATIC
+  cancellable_exchange.cpp
   http_client.cpp
-  local_service.cpp
+  own_service.cpp
   piped_process.cpp
   timed_snapshot.cpp
   selection_hook.cpp

@@ -41,7 +41,7 @@ struct SilentPlayer final : SoundPlayer {
   void Play(const wchar_t* path) override { benchmark::DoNotOptimize(path); }
 };
 
-struct SpectrumOff final : KeyPatternStarter {
+struct SpectrumOff final : KeystrokeBars {
   bool Active() const override { return false; }
   void Start(KeyCategory) override {}
 };

@@ -128,7 +128,8 @@ def measure(executable):
 
     reference = dict((w, set(a.split("|"))) for w, a in rows("en_reference.tsv"))
     misses = [(w, first(ask(w))) for w, accepted in reference.items() if first(ask(w)) not in accepted]
-    figures[f"E→C first answer as expected ({len(reference)} words)"] = share(len(reference) - len(misses), len(reference))
+    matched = len(reference) - len(misses)
+    figures[f"E→C first answer as expected ({len(reference)} words)"] = share(matched, len(reference))
 
     inflections = list(rows("en_inflections.tsv"))
     wrong_forms = []

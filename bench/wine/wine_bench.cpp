@@ -99,17 +99,19 @@ class StampingPlayer final : public SoundPlayer {
 };
 
 // The real gadget, wired as it starts, whose way from key to sound reads keys and
-// plays through player. The bench drives the key poll itself.
+// plays through player. The bench drives the key tick itself.
 struct StartedGadget {
-  Gadget window;
-  bool ok = false;
-  StartedGadget(KeyStateSource& keys, SoundPlayer& player) : window(keys, player) {
-    ok =
-        window.Create(GetModuleHandleA(nullptr)) && window.Start({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
-    window.ui().获取键盘代码时钟.SetInterval(0);
-    window.Show();
+  std::unique_ptr<Gadget> gadget;
+  StartedGadget(KeyStateSource& keys, SoundPlayer& player)
+      : gadget(Gadget::Make(GetModuleHandleA(nullptr), {.keys = &keys, .player = &player})) {
+    if (!gadget) return;
+    gadget->Start({"LorvaneBench-0000-0000-0000-000000000000", 0xB0B0u});
+    ui().获取键盘代码时钟.SetInterval(0);
+    gadget->Show();
     Pump();
   }
+  GadgetParts parts() { return gadget->parts(); }
+  MainControls& ui() { return parts().window.ui(); }
 };
 
 // A 2 ms sound is used up by the one Mix call that takes it, so the moment
@@ -187,11 +189,12 @@ int Keystroke() {
   KeyAPressed keys;
   StampingPlayer player;
   StartedGadget gadget(keys, player);
-  gadget.window.ui().选择框2.SetChecked(false);  // spectrum off
+  if (!gadget.gadget) return 1;
+  gadget.ui().选择框2.SetChecked(false);  // spectrum off
   std::vector<double> toRequest, playCall;
   for (int i = 0; i < 2000; ++i) {
     const double start = NowMicros();
-    gadget.window.PlayKeySound();
+    gadget.parts().keySound.PlayKeySound();
     toRequest.push_back(player.stamp - start);
     playCall.push_back(player.playDone - player.stamp);
     if (i % 50 == 0) Pump();
@@ -242,11 +245,12 @@ int Spectrum() {
   AsyncKeyStates keys;
   MixingPlayer player;
   StartedGadget gadget(keys, player);
-  SpectrumDisplay& spectrum = gadget.window.spectrum();
-  MainControls& ui = gadget.window.ui();
+  if (!gadget.gadget) return 1;
+  SpectrumDisplay& spectrum = gadget.parts().spectrum;
+  MainControls& ui = gadget.ui();
   ui.获取键盘代码时钟.SetInterval(0);
   ui.隐藏时钟.SetInterval(0);
-  HWND main = gadget.window.Handle();
+  HWND main = gadget.gadget->Handle();
   if (getenv("LORVANE_BENCH_OPAQUE"))
     SetWindowLongPtrA(main, GWL_EXSTYLE, GetWindowLongPtrA(main, GWL_EXSTYLE) & ~WS_EX_LAYERED);
   if (getenv("LORVANE_BENCH_HIDE_BARS"))
@@ -377,7 +381,8 @@ int Soak(int minutes) {
   KeyAPressed keys;
   MixingPlayer player;
   StartedGadget gadget(keys, player);
-  gadget.window.ui().隐藏时钟.SetInterval(0);
+  if (!gadget.gadget) return 1;
+  gadget.ui().隐藏时钟.SetInterval(0);
   auto run = [](int ms, const std::function<void()>& everyTick) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < static_cast<DWORD>(ms)) {
@@ -393,7 +398,7 @@ int Soak(int minutes) {
   // A checkpoint each minute shows whether anything keeps growing, apart from
   // what the first sounds load once.
   for (int minute = 1; minute <= minutes; ++minute) {
-    run(60000, [&] { gadget.window.PlayKeySound(); });
+    run(60000, [&] { gadget.parts().keySound.PlayKeySound(); });
     const std::string label = "typing " + std::to_string(minute) + " min";
     Print(label.c_str());
   }
@@ -427,24 +432,24 @@ int Memory() {
   }
   PumpFor(200);
   OwnerCameIn("... and gone again");
-  Gadget gadget;
-  if (!gadget.Create(GetModuleHandleA(nullptr))) return 1;
+  const std::unique_ptr<Gadget> gadget = Gadget::Make(GetModuleHandleA(nullptr));
+  if (!gadget) return 1;
   OwnerCameIn("the gadget: window and every part built");
-  if (!gadget.Start({"LorvaneBench-0000-0000-0000-00000000ABCD", 0xB0B1u})) return 1;
+  gadget->Start({"LorvaneBench-0000-0000-0000-00000000ABCD", 0xB0B1u});
   OwnerCameIn("started: tray icon, close button skin, settings");
-  gadget.Show();
+  gadget->Show();
   PumpFor(3000);
   OwnerCameIn("shown, 3 s of its timers and paints");
-  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+  SendMessageA(gadget->Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
   PumpFor(3000);
-  OwnerCameIn("translate (Q): popup, hook thread, service start");
-  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(SoundItem::RandomMusic)), 0);
+  OwnerCameIn("translate (Q): popup shown, hook thread, service start");
+  SendMessageA(gadget->Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(SoundItem::RandomMusic)), 0);
   PumpFor(1000);
   OwnerCameIn("random music: the sound lists filled");
-  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+  SendMessageA(gadget->Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   PumpFor(5000);
   OwnerCameIn("snow (C): 5 s of it");
-  SendMessageA(gadget.Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+  SendMessageA(gadget->Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   PumpFor(2000);
   OwnerCameIn("... snow off");
   return 0;

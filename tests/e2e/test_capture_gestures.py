@@ -20,7 +20,9 @@ class Geometry:
 
     def __init__(self, line):
         words = line.split()
-        numbers = lambda name: [int(w) for w in words[words.index(name) + 1:][:4]]
+
+        def numbers(name):
+            return [int(w) for w in words[words.index(name) + 1:][:4]]
         self.window, self.client, self.scroll = numbers("window"), numbers("client"), numbers("scroll")
 
 
@@ -80,7 +82,9 @@ class Gestures(StandinPopupTest):
                 self.assertEqual(self.ctrl_c_after(gesture), expected)
 
     def test_a_terminal_known_by_class_or_program_gets_no_ctrl_c(self):
-        across = lambda g: (g.client[0] + 20, g.client[1] + 15, g.client[0] + 200, g.client[1] + 15)
+        def across(g):
+            return g.client[0] + 20, g.client[1] + 15, g.client[0] + 200, g.client[1] + 15
+
         with self.subTest("window class KiTTY"):
             self.assertEqual(self.ctrl_c_after(across, "KiTTY", cls={"cls": "KiTTY"}), 0)
         with self.subTest("program alacritty.exe"):

@@ -61,8 +61,15 @@ class StartedGadget(unittest.TestCase):
         wb.post(self.hwnd, gadget.WM_SYSCOMMAND, gadget.SC_MINIMIZE, 0)
         wb.wait_until(lambda: wb.window_info(self.hwnd)["iconic"], 5, "first window minimized")
         tray_before = wb.screenshot()
-        second = wb.start(wb.lorvane_exe())
-        self.assertEqual(wb.process_exit_code(second, 15), 0)
+        # A program that makes nothing of its own, watched the same way.
+        bare = wb.run_watch(wb.probe_exe(), "screen")
+        second = wb.run_watch(wb.lorvane_exe(), timeout=15)
+        self.assertTrue(second["ended"], second)
+        self.assertEqual(second["exit_code"], 0)
+        # It left before building anything: no window, shown or not, and no
+        # thread beyond those of any program.
+        self.assertEqual(second["windows"], 0, second)
+        self.assertLessEqual(second["threads"], bare["threads"], (second, bare))
         info = wb.wait_until(lambda: (lambda i: i if not i["iconic"] else None)(wb.window_info(self.hwnd)), 5,
                              "first window restored")
         self.assertTrue(info["visible"])

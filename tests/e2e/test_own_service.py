@@ -78,5 +78,6 @@ class OwnService(unittest.TestCase):
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         wb.wait_until(lambda: not service_processes(), 10, "the service gone with the gadget")
 
+
 if __name__ == "__main__":
     unittest.main()

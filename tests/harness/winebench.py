@@ -305,6 +305,13 @@ def _find_args(prop, value, cls, title, visible):
     return args + (["--visible"] if visible else [])
 
 
+def run_watch(exe, *args, timeout=20.0):
+    """Runs an exe through lvprobe, which counts what it made again and again
+    until it ends: {"ended", "exit_code", "elapsed_ms", "windows" and "threads" (the most
+    seen at once), "samples"}."""
+    return probe("run-watch", win_path(exe), *args, "--timeout", int(timeout * 1000), timeout=timeout + 30)
+
+
 def find_windows(prop=None, value=None, cls=None, title=None, visible=False):
     return probe("find", *_find_args(prop, value, cls, title, visible))
 

@@ -8,7 +8,7 @@
 namespace lorvane {
 namespace {
 
-struct RecordingBars final : PatternStarter {
+struct RecordingBars final : PatternBars {
   bool Active() const override { return active; }
   void Start(Pattern pattern) override { started.push_back(pattern); }
   bool active = true;

@@ -27,7 +27,7 @@ struct RecordingPlayer final : SoundPlayer {
   Paths played;
 };
 
-struct RecordingPatterns final : KeyPatternStarter {
+struct RecordingPatterns final : KeystrokeBars {
   bool Active() const override { return active; }
   void Start(KeyCategory category) override { started.push_back(category); }
   bool active = true;

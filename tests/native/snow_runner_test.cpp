@@ -101,7 +101,7 @@ class SnowThread : public testing::Test {
 TEST_F(SnowThread, StopWaitsForTheStepAndReleasesTheScreenBeforeReturning) {
   runner.Start();
   WaitForWrites();
-  runner.Stop();
+  runner.StopAndWait();
   EXPECT_FALSE(runner.Running());
   EXPECT_EQ(shared.alive.load(), 0) << "screen still held after the stop";
   const int writes = shared.writes.load();
@@ -123,7 +123,7 @@ TEST_F(SnowThread, KeysFromAnotherThreadNeverStopTheSnowOrItsStop) {
   const auto deadline = Clock::now() + 10s;
   while (shared.writes.load() == writes && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
   EXPECT_GT(shared.writes.load(), writes) << "the snow stayed held after the keys";
-  runner.Stop();
+  runner.StopAndWait();
   EXPECT_EQ(shared.alive.load(), 0);
 }
 
@@ -131,12 +131,12 @@ TEST_F(SnowThread, AQuickOffOnNeverRunsTwoSnowThreads) {
   for (int round = 0; round < 5; ++round) {
     runner.Start();
     runner.Start();
-    runner.Stop();
-    runner.Stop();
+    runner.StopAndWait();
+    runner.StopAndWait();
     runner.Start();
   }
   WaitForWrites();
-  runner.Stop();
+  runner.StopAndWait();
   EXPECT_EQ(shared.mostAlive.load(), 1);
   EXPECT_EQ(shared.alive.load(), 0);
 }
@@ -199,14 +199,14 @@ TEST(SnowStop, AskingReturnsAtOnceAndTheWipeFollowsTheLastStepOnTheSnowThread) {
     gate.released = true;
   }
   gate.changed.notify_all();
-  runner.Stop();
+  runner.StopAndWait();
   EXPECT_EQ(wipes.load(), 1);
   EXPECT_EQ(aliveAtWipe.load(), 0) << "the screen was still held at the wipe";
   EXPECT_NE(wipedOn, std::this_thread::get_id());
 
   runner.Start();  // a new run after an asked-for stop
   EXPECT_TRUE(runner.Running());
-  runner.Stop();
+  runner.StopAndWait();
   EXPECT_EQ(wipes.load(), 2);
 }
 

@@ -7,6 +7,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 server_pid=
+# shellcheck disable=SC2317  # run by the EXIT trap, which shellcheck 0.9 does not follow past the final exit
 cleanup() {
   [ -n "$server_pid" ] && kill -TERM "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
   rm -rf "$work"
@@ -30,6 +31,7 @@ status=0
 check() {  # title, then the environment pulse_up runs in
   local title=$1 out
   shift
+  # shellcheck disable=SC2016  # the inner bash expands $0 and $1, given after the script
   out=$(env -u PULSE_SERVER -u PULSE_COOKIE "$@" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 HOME="$work/home" bash -c '
     source "$0/scripts/pulse.sh"
     pulse_up "$1/run" || exit 1

@@ -34,13 +34,13 @@ class SpectrumDisplayTest : public ::testing::Test {
     started_.ui().超出时钟.SetInterval(0);
   }
   Label& Bar(int k) { return *started_.ui().spectrumBars[k - 1]; }
-  SpectrumDisplay& spectrum() { return started_.gadget().spectrum(); }
+  SpectrumDisplay& spectrum() { return started_.parts().spectrum; }
   StartedGadget started_;
 };
 
 TEST_F(SpectrumDisplayTest, PatternIsQueuedThenAppliedToTheRealBars) {
   spectrum().Start(Pattern::Backspace);
-  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key poll must not wait for the pattern";
+  EXPECT_EQ(BarTop(Bar(23)), 118) << "the key tick must not wait for the pattern";
   LetQueuedPatternsApply();
   EXPECT_EQ(BarTop(Bar(1)), 116);
   EXPECT_EQ(BarTop(Bar(23)), 38);
@@ -82,14 +82,14 @@ TEST_F(SpectrumDisplayTest, AStepWhileAPatternWaitsMovesTheBarsWithThePatternAnd
 TEST_F(SpectrumDisplayTest, MinimizedWindowRestsTheBarsAndStopsTheirTimers) {
   spectrum().Start(Pattern::Enter);
   LetQueuedPatternsApply();
-  ShowWindow(started_.gadget().Handle(), SW_MINIMIZE);
+  ShowWindow(started_.handle(), SW_MINIMIZE);
   EXPECT_FALSE(spectrum().Active());
   spectrum().CheckTimers();
   for (int k = 1; k <= 23; ++k) EXPECT_EQ(BarTop(Bar(k)), 118) << "bar " << k;
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 0);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 0);
 
-  ShowWindow(started_.gadget().Handle(), SW_RESTORE);
+  ShowWindow(started_.handle(), SW_RESTORE);
   spectrum().CheckTimers();
   EXPECT_EQ(started_.ui().平静时钟.Interval(), 100);
   EXPECT_EQ(started_.ui().超出时钟.Interval(), 200);

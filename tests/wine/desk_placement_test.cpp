@@ -47,7 +47,7 @@ TEST_F(GivenMonitors, StartsClearOfA48PixelTaskbarAndFollowsItFromTheBottomToThe
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   EXPECT_EQ(Rect(window).left, 1670) << "still touching the right edge, as auto-hide needs";
   EXPECT_EQ(Rect(window).top, 864);
   ExpectClearOfTaskbar(window, kBottom48);
@@ -74,7 +74,7 @@ TEST_F(GivenMonitors, AWindowOnARemovedMonitorComesBackOntoTheRemainingOne) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   SetWindowPos(window, nullptr, 3000, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   Use({kBottom48});
@@ -88,23 +88,23 @@ TEST_F(GivenMonitors, AutoHideAndSnapStayOnTheSecondMonitor) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
-  DeskPanels& desk = started.gadget().desk();
+  HWND window = started.handle();
+  DeskPresence& presence = started.parts().presence;
   SetCursorPos(100, 100);
 
   // Dragged to the primary's right edge, shared with the second monitor: stays.
   SetWindowPos(window, nullptr, 1669, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  desk.AutoHideTick();
+  presence.AutoHideTick();
   EXPECT_EQ(Rect(window).left, 1669);
 
   // At the second monitor's far edge: hides there, not behind the primary's.
   SetWindowPos(window, nullptr, 3589, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  desk.AutoHideTick();
+  presence.AutoHideTick();
   EXPECT_EQ(Rect(window).left, 3840 - kHiddenStripWidth);
 
   // The double-click snaps it into the second monitor's corner.
   SetWindowPos(window, nullptr, 2500, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  desk.SnapToCorner();
+  presence.SnapToCorner();
   EXPECT_EQ(Rect(window).left, 3840 - 252);
   EXPECT_EQ(Rect(window).top, 1040 - 168);
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/fade_in.h"
 #include "app/run_entry.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "app/window_alpha.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
@@ -75,7 +78,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   EXPECT_FALSE(box.Checked());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "设置开机启动成功");
   EXPECT_EQ(shown_[0].kjWhileShown, "") << "kj is written after the user closed the box";
@@ -89,7 +92,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   }
 
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[1].text, "删除开机启动成功");
   EXPECT_EQ(shown_[1].kjWhileShown, "1");
@@ -98,7 +101,7 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
 
   // No entry left to delete: kj, set by hand, stays.
   WriteSetting(kStartupValue, "1");
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
@@ -111,7 +114,7 @@ TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemov
   EXPECT_TRUE(started.ui().选择框1.Checked());
 
   started.ui().选择框1.SetChecked(false);
-  started.gadget().settingChanges().ToggleStartWithWindows();
+  started.parts().settingChanges.ToggleStartWithWindows();
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text, "删除开机启动成功");
   EXPECT_EQ(MachineRunValue(), L"(none)");
@@ -125,7 +128,7 @@ TEST_F(DeskSettings, AnotherProgramsOrGarbageRunValueLeavesTheBoxUntickedAndIsNo
     StartedGadget started(Record());
     ASSERT_TRUE(started.setUp());
     EXPECT_FALSE(started.ui().选择框1.Checked());
-    started.gadget().settingChanges().ToggleStartWithWindows();
+    started.parts().settingChanges.ToggleStartWithWindows();
     EXPECT_EQ(UserRunValue(), data);
   }
 }
@@ -135,14 +138,35 @@ TEST_F(DeskSettings, SpectrumSwitchStoresPpAndHidesTheBars) {
   ASSERT_TRUE(started.setUp());
   CheckBox& box = started.ui().选择框2;
   box.SetChecked(false);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "1");
   for (Label* bar : started.ui().spectrumBars) EXPECT_FALSE(bar->Visible());
 
   box.SetChecked(true);
-  started.gadget().settingChanges().ToggleSpectrum();
+  started.parts().settingChanges.ToggleSpectrum();
   EXPECT_EQ(ReadSetting(kSpectrumOffValue), "");
   for (Label* bar : started.ui().spectrumBars) EXPECT_TRUE(bar->Visible());
+}
+
+// Dispatches this thread's messages one at a time until done(value) holds or
+// timeoutMs pass: what read() gave before the first message, then each new
+// value it gave after a message.
+template <typename T>
+std::vector<T> ChangesWhilePumping(const std::function<T()>& read, const std::function<bool(const T&)>& done,
+                                   DWORD timeoutMs) {
+  std::vector<T> seen{read()};
+  const DWORD start = GetTickCount();
+  while (!done(seen.back()) && GetTickCount() - start < timeoutMs) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    if (T value = read(); value != seen.back()) seen.push_back(value);
+  }
+  return seen;
 }
 
 // Drops files on a window the way the shell does.
@@ -172,13 +196,13 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
   }
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
 
   std::wstring storedMeanwhile = L"(not read)";
   bool pictureMeanwhile = false;
-  started.gadget().tasks().RunAfter(500, [&] {
+  started.parts().tasks.RunAfter(500, [&] {
     storedMeanwhile = ReadWideSetting(kBackgroundValue);
-    started.gadget().background().Settle();
+    started.parts().background.Settle();
     pictureMeanwhile = started.ui().背景图片.picture().width() == 20;
   });
   DropFiles(started.ui().背景图片.Handle(), {path, FromUtf8(dir.path()) + L"\\second.bmp"});
@@ -189,18 +213,41 @@ TEST_F(DeskSettings, ADroppedPictureShowsAtOnceAndItsWidePathIsStoredASecondLate
   DeleteFileW(path.c_str());
 }
 
-TEST_F(DeskSettings, ASecondDropDuringTheWaitIsTheOneStored) {
+TEST_F(DeskSettings, TwoDropsWithinASecondStoreOnlyTheSecond) {
   TempDir dir;
-  const std::string first = dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u));
-  const std::string second = dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u));
+  const std::wstring first = FromUtf8(dir.Write("first.bmp", MakeBmp(20, 10, 0xFF336699u)));
+  const std::wstring second = FromUtf8(dir.Write("second.bmp", MakeBmp(30, 10, 0xFF996633u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  SettingChanges& changes = started.gadget().settingChanges();
-  started.gadget().tasks().RunAfter(300, [&] { changes.OnFileDropped(FromUtf8(second)); });
-  changes.OnFileDropped(FromUtf8(first));
-  started.gadget().background().Settle();
-  EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(second));
+  SettingChanges& changes = started.parts().settingChanges;
+  changes.OnFileDropped(first);
+  started.parts().tasks.RunAfter(300, [&] { changes.OnFileDropped(second); });
+  const auto stored =
+      ChangesWhilePumping<std::wstring>([] { return ReadWideSetting(kBackgroundValue); },
+                                        [&](const std::wstring& value) { return value == second; }, 5000);
+  EXPECT_EQ(stored, (std::vector<std::wstring>{L"", second})) << "the first path was never stored";
+  started.parts().background.Settle();
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
+}
+
+TEST_F(DeskSettings, APartGoneWithAStepWaitingRunsNothingAfter) {
+  TempDir dir;
+  const std::wstring path = FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
+  StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  started.gadget().Show();
+  MainControls& ui = started.ui();
+  GadgetParts parts = started.parts();
+  {
+    FadeIn fade(started.handle(), parts.tasks);
+    fade.FadeInWindow();
+    SettingChanges changes(
+        ui.选择框1, ui.选择框2, ui.spectrumBars, parts.background, [](const char*) {}, parts.tasks);
+    changes.OnFileDropped(path);
+  }
+  testing_support::PumpFor(kDropSettleMs + 300);
+  EXPECT_EQ(WindowAlpha(started.gadget().Handle()), 100);
+  EXPECT_EQ(ReadWideSetting(kBackgroundValue), L"");
 }
 
 TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
@@ -213,15 +260,13 @@ TEST_F(DeskSettings, WhatIsNoUsablePictureShowsTheDefaultAndIsStillStored) {
   ASSERT_TRUE(started.setUp());
   for (const std::string& path : cases) {
     SCOPED_TRACE(path);
-    started.gadget().background().ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
-    started.gadget().background().Settle();
+    started.parts().background.ShowFile(FromUtf8(dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u))));
+    started.parts().background.Settle();
     ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
-    const DWORD start = GetTickCount();
-    started.gadget().settingChanges().OnFileDropped(FromUtf8(path));
-    started.gadget().background().Settle();
-    EXPECT_LT(GetTickCount() - start, 3000u);
+    started.parts().settingChanges.OnFileDropped(FromUtf8(path));
+    started.parts().background.Settle();
     EXPECT_EQ(started.ui().背景图片.picture().width(), 251) << "the default background";
-    EXPECT_EQ(ReadWideSetting(kBackgroundValue), FromUtf8(path));
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return ReadWideSetting(kBackgroundValue) == FromUtf8(path); }, 3000));
   }
 }
 
@@ -245,7 +290,7 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
   WriteSetting(kBackgroundValue, dir.Write("big.bmp", MakeBmp(1200, 900, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().background().Settle();
+  started.parts().background.Settle();
   const Picture& kept = started.ui().背景图片.picture();
   EXPECT_EQ(kept.width(), 251);
   EXPECT_EQ(kept.height(), 171);
@@ -256,15 +301,15 @@ TEST_F(DeskSettings, ABigPictureKeepsOnlyWhatThePanelShows) {
 TEST_F(DeskSettings, SettingsPanelMakesTheWindowOpaqueAndItStaysSo) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   ASSERT_EQ(WindowAlpha(window), 200);
-  started.gadget().desk().ShowSettingsPanel();
+  started.parts().panels.ShowSettingsPanel();
   EXPECT_TRUE(started.ui().设置.Visible());
   EXPECT_FALSE(started.ui().背景图片.Visible());
   EXPECT_EQ(started.ui().设置.Left(), 0);
   EXPECT_EQ(started.ui().设置.Top(), 0);
   EXPECT_EQ(WindowAlpha(window), 255);
-  started.gadget().desk().ShowMainPanel();
+  started.parts().panels.ShowMainPanel();
   EXPECT_FALSE(started.ui().设置.Visible());
   EXPECT_TRUE(started.ui().背景图片.Visible());
   EXPECT_EQ(WindowAlpha(window), 255);
@@ -275,17 +320,17 @@ TEST_F(DeskSettings, AboutViewShowsTheDefaultAndBringsTheUsersPictureBack) {
   WriteSetting(kBackgroundValue, dir.Write("mine.bmp", MakeBmp(20, 10, 0xFF336699u)));
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  BackgroundPicture& background = started.gadget().background();
+  BackgroundPicture& background = started.parts().background;
   background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().panels.ToggleAboutView();
   background.Settle();
   EXPECT_TRUE(started.ui().图形按钮6.Visible());
   EXPECT_TRUE(started.ui().透明标签3.Visible());
   EXPECT_EQ(started.ui().背景图片.picture().width(), 251);
 
-  started.gadget().desk().ToggleAboutView();
+  started.parts().panels.ToggleAboutView();
   background.Settle();
   EXPECT_FALSE(started.ui().图形按钮6.Visible());
   EXPECT_FALSE(started.ui().透明标签3.Visible());
@@ -296,7 +341,7 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
 
   SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
@@ -319,28 +364,47 @@ TEST_F(DeskSettings, SlideSwitchPinsAndUnpinsThroughItsTimers) {
   // The wheel reaches the focused edit box and unpins.
   SendMessageA(ui.编辑框1.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
   EXPECT_EQ(ui.时钟1.Interval(), 15);
-  EXPECT_EQ(started.gadget().desk().slideSwitch().direction(), -1);
+  EXPECT_EQ(started.parts().pinSwitch.slideSwitch().direction(), -1);
 }
 
 TEST_F(DeskSettings, SnapCloseAndFade) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   started.gadget().Show();
-  HWND window = started.gadget().Handle();
-  DeskPanels& desk = started.gadget().desk();
+  HWND window = started.handle();
+  DeskPresence& presence = started.parts().presence;
 
-  desk.SnapToCorner();
+  presence.SnapToCorner();
   RECT rect;
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 252);
   EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) - 200);
 
-  desk.FadeInWindow();
-  EXPECT_EQ(WindowAlpha(window), 255);
+  started.parts().fadeIn.FadeInWindow();
+  EXPECT_TRUE(testing_support::PumpUntil([&] { return WindowAlpha(window) == 255; }, 5000));
 
-  desk.CloseToTray();
+  presence.CloseToTray();
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_TRUE(IsIconic(window)) << "minimized, so the spectrum pauses";
+}
+
+TEST_F(DeskSettings, TheFadesStepsComeInOrderOnTheMessageLoopAndAFadeAgainStartsOver) {
+  StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  started.gadget().Show();
+  HWND window = started.gadget().Handle();
+  const auto alpha = [window] { return int{WindowAlpha(window)}; };
+  const auto reaches = [](int target) { return [target](const int& value) { return value == target; }; };
+  std::vector<int> steps(kFadeStepAlphas.begin(), kFadeStepAlphas.end());
+  steps.insert(steps.begin(), kFadeStartAlphas.back());
+
+  // The button's handler returns with the start alphas set and no step taken.
+  started.ui().图形按钮1.events.click();
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(150), 5000), std::vector<int>(steps.begin(), steps.begin() + 6));
+
+  started.ui().图形按钮1.events.click();
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(255), 5000), steps) << "the first fade's steps are gone";
+  EXPECT_EQ(ChangesWhilePumping<int>(alpha, reaches(0), 3 * kFadeStepMs), std::vector<int>{255});
 }
 
 }  // namespace
@@ -352,7 +416,7 @@ namespace {
 TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   started.gadget().CloseToTray();
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 0) << "nothing to watch in the tray";
   // Each double-click is handled at once (about a millisecond); none waits
@@ -362,10 +426,10 @@ TEST(TrayDoubleClick, AFloodOnlyRestartsTheHoldAndAutoHideComesBack) {
   testing_support::PumpPending();
   EXPECT_LT(GetTickCount() - start, 4000u);
   EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Held);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Held);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 5000);
   started.ui().隐藏时钟.Fire();
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Watching);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Watching);
   EXPECT_EQ(started.ui().隐藏时钟.Interval(), 200);
 }
 
@@ -373,18 +437,18 @@ TEST(TrayDoubleClick, APinnedWindowComesBackPinnedAndIsNeverTucked) {
   testing_support::StartedGadget started;
   ASSERT_TRUE(started.setUp());
   MainControls& ui = started.ui();
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   // The design's knob starts one pixel off its unpinned end: the first
   // click finishes that slide, the second pins.
   for (int click = 0; click < 2; ++click) {
     SendMessageA(ui.图片框1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     while (ui.时钟1.Interval() != 0) ui.时钟1.Fire();
   }
-  ASSERT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  ASSERT_EQ(started.parts().presence.state(), Presence::Pinned);
 
   started.gadget().CloseToTray();
   SendMessageA(window, kTrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
-  EXPECT_EQ(started.gadget().desk().presence(), Presence::Pinned);
+  EXPECT_EQ(started.parts().presence.state(), Presence::Pinned);
   EXPECT_EQ(ui.隐藏时钟.Interval(), 0);
   // The window stands at the right edge, the cursor far away: a tick that
   // was already queued must not tuck it away.
@@ -405,21 +469,17 @@ namespace lorvane {
 namespace {
 
 TEST(CloseMessage, ClosesToTheTrayAndANewStartBringsTheWindowBack) {
-  const std::string guard = testing_support::UniqueGuardName();
-  Gadget first;
-  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.Start({guard.c_str(), 0xC105Eu}));
-  first.Show();
-  for (int k = 0; k < 5; ++k) SendMessageA(first.Handle(), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(IsWindow(first.Handle())) << "the window was destroyed";
-  EXPECT_FALSE(IsWindowVisible(first.Handle()));
-  EXPECT_TRUE(first.trayIcon().added());
+  testing_support::StartedGadget first;
+  ASSERT_TRUE(first.setUp());
+  first.gadget().Show();
+  for (int k = 0; k < 5; ++k) SendMessageA(first.handle(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsWindow(first.handle())) << "the window was destroyed";
+  EXPECT_FALSE(IsWindowVisible(first.handle()));
+  EXPECT_TRUE(first.parts().trayIcon.added());
 
-  Gadget second;
-  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.Start({guard.c_str(), 0xC105Eu}));
-  EXPECT_TRUE(IsWindowVisible(first.Handle()));
-  EXPECT_FALSE(IsIconic(first.Handle()));
+  EXPECT_EQ(RunLorvane(GetModuleHandleA(nullptr), {first.guard().c_str(), testing_support::StartedGadget::kMarker}), 0);
+  EXPECT_TRUE(IsWindowVisible(first.handle()));
+  EXPECT_FALSE(IsIconic(first.handle()));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/wine/recording_server.h"
 #include "tests/wine/test_support.h"
+#include "toolkit/program_dir.h"
+#include "toolkit/win_handles.h"
 #include "translate/http_client.h"
 #include "translate/reply_parsing.h"
 #include "translate/translator.h"
@@ -22,6 +25,17 @@ using testing_support::ClosedPort;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
 using testing_support::RecordingServer;
+
+// This process's threads, as Toolhelp sees them.
+int ThreadsOfThisProcess() {
+  const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
+    count += entry.th32OwnerProcessID == GetCurrentProcessId();
+  return count;
+}
 
 std::vector<std::string> Lines(const std::string& head) {
   std::vector<std::string> lines;
@@ -158,7 +172,7 @@ TEST(TranslatorTest, ShowsTheTranslationOnTheUserInterfaceThread) {
   UiTasks tasks;
   std::wstring shown;
   DWORD shownOn = 0;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<OwnService>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return server.address(); },
       [&](const std::wstring& text) {
@@ -181,7 +195,7 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   RecordingServer silent("", RecordingServer::Answer::Silent);
   UiTasks tasks;
   bool shown = false;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");  // the service under test is not the gadget's own
+  auto neverStarted = std::make_shared<OwnService>(L"");  // the service under test is not the gadget's own
   Translator translator(
       tasks, neverStarted, [&] { return silent.address(); }, [&](const std::wstring&) { shown = true; },
       ReplyBounds{1024, 2000});
@@ -196,21 +210,68 @@ TEST(TranslatorTest, ASilentServiceNeverHoldsTheUserInterfaceThread) {
   EXPECT_FALSE(shown);
 }
 
-TEST(TranslatorTest, ItsEndWaitsForNoRunAndALaterAnswerShowsNothing) {
+// A run stuck on a peer that accepts and never answers, or one whose answer
+// is on its way, is cancelled by the translator's end: it returns within its
+// bound, its worker gone, and the answer shows nothing.
+TEST(TranslatorTest, ItsEndCancelsARunWaitingOnItsPeerAndLeavesNoThread) {
+  for (const RecordingServer::Answer answer : {RecordingServer::Answer::Silent, RecordingServer::Answer::Late}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    RecordingServer peer(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"late"}]}})", answer);
+    UiTasks tasks;
+    bool shown = false;
+    auto neverStarted = std::make_shared<OwnService>(L"");
+    const int threadsBefore = ThreadsOfThisProcess();
+    auto translator = std::make_unique<Translator>(
+        tasks, neverStarted, [&] { return peer.address(); }, [&](const std::wstring&) { shown = true; });
+    translator->Translate("a");
+    ASSERT_TRUE(PumpUntil([&] { return !peer.received().empty(); }, 10000)) << "the request never arrived";
+    PumpFor(100);  // the run is waiting for the reply by now
+    const DWORD start = GetTickCount();
+    translator.reset();
+    EXPECT_LE(GetTickCount() - start, kTranslatorEndBoundMs) << "the translator's end waited for its peer";
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+    PumpFor(answer == RecordingServer::Answer::Late ? 2000 : 100);  // a late answer arrives meanwhile
+    EXPECT_FALSE(shown);
+  }
+}
+
+// A run waiting for our own service to say its port is cancelled too.
+TEST(TranslatorTest, ItsEndCancelsARunWaitingForOurServicesStart) {
+  UiTasks tasks;
+  bool shown = false;
+  auto starting = std::make_shared<OwnService>(ProgramDirectory() + L"\\mute_service");
+  starting->Start("");
+  auto translator = std::make_unique<Translator>(
+      tasks, starting, [] { return std::string(); }, [&](const std::wstring&) { shown = true; });
+  translator->Translate("a");
+  PumpFor(300);
+  const DWORD start = GetTickCount();
+  translator.reset();
+  EXPECT_LE(GetTickCount() - start, kTranslatorEndBoundMs) << "the translator's end waited for the service's start";
+  PumpFor(100);
+  EXPECT_FALSE(shown);
+}
+
+// A second selection while the first still waits for its answer replaces it:
+// the box shows one translation, the newest's.
+TEST(TranslatorTest, ANewerSelectionReplacesTheRunInFlight) {
   RecordingServer late(std::string(kZhToEnPrefix) + R"(,"trans_result":{"data":[{"dst":"late"}]}})",
                        RecordingServer::Answer::Late);
   UiTasks tasks;
-  bool shown = false;
-  auto neverStarted = std::make_shared<LocalServiceStarter>(L"");
-  auto translator = std::make_unique<Translator>(
-      tasks, neverStarted, [&] { return late.address(); }, [&](const std::wstring&) { shown = true; });
-  translator->Translate("a");
+  int shown = 0;
+  auto neverStarted = std::make_shared<OwnService>(L"");
+  Translator translator(
+      tasks, neverStarted, [&] { return late.address(); }, [&](const std::wstring&) { ++shown; });
+  translator.Translate("first");
   ASSERT_TRUE(PumpUntil([&] { return !late.received().empty(); }, 10000)) << "the request never arrived";
-  const DWORD start = GetTickCount();
-  translator.reset();
-  EXPECT_LT(GetTickCount() - start, 750u) << "the translator's end waited for the run's answer";
-  PumpFor(2500);  // the answer arrives meanwhile, for a translator that is gone
-  EXPECT_FALSE(shown);
+  translator.Translate("second");
+  translator.Translate("third");
+  ASSERT_TRUE(PumpUntil([&] { return shown > 0; }, 10000));
+  translator.WaitForRuns();
+  PumpFor(100);
+  EXPECT_EQ(shown, 1);
+  const std::string request = late.received();
+  EXPECT_NE(request.find("query=third&"), std::string::npos) << request;
 }
 
 }  // namespace

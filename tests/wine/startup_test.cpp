@@ -1,5 +1,5 @@
-// The main window as start-up leaves it, the single-instance guard, the
-// settings read back at start and the responsive wait.
+// The main window as start-up leaves it, the single-instance guard and the
+// settings read back at start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ using MainWindowStartup = CleanSettings;
 TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   RECT rect;
   GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) - 250);
@@ -59,24 +59,24 @@ TEST_F(MainWindowStartup, ShrinksRoundsFadesAndPlacesTheWindow) {
   EXPECT_TRUE(PtInRegion(region, 125, 84));
   DeleteObject(region);
 
-  EXPECT_TRUE(started.gadget().trayIcon().added());
+  EXPECT_TRUE(started.parts().trayIcon.added());
 }
 
 TEST_F(MainWindowStartup, MarksItsWindowForLaterInstances) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
   // A later instance finds the window by this property and its value.
-  const HANDLE mark = GetPropA(started.gadget().Handle(), started.guard().c_str());
+  const HANDLE mark = GetPropA(started.handle(), started.guard().c_str());
   EXPECT_EQ(reinterpret_cast<UINT_PTR>(mark), StartedGadget::kMarker);
 }
 
 TEST_F(MainWindowStartup, TaskbarRestartAddsTheTrayIconAgain) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  started.gadget().trayIcon().Remove();
-  ASSERT_FALSE(started.gadget().trayIcon().added());
-  SendMessageA(started.gadget().Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
-  EXPECT_TRUE(started.gadget().trayIcon().added());
+  started.parts().trayIcon.Remove();
+  ASSERT_FALSE(started.parts().trayIcon.added());
+  SendMessageA(started.handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(started.parts().trayIcon.added());
 }
 
 // Whether the shell holds the main window's icon: only an icon it holds can be modified.
@@ -96,7 +96,7 @@ TEST_F(MainWindowStartup, TaskbarCreatedLeavesTheIconShownAndRemovable) {
     SCOPED_TRACE(shellLostIt ? "the shell lost the icon" : "the shell still shows it");
     StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    HWND window = started.gadget().Handle();
+    HWND window = started.handle();
     ASSERT_TRUE(ShellHoldsIcon(window));
     if (shellLostIt) {
       NOTIFYICONDATAA icon{};
@@ -107,17 +107,21 @@ TEST_F(MainWindowStartup, TaskbarCreatedLeavesTheIconShownAndRemovable) {
     }
     SendMessageA(window, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     EXPECT_TRUE(ShellHoldsIcon(window));
-    EXPECT_TRUE(started.gadget().trayIcon().added());
-    started.gadget().trayIcon().Remove();
+    EXPECT_TRUE(started.parts().trayIcon.added());
+    started.parts().trayIcon.Remove();
     EXPECT_FALSE(ShellHoldsIcon(window)) << "the icon outlives its program";
   }
 }
 
-TEST(InstanceGuard, SecondAskAnswersAlreadyRunning) {
+TEST(InstanceGuard, OnlyTheFirstHolderIsFirstUntilEveryHolderIsGone) {
   const std::string name = UniqueGuardName();
-  EXPECT_FALSE(IsAlreadyRunning(name.c_str()));
-  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
-  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
+  {
+    const InstanceGuard first(name.c_str());
+    EXPECT_TRUE(first.first());
+    EXPECT_FALSE(InstanceGuard(name.c_str()).first());
+    EXPECT_FALSE(InstanceGuard(name.c_str()).first());
+  }
+  EXPECT_TRUE(InstanceGuard(name.c_str()).first()) << "the event outlived its holders";
 }
 
 TEST(InstanceGuard, AnEventThisUserMayNotOpenStillMeansRunning) {
@@ -133,26 +137,39 @@ TEST(InstanceGuard, AnEventThisUserMayNotOpenStillMeansRunning) {
   UniqueKernelHandle elevatedCopys(CreateEventA(&attributes, FALSE, FALSE, name.c_str()));
   ASSERT_TRUE(elevatedCopys.get());
 
-  EXPECT_TRUE(IsAlreadyRunning(name.c_str()));
+  EXPECT_FALSE(InstanceGuard(name.c_str()).first());
 }
 
-TEST(InstanceGuard, SecondWindowSetUpStopsAtTheGuardAndRestoresTheFirst) {
-  const std::string name = UniqueGuardName();
-  Gadget first;
-  ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
-  ASSERT_TRUE(first.Start({name.c_str(), 0xBEEFu}));
-  first.Show();
-  ShowWindow(first.Handle(), SW_MINIMIZE);
-  ShowWindow(first.Handle(), SW_HIDE);
-  ASSERT_TRUE(IsIconic(first.Handle()));
+// Windows made on this thread while the hook is set.
+class CreatedWindows {
+ public:
+  CreatedWindows() : hook_(SetWindowsHookExA(WH_CBT, &Proc, nullptr, GetCurrentThreadId())) { count_ = 0; }
+  bool hooked() const { return static_cast<bool>(hook_); }
+  int count() const { return count_; }
 
-  Gadget second;
-  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
-  EXPECT_FALSE(second.Start({name.c_str(), 0xBEEFu}));
-  EXPECT_FALSE(IsIconic(first.Handle()));
-  EXPECT_TRUE(IsWindowVisible(first.Handle()));
-  EXPECT_FALSE(second.trayIcon().added());
-  EXPECT_EQ(GetPropA(second.Handle(), name.c_str()), nullptr);
+ private:
+  static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) ++count_;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline int count_ = 0;
+  UniqueHook hook_;
+};
+
+TEST(InstanceGuard, ASecondRunBringsTheFirstForwardAndBuildsNothing) {
+  StartedGadget first;
+  ASSERT_TRUE(first.setUp());
+  first.gadget().Show();
+  ShowWindow(first.handle(), SW_MINIMIZE);
+  ShowWindow(first.handle(), SW_HIDE);
+  ASSERT_TRUE(IsIconic(first.handle()));
+
+  CreatedWindows created;
+  ASSERT_TRUE(created.hooked());
+  EXPECT_EQ(RunLorvane(GetModuleHandleA(nullptr), {first.guard().c_str(), StartedGadget::kMarker}), 0);
+  EXPECT_EQ(created.count(), 0) << "the second run built a window";
+  EXPECT_FALSE(IsIconic(first.handle()));
+  EXPECT_TRUE(IsWindowVisible(first.handle()));
 }
 
 TEST(InstanceGuard, OnlyTheExactMarkerCounts) {
@@ -220,7 +237,7 @@ TEST_F(SettingsRestore, BackgroundComesFromTheStoredPathOrTheDefault) {
     if (!c.dz.empty()) WriteSetting(kBackgroundValue, c.dz);
     StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    started.gadget().background().Settle();
+    started.parts().background.Settle();
     ASSERT_TRUE(started.ui().背景图片.HasPicture());
     EXPECT_EQ(started.ui().背景图片.picture().width(), c.expectedWidth);
   }
@@ -248,30 +265,6 @@ TEST(BackgroundFile, HugeFilesAreNotRead) {
   EXPECT_FALSE(ReadPictureFile(L"\\\\.\\NUL").has_value()) << "a device is no picture";
 }
 
-// ---- WaitPumping ---------------------------------------------------------
-
-TEST(WaitPumping, KeepsDispatchingUntilTheTimeIsUp) {
-  static int ticks = 0;
-  ticks = 0;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
-  const DWORD start = GetTickCount();
-  WaitPumping(300);
-  const DWORD elapsed = GetTickCount() - start;
-  KillTimer(nullptr, timer);
-  EXPECT_GE(elapsed, 300u);
-  EXPECT_GE(ticks, 5) << "timer messages must be dispatched during the wait";
-}
-
-TEST(WaitPumping, ZeroStillPumpsOnce) {
-  static bool delivered = false;
-  delivered = false;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { delivered = true; });
-  Sleep(20);
-  WaitPumping(0);
-  KillTimer(nullptr, timer);
-  EXPECT_TRUE(delivered);
-}
-
 }  // namespace
 }  // namespace lorvane
 
@@ -295,7 +288,7 @@ TEST_F(MainWindowStartup, TheCloseButtonIsSkinnedAndThePanelSparesItsOtherChildr
   started.gadget().Show();
   testing_support::PumpPending();
 
-  const RECT logo = started.gadget().window().form().Get<ImageButton>("图形按钮4").Bounds();
+  const RECT logo = started.parts().window.form().Get<ImageButton>("图形按钮4").Bounds();
   const POINT centre{(logo.left + logo.right) / 2, (logo.top + logo.bottom) / 2};
   const COLORREF before = PanelPixel(panel, centre);
   RedrawWindow(panel, &logo, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);

@@ -60,10 +60,12 @@ std::string TempDir::Write(const std::string& name, const std::vector<std::uint8
   return file;
 }
 
-StartedGadget::StartedGadget(InformUser inform) : guard_(UniqueGuardName()) {
-  // Message boxes would wait for a user; a test records them instead.
-  gadget_.InformThrough(inform ? std::move(inform) : [](const char*) {});
-  if (gadget_.Create(GetModuleHandleA(nullptr))) setUp_ = gadget_.Start({guard_.c_str(), kMarker});
+StartedGadget::StartedGadget(InformUser inform)
+    : guard_(UniqueGuardName()),
+      instance_(guard_.c_str()),
+      // Message boxes would wait for a user; a test records them instead.
+      gadget_(Gadget::Make(GetModuleHandleA(nullptr), {.inform = inform ? std::move(inform) : [](const char*) {}})) {
+  if (gadget_) gadget_->Start({guard_.c_str(), kMarker});
 }
 
 void PumpPending() {

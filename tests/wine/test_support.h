@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,21 +36,24 @@ class TempDir {
   mutable std::vector<std::string> files_;
 };
 
-// The gadget created and started as at start-up, under a guard name of its own.
+// The gadget built and started as at start-up, under a guard name of its
+// own which it holds like the running copy.
 class StartedGadget {
  public:
   // Message boxes go to inform; none is shown.
   explicit StartedGadget(InformUser inform = {});
-  Gadget& gadget() { return gadget_; }
-  MainControls& ui() { return gadget_.ui(); }
-  bool setUp() const { return setUp_; }
+  Gadget& gadget() { return *gadget_; }
+  GadgetParts parts() { return gadget_->parts(); }
+  HWND handle() const { return gadget_->Handle(); }
+  MainControls& ui() { return parts().window.ui(); }
+  bool setUp() const { return gadget_ != nullptr; }
   const std::string& guard() const { return guard_; }
   static constexpr std::uint32_t kMarker = 0x1234u;
 
  private:
   std::string guard_;
-  Gadget gadget_;
-  bool setUp_ = false;
+  InstanceGuard instance_;
+  std::unique_ptr<Gadget> gadget_;
 };
 
 // Dispatches whatever is pending for this thread.

@@ -23,7 +23,7 @@ using testing_support::RecordingServer;
 using testing_support::StartedGadget;
 
 void ChooseTranslate(StartedGadget& started) {
-  SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+  SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
 }
 
 int PopupsOfThisThread() {
@@ -43,10 +43,14 @@ int PopupsOfThisThread() {
 TEST(TranslatePopupWindow, OpensOnceAtTheTopOfTheScreenRoundedAndSeeThrough) {
   StartedGadget started;
   ASSERT_TRUE(started.setUp());
-  ChooseTranslate(started);
-  TranslateWindow* window = started.gadget().translate().window();
+  TranslateWindow* window = started.parts().translate.window();
   ASSERT_NE(window, nullptr);
   const HWND popup = window->Handle();
+  // Built with the gadget, but nothing shows and no selection is captured
+  // until the user asks for it.
+  EXPECT_FALSE(IsWindowVisible(popup));
+  EXPECT_FALSE(window->popup().capturing());
+  ChooseTranslate(started);
 
   RECT rect{};
   GetWindowRect(popup, &rect);
@@ -68,7 +72,7 @@ TEST(TranslatePopupWindow, OpensOnceAtTheTopOfTheScreenRoundedAndSeeThrough) {
 
   ChooseTranslate(started);
   ChooseTranslate(started);
-  EXPECT_EQ(started.gadget().translate().window(), window);
+  EXPECT_EQ(started.parts().translate.window(), window);
   EXPECT_EQ(window->Handle(), popup);
   EXPECT_EQ(PopupsOfThisThread(), 1);
 }
@@ -81,7 +85,7 @@ class OpenPopup : public ::testing::Test {
     earlierService_ = ReadSetting(kTranslateServiceValue);
     WriteSetting(kTranslateServiceValue, server_.address());
     ChooseTranslate(started_);
-    window_ = started_.gadget().translate().window();
+    window_ = started_.parts().translate.window();
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {

@@ -14,7 +14,7 @@
 #include "tests/wine/test_support.h"
 #include "toolkit/program_dir.h"
 #include "translate/http_client.h"
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 #include "translate/translator.h"
 
 namespace lorvane {
@@ -42,10 +42,10 @@ constexpr int kFirstStartMs = 60000;  // the first start of a Wine process may b
 
 // The gadget's own service, started by its starter on a port of its own and
 // shared by the tests: reading the dictionary takes a moment.
-class OwnService : public testing::Test {
+class OwnServiceRuns : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    starter_ = std::make_shared<LocalServiceStarter>(ProgramDirectory());
+    starter_ = std::make_shared<OwnService>(ProgramDirectory());
     starter_->Start("");
     // The starter's own wait is bounded by kServiceStartWaitMs; a slow first
     // start of Wine is given more by asking again.
@@ -78,30 +78,30 @@ class OwnService : public testing::Test {
     return std::stoi(endpoint.address.substr(endpoint.address.rfind(':') + 1));
   }
 
-  static inline std::shared_ptr<LocalServiceStarter> starter_;
+  static inline std::shared_ptr<OwnService> starter_;
   static inline std::optional<ServiceEndpoint> endpoint_;
 };
 
-TEST_F(OwnService, ChineseWordShowsItsEnglish) {
+TEST_F(OwnServiceRuns, ChineseWordShowsItsEnglish) {
   ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"你好"), L"hello; hi");
   EXPECT_EQ(Translate(u8"我爱你"), L"I love you");
 }
 
-TEST_F(OwnService, EnglishWordShowsItsChinese) {
+TEST_F(OwnServiceRuns, EnglishWordShowsItsChinese) {
   ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"dog").rfind(L"狗; ", 0), 0u);
   EXPECT_EQ(Translate(u8"cats", 2).rfind(L"猫; ", 0), 0u);  // 英译中 chosen
 }
 
-TEST_F(OwnService, SeveralEnglishSentencesShowOneParagraphEach) {
+TEST_F(OwnServiceRuns, SeveralEnglishSentencesShowOneParagraphEach) {
   ASSERT_TRUE(endpoint_);
   EXPECT_EQ(Translate(u8"I love books. Dogs run!"), L"我爱书。\r\n\r\n狗跑！\r\n\r\n");
 }
 
 // On a port of 127.0.0.1 it took itself, with a key of 32 hex digits that
 // WinINet's request must carry: without it the service refuses.
-TEST_F(OwnService, AnswersOnlyRequestsCarryingItsKey) {
+TEST_F(OwnServiceRuns, AnswersOnlyRequestsCarryingItsKey) {
   ASSERT_TRUE(endpoint_);
   EXPECT_EQ(endpoint_->address.rfind("127.0.0.1:", 0), 0u) << endpoint_->address;
   EXPECT_NE(PortOf(*endpoint_), 8555);
@@ -126,15 +126,15 @@ TEST_F(OwnService, AnswersOnlyRequestsCarryingItsKey) {
 // The popup "划词(Q)" opens with nothing stored in "fy": the gadget starts a
 // service of its own and the captured word's translation lands in the
 // popup's result box.
-TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
+TEST_F(OwnServiceRuns, ThePopupShowsTheServicesTranslationInItsResultBox) {
   ASSERT_TRUE(endpoint_);
   const std::string earlier = ReadSetting(kTranslateServiceValue);
   DeleteSetting(kTranslateServiceValue);
   {
     testing_support::StartedGadget started;
     ASSERT_TRUE(started.setUp());
-    SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
-    TranslateWindow* popup = started.gadget().translate().window();
+    SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+    TranslateWindow* popup = started.parts().translate.window();
     ASSERT_NE(popup, nullptr);
     EditBox& result = popup->form().Get<EditBox>("编辑框2");
     const std::pair<const char8_t*, const wchar_t*> cases[] = {{u8"你好", L"hello; hi"}, {u8"dog", L"狗; "}};
@@ -151,10 +151,10 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
 // A configured service is used as the user wrote it, with no key: one that
 // answers already, or one on another host, is left alone. A configured port
 // of this machine where nothing answers gets our own service, with a key.
-TEST_F(OwnService, AConfiguredServiceIsUsedAsWrittenAndStartedOnlyWhereNothingAnswers) {
+TEST_F(OwnServiceRuns, AConfiguredServiceIsUsedAsWrittenAndStartedOnlyWhereNothingAnswers) {
   ASSERT_TRUE(endpoint_);
   const std::string elsewhere = "translate.example:" + std::to_string(FreePort());
-  LocalServiceStarter another(ProgramDirectory());
+  OwnService another(ProgramDirectory());
   for (const std::string& address : {endpoint_->address, elsewhere}) {
     SCOPED_TRACE(address);
     another.Start(address);
@@ -167,7 +167,7 @@ TEST_F(OwnService, AConfiguredServiceIsUsedAsWrittenAndStartedOnlyWhereNothingAn
 
   const int port = FreePort();
   const std::string vacant = "localhost:" + std::to_string(port);
-  LocalServiceStarter onItsPort(ProgramDirectory());
+  OwnService onItsPort(ProgramDirectory());
   onItsPort.Start(vacant);
   const auto endpoint = onItsPort.EndpointFor(vacant);
   ASSERT_TRUE(endpoint);
@@ -181,7 +181,7 @@ TEST_F(OwnService, AConfiguredServiceIsUsedAsWrittenAndStartedOnlyWhereNothingAn
 // Why the service does not answer, told apart for the popup: no program to
 // start, or a program that cannot read its dictionary. The folder's name is
 // outside GBK, so the program is also found through a wide path.
-TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
+TEST_F(OwnServiceRuns, TellsAMissingProgramFromAMissingDictionary) {
   ASSERT_TRUE(endpoint_);
   EXPECT_EQ(starter_->Trouble(0), ServiceTrouble::None);
 
@@ -191,13 +191,13 @@ TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   const std::wstring program = folder + L"\\" + kServiceProgram;
   {
-    LocalService none(folder);
+    OwnServiceProcess none(folder);
     EXPECT_FALSE(none.Start(0));
     EXPECT_EQ(none.Trouble(0), ServiceTrouble::CannotStart);
   }
   ASSERT_TRUE(CopyFileW((ProgramDirectory() + L"\\" + kServiceProgram).c_str(), program.c_str(), FALSE));
   {
-    LocalService noDictionary(folder);
+    OwnServiceProcess noDictionary(folder);
     EXPECT_FALSE(noDictionary.Start(0, 30000));
     EXPECT_EQ(noDictionary.Trouble(30000), ServiceTrouble::NoDictionary);
   }
@@ -205,11 +205,11 @@ TEST_F(OwnService, TellsAMissingProgramFromAMissingDictionary) {
   RemoveDirectoryW(folder.c_str());
 }
 
-TEST_F(OwnService, EndsWithItsOwner) {
+TEST_F(OwnServiceRuns, EndsWithItsOwner) {
   ASSERT_TRUE(endpoint_);
   int port = 0;
   {
-    LocalService mine(ProgramDirectory());
+    OwnServiceProcess mine(ProgramDirectory());
     const auto endpoint = mine.Start(0, kFirstStartMs);
     ASSERT_TRUE(endpoint);
     port = PortOf(*endpoint);

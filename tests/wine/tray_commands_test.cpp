@@ -18,13 +18,13 @@ using Items = std::vector<SoundItem>;
 using S = SoundItem;
 
 void Choose(StartedGadget& started, SoundItem item) {
-  SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(item)), 0);
+  SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(CommandOf(item)), 0);
 }
 
 Items Checked(StartedGadget& started) {
   Items checked;
   for (const SoundChoice& choice : SoundChoices())
-    if (started.gadget().trayMenu().IsChecked(CommandOf(choice.item))) checked.push_back(choice.item);
+    if (started.parts().trayMenu.IsChecked(CommandOf(choice.item))) checked.push_back(choice.item);
   return checked;
 }
 
@@ -49,7 +49,7 @@ TEST(TrayCommands, SoundCommandsSetTheMarksAndThePoll) {
     StartedGadget started;
     for (SoundItem item : c.chosen) Choose(started, item);
     EXPECT_EQ(Checked(started), c.checked);
-    EXPECT_EQ(started.gadget().KeyPollInterval(), c.pollMs);
+    EXPECT_EQ(started.parts().keyTickTimer.Interval(), c.pollMs);
   }
 }
 
@@ -83,21 +83,21 @@ TEST(TrayCommands, SnowItsCheckMarkAndItsTimersFollowEachChoice) {
     bool operator==(const State&) const = default;
   };
   auto state = [&] {
-    return State{started.gadget().trayMenu().IsChecked(TrayCommand::Snow), started.gadget().snow().Snowing(),
+    return State{started.parts().trayMenu.IsChecked(TrayCommand::Snow), started.parts().snow.Snowing(),
                  started.ui().画雪花.Interval(), started.ui().调整速度.Interval()};
   };
   const State off{false, false, 0, 0};
   const State on{true, true, 10, 2000};
   EXPECT_EQ(state(), off);
   for (const State& expected : {on, off, on, off}) {
-    SendMessageA(started.gadget().Handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
+    SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
     EXPECT_EQ(state(), expected);
   }
 }
 
 TEST(TrayCommands, WhileItSnowsTheTimersThatOnlyShowItDoNotTick) {
   StartedGadget started;
-  HWND window = started.gadget().Handle();
+  HWND window = started.handle();
   SendMessageA(window, WM_COMMAND, static_cast<WPARAM>(TrayCommand::Snow), 0);
   testing_support::PumpFor(100);
   // Their intervals still say that it snows, but no system timer is left.

@@ -66,6 +66,11 @@
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
 //                                         WM_CLOSE or after S seconds
+//   run-watch EXE [ARG...] [--timeout MS] starts EXE and counts what it made, again and again
+//                                         until it ends (or the time-out, 20000 ms, ends it)
+//                                         -> {"ended","exit_code","elapsed_ms","windows" (most
+//                                         top-level windows seen at once, shown or not),
+//                                         "threads" (most threads seen at once),"samples"}
 
 #include <windows.h>
 
@@ -85,6 +90,7 @@
 #include "input_commands.h"
 #include "json_writer.h"
 #include "probe_args.h"
+#include "process_watch.h"
 
 using namespace lvprobe;
 
@@ -543,6 +549,7 @@ const Command kCommands[] = {
     {"watch", CmdWatch, {}},
     {"clipboard", CmdClipboard, {}},
     {"clip-put", CmdClipPut, {}},
+    {"run-watch", CmdRunWatch, {}},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The key poll's gate (the poll of the key states where the system refuses
 // the keyboard's reports): the poll detects exactly the keys it detects
 // without it, at the same ticks, while reading nothing on idle ticks.
-#include "keysound/key_poll_gate.h"
+#include "keysound/key_state_read_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ struct Detection {
 std::vector<Detection> Poll(const std::vector<Event>& events, std::uint64_t startUs, std::uint64_t endUs, bool gated,
                             int* queries, std::uint64_t lagUs = 0) {
   SimulatedInput input(lagUs);
-  KeyPollGate gate(input);
+  KeyStateReadGate gate(input);
   std::vector<Detection> found;
   std::size_t next = 0;
   for (std::uint64_t tick = startUs; tick <= endUs; tick += 10'000) {
@@ -109,7 +109,7 @@ std::vector<Detection> Poll(const std::vector<Event>& events, std::uint64_t star
 
 constexpr int A = 0x41, B = 0x42, kSpace = 0x20;
 
-TEST(KeyPollGate, DetectsWhatTheUngatedPollDetects) {
+TEST(KeyStateReadGate, DetectsWhatTheUngatedPollDetects) {
   struct Case {
     const char* what;
     std::vector<Event> events;
@@ -150,29 +150,29 @@ TEST(KeyPollGate, DetectsWhatTheUngatedPollDetects) {
   }
 }
 
-TEST(KeyPollGate, IdleTicksReadOnlyAsASafetyNet) {
+TEST(KeyStateReadGate, IdleTicksReadOnlyAsASafetyNet) {
   int queries = 0;
   Poll({}, 1'000'000, 11'000'000, true, &queries);  // ten idle seconds, 1001 ticks
   const int reads = queries / 65;
-  EXPECT_GE(reads, 10'000 / static_cast<int>(KeyPollGate::kSafetyReadMs));
-  EXPECT_LE(reads, 10'000 / static_cast<int>(KeyPollGate::kSafetyReadMs) + 2);
+  EXPECT_GE(reads, 10'000 / static_cast<int>(KeyStateReadGate::kSafetyReadMs));
+  EXPECT_LE(reads, 10'000 / static_cast<int>(KeyStateReadGate::kSafetyReadMs) + 2);
 }
 
-TEST(KeyPollGate, SurvivesTheTickCountWrap) {
+TEST(KeyStateReadGate, SurvivesTheTickCountWrap) {
   struct WrapClock final : InputClock {
     std::uint32_t now = 0xFFFFFFF0u;
     std::uint32_t lastInput = 0xFFFFFF00u;
     std::uint32_t LastInputMs() override { return lastInput; }
     std::uint32_t NowMs() override { return now; }
   } clock;
-  KeyPollGate gate(clock);
+  KeyStateReadGate gate(clock);
   EXPECT_TRUE(gate.ShouldRead());  // first tick
   clock.now += 10;
   EXPECT_FALSE(gate.ShouldRead());
   clock.now += 10;  // past the wrap
   clock.lastInput = clock.now - 3;
   EXPECT_TRUE(gate.ShouldRead()) << "input after the wrap";
-  clock.now += KeyPollGate::kReadAfterInputMs + 10;  // input long enough ago, safety read not due
+  clock.now += KeyStateReadGate::kReadAfterInputMs + 10;  // input long enough ago, safety read not due
   EXPECT_FALSE(gate.ShouldRead());
 }
 

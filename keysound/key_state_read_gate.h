@@ -15,7 +15,7 @@ struct InputClock {
   virtual std::uint32_t NowMs() = 0;
 };
 
-class KeyPollGate {
+class KeyStateReadGate {
  public:
   // A full read at least this often, whatever the input clock says.
   static constexpr std::uint32_t kSafetyReadMs = 250;
@@ -25,7 +25,7 @@ class KeyPollGate {
   // be the only one.
   static constexpr std::uint32_t kReadAfterInputMs = 100;
 
-  explicit KeyPollGate(InputClock& clock) : clock_(clock) {}
+  explicit KeyStateReadGate(InputClock& clock) : clock_(clock) {}
 
   // True when this tick must read the keys; the read then counts as done now.
   bool ShouldRead() {

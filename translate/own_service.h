@@ -4,7 +4,8 @@
 // machine (nor another user's gadget) receives the user's selections. It
 // ends when the gadget ends, however the gadget ends.
 #pragma once
-#include <condition_variable>
+#include <windows.h>
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,13 +36,13 @@ struct ServiceEndpoint {
   std::string key;
 };
 
-class LocalService {
+class OwnServiceProcess {
  public:
   // programDir: the folder holding the service program and its dictionary.
-  explicit LocalService(std::wstring programDir) : programDir_(std::move(programDir)) {}
-  ~LocalService();
-  LocalService(const LocalService&) = delete;
-  LocalService& operator=(const LocalService&) = delete;
+  explicit OwnServiceProcess(std::wstring programDir) : programDir_(std::move(programDir)) {}
+  ~OwnServiceProcess();
+  OwnServiceProcess(const OwnServiceProcess&) = delete;
+  OwnServiceProcess& operator=(const OwnServiceProcess&) = delete;
 
   // Starts the service on 127.0.0.1:port (0: a port it takes itself) with a
   // fresh key, and waits up to waitMs for it to say the port it listens on,
@@ -50,9 +51,9 @@ class LocalService {
   std::optional<ServiceEndpoint> Start(int port, int waitMs = kServiceStartWaitMs);
   bool running() const;
   // After a request got no answer: None while the service runs (waiting up to
-  // waitMs for it to end) or when it was never started; otherwise why it is
-  // gone. Any thread.
-  ServiceTrouble Trouble(int waitMs) const;
+  // waitMs for it to end, or until cancel is signalled) or when it was never
+  // started; otherwise why it is gone. Any thread.
+  ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const;
 
  private:
   std::wstring programDir_;
@@ -70,11 +71,11 @@ bool SomethingAnswersOn(int port);
 // A service address is the configured host[:port], or the empty text for our
 // own service on a port of its own. Started from programDir; ended with the
 // starter (and with the process, however it ends).
-class LocalServiceStarter {
+class OwnService {
  public:
-  explicit LocalServiceStarter(std::wstring programDir) : service_(std::move(programDir)) {}
-  LocalServiceStarter(const LocalServiceStarter&) = delete;
-  LocalServiceStarter& operator=(const LocalServiceStarter&) = delete;
+  explicit OwnService(std::wstring programDir) : service_(std::move(programDir)) {}
+  OwnService(const OwnService&) = delete;
+  OwnService& operator=(const OwnService&) = delete;
 
   // Returns at once; the start runs on a thread of its own, never on the
   // user-interface thread. Our own service starts for the empty address, and
@@ -85,14 +86,14 @@ class LocalServiceStarter {
   // While our own instance starts, waits until it answers (at most about
   // kServiceStartWaitMs), so that a drag made meanwhile is translated once
   // the service is up, not lost. Nothing when our own service was asked for
-  // and does not answer.
-  std::optional<ServiceEndpoint> EndpointFor(const std::string& address);
-  ServiceTrouble Trouble(int waitMs) const { return service_.Trouble(waitMs); }
+  // and does not answer, or when cancel (an event) is signalled first.
+  std::optional<ServiceEndpoint> EndpointFor(const std::string& address, HANDLE cancel = nullptr);
+  ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const { return service_.Trouble(waitMs, cancel); }
 
  private:
-  LocalService service_;
+  OwnServiceProcess service_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  UniqueKernelHandle settled_{CreateEventW(nullptr, TRUE, TRUE, nullptr)};  // set while no start runs
   bool starting_ = false;
   std::string startedFor_;              // the address our instance serves,
   std::optional<ServiceEndpoint> own_;  // and where it answers, once it does

@@ -1,7 +1,7 @@
 // The key tick's pace: where reports give the keys, its timer runs only
 // while a report waits for a tick; the mute switch's intervals hold as
 // before; a polled tick never rests.
-#include "keysound/key_poll_pace.h"
+#include "keysound/key_tick_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct Expect {
   int pollMs;   // the tick's own interval, as the mute switch sees it
 };
 
-void Apply(KeyPollPace& pace, Step step) {
+void Apply(KeyTickTimer& pace, Step step) {
   switch (step) {
     case Step::Rest: pace.RestBetweenReports(); break;
     case Step::Wait: pace.WaitForTick(); break;
@@ -46,7 +46,7 @@ void Apply(KeyPollPace& pace, Step step) {
   }
 }
 
-TEST(KeyPollPace, TheTimerRunsOnlyWhileAReportWaitsAndKeepsTheMuteSwitchsIntervals) {
+TEST(KeyTickTimer, TheTimerRunsOnlyWhileAReportWaitsAndKeepsTheMuteSwitchsIntervals) {
   using S = Step;
   struct Case {
     const char* what;
@@ -70,7 +70,7 @@ TEST(KeyPollPace, TheTimerRunsOnlyWhileAReportWaitsAndKeepsTheMuteSwitchsInterva
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RecordingTimer timer(kStartupPollMs);
-    KeyPollPace pace(timer);
+    KeyTickTimer pace(timer);
     int step = 0;
     for (const Expect& e : c.steps) {
       Apply(pace, e.step);
@@ -83,9 +83,9 @@ TEST(KeyPollPace, TheTimerRunsOnlyWhileAReportWaitsAndKeepsTheMuteSwitchsInterva
 
 // Reports keep coming while one waits (fast typing, a held key's repeats):
 // a restart at each would keep pushing the waiting tick away.
-TEST(KeyPollPace, MoreReportsDoNotRestartAWaitingTimer) {
+TEST(KeyTickTimer, MoreReportsDoNotRestartAWaitingTimer) {
   RecordingTimer timer(kStartupPollMs);
-  KeyPollPace pace(timer);
+  KeyTickTimer pace(timer);
   pace.RestBetweenReports();
   pace.WaitForTick();
   const int sets = timer.sets;

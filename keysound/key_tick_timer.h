@@ -11,9 +11,9 @@
 
 namespace lorvane {
 
-class KeyPollPace final : public IntervalTimer {
+class KeyTickTimer final : public IntervalTimer {
  public:
-  explicit KeyPollPace(IntervalTimer& timer) : timer_(timer), interval_(timer.Interval()) {}
+  explicit KeyTickTimer(IntervalTimer& timer) : timer_(timer), interval_(timer.Interval()) {}
 
   // The tick's own interval, as the mute switch sets it; 0 stops the tick.
   // While the timer rests the interval is kept for the next report.

@@ -1,15 +1,15 @@
 // Winsock 2 before windows.h, which would otherwise bring in the old winsock.
 #include <winsock2.h>
 
-#include "translate/local_service.h"
+#include "translate/own_service.h"
 
 #include <bcrypt.h>
 
 #include <charconv>
-#include <chrono>
 
 #include "translate/piped_process.h"
 #include "translate/service_address.h"
+#include "translate/winsock_owners.h"
 
 namespace lorvane {
 namespace {
@@ -41,29 +41,6 @@ std::optional<int> PortOf(const std::string& line) {
   return port;
 }
 
-// Winsock for the life of one probe.
-class WinsockSession {
- public:
-  WinsockSession() {
-    WSADATA data;
-    ok_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-  }
-  ~WinsockSession() {
-    if (ok_) WSACleanup();
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
-
-struct SocketCloser {
-  static SOCKET Invalid() { return INVALID_SOCKET; }
-  static bool IsValid(SOCKET s) { return s != INVALID_SOCKET; }
-  static void Close(SOCKET s) { closesocket(s); }
-};
-using UniqueSocket = UniqueHandle<SOCKET, SocketCloser>;
-
 }  // namespace
 
 bool SomethingAnswersOn(int port) {
@@ -89,16 +66,16 @@ bool SomethingAnswersOn(int port) {
          !FD_ISSET(probe.get(), &failed);
 }
 
-LocalService::~LocalService() {
+OwnServiceProcess::~OwnServiceProcess() {
   if (running()) TerminateProcess(process_.get(), 0);
 }
 
-bool LocalService::running() const {
+bool OwnServiceProcess::running() const {
   const std::lock_guard lock(mutex_);
   return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
-ServiceTrouble LocalService::Trouble(int waitMs) const {
+ServiceTrouble OwnServiceProcess::Trouble(int waitMs, HANDLE cancel) const {
   HANDLE copy = nullptr;
   {
     const std::lock_guard lock(mutex_);
@@ -110,13 +87,15 @@ ServiceTrouble LocalService::Trouble(int waitMs) const {
       return ServiceTrouble::None;
   }
   const UniqueKernelHandle process(copy);
-  if (WaitForSingleObject(process.get(), static_cast<DWORD>(waitMs)) != WAIT_OBJECT_0) return ServiceTrouble::None;
+  const HANDLE waits[] = {process.get(), cancel};
+  if (WaitForMultipleObjects(cancel ? 2 : 1, waits, FALSE, static_cast<DWORD>(waitMs)) != WAIT_OBJECT_0)
+    return ServiceTrouble::None;
   DWORD code = 0;
   GetExitCodeProcess(process.get(), &code);
   return code == kServiceNoDictionaryExit ? ServiceTrouble::NoDictionary : ServiceTrouble::CannotStart;
 }
 
-std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
+std::optional<ServiceEndpoint> OwnServiceProcess::Start(int port, int waitMs) {
   std::optional<PipedProcess> started;
   const auto key = NewServiceKey();
   {
@@ -159,10 +138,11 @@ std::optional<ServiceEndpoint> LocalService::Start(int port, int waitMs) {
   return std::nullopt;
 }
 
-void LocalServiceStarter::Start(const std::string& address) {
+void OwnService::Start(const std::string& address) {
   std::lock_guard lock(mutex_);
   if (starting_) return;
   starting_ = true;
+  ResetEvent(settled_.get());
   thread_ = JoinableThread([this, address] {
     // One instance: while it runs, it serves what it was started for.
     bool attempted = false;
@@ -183,14 +163,15 @@ void LocalServiceStarter::Start(const std::string& address) {
       own_ = std::move(started);
     }
     starting_ = false;
-    changed_.notify_all();
+    SetEvent(settled_.get());
   });
 }
 
-std::optional<ServiceEndpoint> LocalServiceStarter::EndpointFor(const std::string& address) {
-  std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, std::chrono::milliseconds(kServiceStartWaitMs + kStartMarginMs),
-                    [this] { return !starting_; });
+std::optional<ServiceEndpoint> OwnService::EndpointFor(const std::string& address, HANDLE cancel) {
+  const HANDLE waits[] = {settled_.get(), cancel};
+  if (WaitForMultipleObjects(cancel ? 2 : 1, waits, FALSE, kServiceStartWaitMs + kStartMarginMs) == WAIT_OBJECT_0 + 1)
+    return std::nullopt;
+  const std::lock_guard lock(mutex_);
   if (own_ && startedFor_ == address) return own_;
   if (address.empty()) return std::nullopt;
   return ServiceEndpoint{address, ""};

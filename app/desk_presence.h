@@ -1,0 +1,44 @@
+// Where the window is on the desk and how present: dragged by the user,
+// snapped back to its corner, closed to the tray and restored, pinned by the
+// switch, and tucked behind a screen edge by auto-hide. All but the drag and
+// the snap feed the one presence state, whose moves drive the hide timer.
+#pragma once
+#include <windows.h>
+
+#include "app/slide_switch.h"
+#include "app/window_presence.h"
+#include "toolkit/controls.h"
+
+namespace lorvane {
+
+inline constexpr int kSnapRightInset = 252;   // left = screen width − 252
+inline constexpr int kSnapBottomInset = 200;  // top = screen height − 200
+
+class DeskPresence {
+ public:
+  DeskPresence(HWND window, Timer& hideTimer);  // hideTimer: 隐藏时钟
+
+  // The system moves the window with the mouse, as if by its caption.
+  void StartWindowDrag();
+  void SnapToCorner();
+  // Minimized and hidden; the tray icon brings it back.
+  void CloseToTray();
+  // Shown again from the tray: held in view for a while unless pinned.
+  void RestoredFromTray();
+  // The pin switch's knob reached this end.
+  void SwitchReached(SwitchEnd end);
+  void AutoHideTick();
+
+  Presence state() const { return presence_.state(); }
+
+ private:
+  // Applies what a move of the presence asks of the hide timer and the edges.
+  void Feed(PresenceEvent event);
+  void CheckEdges();
+
+  HWND window_;
+  Timer& hideTimer_;
+  WindowPresence presence_;
+};
+
+}  // namespace lorvane
