@@ -1,0 +1,3 @@
+from tests.harness import shuffle
+
+shuffle.install()

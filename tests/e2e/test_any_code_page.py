@@ -14,7 +14,8 @@ import urllib.parse
 
 from tests.harness import gadget, screen_compare
 from tests.harness import winebench as wb
-from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.popup import POPUP, drag_across, popup_boxes, rect, start_editwin
+from tests.harness.rows import RowsTest
 from tests.harness.standin_service import Reply, StandinService, translation
 
 LOCALES = ["zh_CN.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"]  # zh_CN first: it also restores the prefix
@@ -77,30 +78,22 @@ def raw_query(body):
     return None
 
 
-class AnyCodePage(unittest.TestCase):
+class AnyCodePage(RowsTest):
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        wb.stop_all()
+        super().setUpClass()
         cls.service = StandinService(lambda request: Reply(body=translation(REPLY)))
         wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
         cls.reference_labels = None
 
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
+        super().tearDownClass()
         wb.probe("screen")  # a zh_CN process puts the prefix's code pages back
-        wb.reg_delete(wb.GADGET_KEY, "fy")
         cls.service.close()
 
     def test_the_designs_texts_under_every_code_page(self):
-        for locale in LOCALES:
-            with self.subTest(locale):
-                try:
-                    self.run_row(locale)
-                except BaseException:
-                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
-                    raise
+        self.run_rows(LOCALES, self.run_row)
 
     def run_row(self, locale):
         env = env_of(locale)
@@ -176,8 +169,7 @@ class AnyCodePage(unittest.TestCase):
             with self.subTest(selection=text):
                 editwin = start_editwin(text, env=env)
                 before = len(self.service.requests)
-                left, top, width, height = rect(editwin)
-                wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+                drag_across(editwin)
                 wb.wait_until(lambda: len(self.service.requests) > before, 10, "the request")
                 self.assertEqual(raw_query(self.service.requests[-1].body), text.encode("utf-8"))
                 wb.wait_until(lambda: popup_boxes(popup) == (text, "翻译: " + text, REPLY), 10, "the popup")

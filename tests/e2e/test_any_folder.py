@@ -13,8 +13,9 @@ from pathlib import Path
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.popup import POPUP, drag_across, popup_boxes, start_editwin
 from tests.harness.release import copy_programs
+from tests.harness.rows import RowsTest
 
 FOLDERS = [r"C:\Lorvane", r"C:\新建文件夹\Lorvane", r"C:\한글 폴더\Lorvane"]
 MESSAGE_BOX = {"cls": "#32770"}
@@ -55,29 +56,17 @@ def click_start_with_windows(main, checked):
     return texts
 
 
-class AnyFolder(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        wb.ensure_bench()
-        wb.stop_all()
-
+class AnyFolder(RowsTest):
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        super().tearDownClass()
         wb.reg_delete(wb.GADGET_KEY, "kj")
         for folder in FOLDERS:
             shutil.rmtree(unix_folder(folder).parent if folder.count("\\") > 1 else unix_folder(folder),
                           ignore_errors=True)
 
     def test_every_feature_works_from_every_folder(self):
-        for folder in FOLDERS:
-            with self.subTest(folder):
-                try:
-                    self.run_row(folder)
-                except BaseException:
-                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
-                    raise
+        self.run_rows(FOLDERS, self.run_row)
 
     def run_row(self, folder):
         unix = lay_out_release(folder)
@@ -94,8 +83,7 @@ class AnyFolder(unittest.TestCase):
         gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
-        left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        drag_across(editwin)
         # The first request also waits for the service to start and load its dictionary.
         wb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated")
         wb.post(editwin, wb.WM_CLOSE)
@@ -121,8 +109,7 @@ class AnyFolder(unittest.TestCase):
         gadget.choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
-        left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        drag_across(editwin)
         wb.wait_until(lambda: popup_boxes(popup)[2] == "翻译服务读不到词典", 15, "the popup's message")
         wb.post(editwin, wb.WM_CLOSE)
         self.assertEqual(gadget.exit_through_menu(process), 0)

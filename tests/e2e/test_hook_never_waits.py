@@ -20,11 +20,11 @@ import unittest
 from tests.harness import gadget
 from tests.harness import winebench as wb
 from tests.harness.gadget import choose_translate
-from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
+from tests.harness.popup import POPUP, drag_across, popup_boxes, start_editwin
 from tests.harness.release import start_with_own_service
 
 WORST_MS = 20.0
-EDITWIN = {"cls": "LorvaneEditWin"}
+DOG = "狗; 犬; 狗子"  # the service's renderings of dog, as its dictionary ranks them
 
 
 def move_time(ms):
@@ -43,52 +43,74 @@ def finished(timing):
     return json.loads(out)
 
 
-class HookNeverWaits(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.process, cls.main = start_with_own_service()
+def machine_quiet():
+    """Times moves with no hook of the gadget's yet: whether the machine by
+    itself held none past the bound. Printed, so a busy run shows why it
+    judged medians."""
+    timing = move_time(1500)
+    quiet = timing["worst_ms"] < WORST_MS
+    print(f"no hook: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
+          f"worst {timing['worst_ms']:.2f} ms" + ("" if quiet else ": busy machine, medians judged"))
+    return quiet
 
-    @classmethod
-    def tearDownClass(cls):
+
+class HookTiming(unittest.TestCase):
+    """The release's gadget with no service stored, and the machine's own
+    hold-up of a move measured before 划词(Q) hooks the mouse."""
+
+    def start_gadget(self):
+        self.process, self.main = start_with_own_service()
+        self.quiet = machine_quiet()
+
+    def tearDown(self):
         wb.stop_all()
         wb.reg_delete(wb.GADGET_KEY, "fy")
-
-    quiet = True  # the machine held no move past the bound by itself
 
     def assertQuick(self, timing, what):
         print(f"{what}: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
               f"p90 {timing['p90_ms']:.2f} ms, worst {timing['worst_ms']:.2f} ms")
         self.assertGreater(timing["moves"], 20, what)
-        self.assertLess(timing["worst_ms" if HookNeverWaits.quiet else "median_ms"], WORST_MS, what)
+        self.assertLess(timing["worst_ms" if self.quiet else "median_ms"], WORST_MS, what)
 
-    def test_0_moves_without_any_hook(self):
-        """The machine's own hold-up of a move, before 划词(Q) hooks the mouse."""
-        timing = move_time(1500)
-        HookNeverWaits.quiet = timing["worst_ms"] < WORST_MS
-        print(f"no hook: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
-              f"worst {timing['worst_ms']:.2f} ms" + ("" if HookNeverWaits.quiet else ": busy machine, medians judged"))
-
-    def test_1_moves_while_the_service_starts_and_a_drag_meanwhile_is_translated(self):
-        editwin = start_editwin("dog")
-        timing = move_time_started(3000)
+    def choose_translate_and_drag(self, editwin):
+        """划词(Q) chosen and the edit window's word dragged over: the popup."""
         choose_translate()
         popup = wb.wait_window(**POPUP, visible=True, timeout=20)
-        left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        drag_across(editwin)
+        return popup
+
+
+class HookWhileTheServiceStarts(HookTiming):
+    def test_moves_while_the_service_starts_and_a_drag_meanwhile_is_translated(self):
+        self.start_gadget()
+        editwin = start_editwin("dog")
+        timing = move_time_started(3000)
+        popup = self.choose_translate_and_drag(editwin)
         self.assertQuick(finished(timing), "our service starting")
-        wb.wait_until(lambda: popup_boxes(popup)[2] == "狗; 犬; 狗子", 30, "the translation once the service is up")
+        wb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
+        wb.post(editwin, wb.WM_CLOSE)
+
+
+class HookOnceTheServiceIsUp(HookTiming):
+    """划词(Q) chosen and its service up (a word came back) before each test."""
+
+    def setUp(self):
+        self.start_gadget()
+        editwin = start_editwin("dog")
+        popup = self.choose_translate_and_drag(editwin)
+        wb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
         wb.post(editwin, wb.WM_CLOSE)
         gadget.park()
 
-    def test_2_moves_while_idle(self):
+    def test_moves_while_idle(self):
         self.assertQuick(move_time(1500), "idle")
 
-    def test_3_moves_in_the_tray_double_clicks_hold(self):
+    def test_moves_in_the_tray_double_clicks_hold(self):
         wb.click(*gadget.TRAY_ICON, double=True)
         self.assertQuick(move_time(2500), "tray double-click hold")
         gadget.park()
 
-    def test_4_moves_while_the_snow_stops(self):
+    def test_moves_while_the_snow_stops(self):
         gadget.choose_snow()
         time.sleep(1.0)
         # "下雪(C)" chosen again from the keyboard, timed from just before the stop.
@@ -101,7 +123,10 @@ class HookNeverWaits(unittest.TestCase):
         self.assertQuick(finished(timing), "snow stopping")
         gadget.park()
 
-    def test_5_a_hook_that_sleeps_is_seen(self):
+
+class SleepingHook(unittest.TestCase):
+    def test_a_hook_that_sleeps_is_seen(self):
+        wb.ensure_bench()
         sleeper = wb.start(wb.probe_exe(), "sleeping-hook", "60")
         time.sleep(1.0)
         try:

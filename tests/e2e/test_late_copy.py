@@ -12,7 +12,7 @@ import time
 import unittest
 
 from tests.harness import winebench as wb
-from tests.harness.popup import EDITWIN, StandinPopupTest, clipboard_content, popup_boxes, rect
+from tests.harness.popup import StandinPopupTest, clipboard_content, drag_across, popup_boxes, start_editwin
 
 COPY_WAIT_S = 1.0  # the capture's bound on the copy
 WATCH_S = 1.0  # its watch for a copy after the restore
@@ -21,27 +21,15 @@ SLOW_OWNER = {"cls": "LorvaneSlowOwner"}
 
 class LateCopy(StandinPopupTest):
 
-    def drag(self, editwin):
-        left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
-        return time.monotonic()
-
-    def start_editwin(self, word, delay_ms):
-        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
-        wb.start(wb.fixture_exe("editwin"), word, delay_ms)
-        hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-        time.sleep(0.3)
-        return hwnd
-
     def test_a_late_copy_is_shown_and_the_users_clipboard_comes_back(self):
         user = ["--text", "the user's text", "--bitmap", "4,3,0x3366cc", "--private", "Lorvane E2E Private=00ff10fe"]
         for delay_ms in (10, 150, 400, 900):
             with self.subTest(delay_ms=delay_ms):
                 word = f"late{delay_ms}"
-                editwin = self.start_editwin(word, delay_ms)
+                editwin = start_editwin(word, copy_delay_ms=delay_ms)
                 wb.probe("clip-put", *user)
                 before = clipboard_content()
-                dragged = self.drag(editwin)
+                dragged = drag_across(editwin)
                 wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} shown")
                 # The copy, the restore and the watch after it are over.
                 time.sleep(max(0.0, dragged + delay_ms / 1000 + WATCH_S + 0.8 - time.monotonic()))
@@ -52,10 +40,10 @@ class LateCopy(StandinPopupTest):
         for after_s in (0.3, 0.6, 1.2):
             with self.subTest(after_s=after_s):
                 word = f"mine{int(after_s * 10)}"
-                editwin = self.start_editwin(word, 0)
+                editwin = start_editwin(word, copy_delay_ms=0)
                 try:
                     wb.probe("clip-put", "--text", "the user's text")
-                    dragged = self.drag(editwin)
+                    dragged = drag_across(editwin)
                     wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} shown")
                     time.sleep(max(0.0, dragged + after_s - time.monotonic()))
                     # xdotool's keys reach Wine as a keyboard's, not as injected input.
@@ -66,13 +54,13 @@ class LateCopy(StandinPopupTest):
                     wb.post(editwin, wb.WM_CLOSE)
 
     def test_an_owner_that_renders_for_3_s_holds_up_neither_the_capture_nor_the_users_formats(self):
-        editwin = self.start_editwin("owner", 0)
+        editwin = start_editwin("owner", copy_delay_ms=0)
         slow = wb.start(wb.fixture_exe("slowowner"), 3000)
         owner = wb.wait_window(**SLOW_OWNER, timeout=20)
         # Not through the probe: reading the clipboard would render the slow format.
         wb.wait_until(lambda: "ready" in slow.log_path.read_text(errors="replace"), 10, "the slow owner's clipboard")
         shown_before = popup_boxes(self.popup)
-        dragged = self.drag(editwin)
+        dragged = drag_across(editwin)
         # The save waits for the owner's render at most its budget; then the
         # capture is given up without a Ctrl+C, leaving the clipboard as it is.
         time.sleep(1.5)
@@ -85,7 +73,7 @@ class LateCopy(StandinPopupTest):
         self.assertEqual(seen["formats"].get("Lorvane E2E Plain"), "01020304")
         # Rendered by now, the same clipboard is saved and comes back whole.
         before = clipboard_content()
-        self.drag(editwin)
+        drag_across(editwin)
         wb.wait_until(lambda: popup_boxes(self.popup)[:2] == ("owner", "翻译: owner"), 10, "owner shown")
         time.sleep(WATCH_S + 0.5)
         self.assertEqual(clipboard_content(), before)

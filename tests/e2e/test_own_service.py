@@ -32,21 +32,19 @@ def service_processes():
 
 
 class OwnService(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.process, cls.main = start_with_own_service()
-        gadget.choose_translate()
-        cls.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+    """A gadget of each test's own: one test ends it."""
 
-    @classmethod
-    def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+    def setUp(self):
+        self.process, self.main = start_with_own_service()
+        gadget.choose_translate()
+        self.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
 
     def tearDown(self):
         for hwnd in wb.find_windows(**EDITWIN):
             wb.post(hwnd, wb.WM_CLOSE)
         time.sleep(0.3)
+        wb.stop_all()
+        wb.reg_delete(wb.GADGET_KEY, "fy")
 
     def translate(self, source, expected=None):
         """Drags over source in a fresh edit window; the popup's boxes once
@@ -74,7 +72,7 @@ class OwnService(unittest.TestCase):
         self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
 
     def test_the_service_ends_with_the_gadget(self):
-        # Whatever ran before: a translation has the gadget start its service.
+        # A translation has the gadget start its service.
         self.assertEqual(self.translate("cat")[0], "cat")
         self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
         self.assertEqual(gadget.exit_through_menu(self.process), 0)

@@ -10,8 +10,8 @@ import unittest
 
 from tests.harness import gadget
 from tests.harness import winebench as wb
-from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, StandinPopupTest, clipboard_content, popup_boxes, rect,
-                                 start_editwin)
+from tests.harness.popup import (CONSOLE, EDITWIN, POPUP, StandinPopupTest, clipboard_content, drag_across,
+                                 popup_boxes, rect, start_editwin)
 
 
 class TranslatePopup(StandinPopupTest):
@@ -23,11 +23,6 @@ class TranslatePopup(StandinPopupTest):
 
     def boxes(self):
         return popup_boxes(self.popup)
-
-    def drag_over_word(self, editwin, **options):
-        left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2,
-                 *[str(v) for pair in options.items() for v in ("--" + pair[0].replace("_", "-"), pair[1])])
 
     def test_the_popup_opens_at_the_top_of_the_screen_and_only_once(self):
         self.assertEqual(rect(self.popup), (gadget.SCREEN_W - 350, 0, 245, 84))
@@ -62,7 +57,7 @@ class TranslatePopup(StandinPopupTest):
                 editwin = start_editwin(word)
                 wb.probe("clip-put", *put)
                 before = clipboard_content()
-                self.drag_over_word(editwin)
+                drag_across(editwin)
                 shown = wb.poll(lambda: self.boxes() == (word, "翻译: " + word, "translated " + word), 10)
                 self.assertTrue(shown, "popup shows %r" % (self.boxes(),))
                 self.assertIn(("/transcontent", word), self.service.queries)
@@ -72,7 +67,7 @@ class TranslatePopup(StandinPopupTest):
 
     def test_a_double_click_on_the_result_copies_all_of_it(self):
         editwin = start_editwin("copyme")
-        self.drag_over_word(editwin)
+        drag_across(editwin)
         wb.wait_until(lambda: self.boxes()[2] == "translated copyme", 10, "the translation")
         result = [c for c in wb.children(self.popup) if c["class"].lower() == "edit"][-1]["rect"]
         popup_left, popup_top, _, _ = rect(self.popup)
@@ -96,7 +91,7 @@ class TranslatePopup(StandinPopupTest):
         editwin = start_editwin("")
         wb.probe("clip-put", "--text", "kept")
         before, queries, sequence = self.boxes(), len(self.service.queries), wb.probe("clipboard")["sequence"]
-        self.drag_over_word(editwin)
+        drag_across(editwin)
         time.sleep(1.0)
         self.assertEqual(self.boxes(), before)
         self.assertEqual(len(self.service.queries), queries)
@@ -105,7 +100,7 @@ class TranslatePopup(StandinPopupTest):
     def test_a_second_drag_during_a_capture_is_dropped(self):
         editwin = start_editwin("twice")
         wb.probe("clip-put", "--text", "mine")
-        self.drag_over_word(editwin, steps=2, step_ms=5, repeat=2, gap=20)
+        drag_across(editwin, steps=2, step_ms=5, repeat=2, gap=20)
         wb.wait_until(lambda: self.boxes()[0] == "twice", 10, "the captured word")
         time.sleep(1.0)
         self.assertEqual(self.service.queries.count(("/transcontent", "twice")), 1)

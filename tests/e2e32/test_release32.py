@@ -102,11 +102,7 @@ class ReleaseGadget(unittest.TestCase):
 
     def test_tray_menu_exit_ends_it_with_code_0(self):
         with_icon = tray_pixels()
-        wb.click(*gadget.TRAY_ICON, button="right")
-        wb.wait_window(cls="#32768", visible=True, timeout=REACTION)
-        wb.key(gadget.VK_UP)  # from the top, up wraps round to the last item, 退出(X)
-        wb.key(gadget.VK_RETURN)
-        self.assertEqual(wb.process_exit_code(self.process, 60), 0)
+        self.assertEqual(gadget.exit_through_menu(self.process, reaction=REACTION, timeout=60), 0)
         self.assertEqual(wb.find_windows(**gadget.MARKER), [])
         self.assertGreater(changed(with_icon, tray_pixels()), 20, "the tray icon is still there")
 

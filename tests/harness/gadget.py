@@ -48,30 +48,33 @@ def menus_shown():
     return len(wb.find_windows(cls=MENU, visible=True))
 
 
-def open_tray_menu():
-    """Right-clicks the tray icon and waits for the menu to show."""
+def open_tray_menu(reaction=10):
+    """Right-clicks the tray icon and waits for the menu to show (at most
+    reaction seconds)."""
     wb.click(*TRAY_ICON, button="right")
-    wb.wait_until(lambda: menus_shown() >= 1, 10, "the tray menu shown")
+    wb.wait_until(lambda: menus_shown() >= 1, reaction, "the tray menu shown")
 
 
-def choose(vks, in_submenu=()):
+def choose(vks, in_submenu=(), reaction=10):
     """Opens the tray menu and walks it with these keys, then with the
     submenu's keys once the submenu shows; each list is sent by one probe run
     (a probe run per key made one choice take up to 15 s here). Keys sent
-    before a menu shows are lost, and one lost key chooses another entry."""
-    open_tray_menu()
+    before a menu shows are lost, and one lost key chooses another entry.
+    reaction bounds each menu's showing."""
+    open_tray_menu(reaction)
     wb.keys(vks, hold_ms=50, gap_ms=50)
     if in_submenu:
-        wb.wait_until(lambda: menus_shown() == 2, 10, "the submenu shown")
+        wb.wait_until(lambda: menus_shown() == 2, reaction, "the submenu shown")
         wb.keys(in_submenu, hold_ms=50, gap_ms=50)
     park()
     return True
 
 
-def exit_through_menu(process):
-    """Chooses the last item of the tray menu ("退出(X)")."""
-    choose([VK_UP, VK_RETURN])
-    return wb.process_exit_code(process, 10)
+def exit_through_menu(process, reaction=10, timeout=10):
+    """Chooses the last item of the tray menu ("退出(X)"), the menu showing
+    within reaction seconds: the process's exit code within timeout."""
+    choose([VK_UP, VK_RETURN], reaction=reaction)
+    return wb.process_exit_code(process, timeout)
 
 
 def choose_translate():

@@ -22,8 +22,9 @@ def clipboard_content():
     return {"text": seen["text"], "formats": formats, "bitmap": seen["bitmap"]}
 
 
-def start_editwin(word, env=None):
-    """An edit window holding `word`, in front, once it shows.
+def start_editwin(word, env=None, copy_delay_ms=None):
+    """An edit window holding `word`, in front, once it shows; with
+    copy_delay_ms, one that copies its selection that long after a Ctrl+C.
 
     An edit window closed just before may still be there: found instead of
     the new one, the drag would go to it. A start whose window never shows
@@ -32,7 +33,8 @@ def start_editwin(word, env=None):
     stopped answering then fails the test, as it should."""
     for attempt in (1, 2):
         wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
-        process = wb.start(wb.fixture_exe("editwin"), word, env=env)
+        args = () if copy_delay_ms is None else (copy_delay_ms,)
+        process = wb.start(wb.fixture_exe("editwin"), word, *args, env=env)
         try:
             hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
         except wb.ProbeError:
@@ -75,10 +77,15 @@ def rect(hwnd):
     return r["left"], r["top"], r["width"], r["height"]
 
 
-def drag_across(editwin):
-    """Drags across an edit window's text from its left edge, as a user selects it."""
+def drag_across(editwin, **options):
+    """Drags across an edit window's text from its left edge, as a user
+    selects it, and returns the time.monotonic() of the drag's end. options
+    are the probe's drag options without their dashes (steps=2, step_ms=5,
+    repeat=2, gap=20)."""
     left, top, width, height = rect(editwin)
-    wb.drag(left + 3, top + height // 2, left + width - 20, top + height // 2)
+    wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2,
+             *[str(v) for name, value in options.items() for v in ("--" + name.replace("_", "-"), value)])
+    return time.monotonic()
 
 
 def start_with_standin_popup(plans=None):

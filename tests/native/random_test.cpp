@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace lorvane {
@@ -44,7 +45,25 @@ TEST(ProcessRandom, BackToBackReseedsDrawIndependently) {
   EXPECT_GE(picks.size(), 10u);
 }
 
-TEST(ProcessRandom, TheRandomIsOneInstance) { EXPECT_EQ(&TheRandom(), &TheRandom()); }
+// The process's one generator is drawn on from more than one thread: shared,
+// every draw the engine makes is handed out exactly once, as if the same draws
+// had been made one after another.
+TEST(ProcessRandom, DrawsSharedByThreadsAreTheSequentialDraws) {
+  constexpr int kThreads = 4, kDraws = 20'000;
+  ProcessRandom shared(42), alone(42);
+  std::vector<std::vector<int>> drawn(kThreads);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& draws : drawn)
+      threads.emplace_back([&shared, &draws] {
+        for (int i = 0; i < kDraws; ++i) draws.push_back(shared.Uniform(0, 1'000'000));
+      });
+  }
+  std::multiset<int> together, one_after_another;
+  for (const auto& draws : drawn) together.insert(draws.begin(), draws.end());
+  for (int i = 0; i < kThreads * kDraws; ++i) one_after_another.insert(alone.Uniform(0, 1'000'000));
+  EXPECT_TRUE(together == one_after_another);
+}
 
 }  // namespace
 }  // namespace lorvane

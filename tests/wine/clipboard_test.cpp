@@ -97,6 +97,12 @@ std::vector<std::uint8_t> FileList() {
 
 class RealClipboard : public ::testing::Test {
  protected:
+  // What a test put on the clipboard (a picture is a GDI object) goes with it.
+  void TearDown() override {
+    if (!OpenClipboard(owner_.get())) return;
+    EmptyClipboard();
+    CloseClipboard();
+  }
   // Runs fill on the open, emptied clipboard.
   void Fill(const std::function<void()>& fill) {
     ASSERT_TRUE(OpenClipboard(owner_.get()));

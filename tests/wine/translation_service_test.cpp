@@ -54,7 +54,11 @@ class OwnServiceRuns : public testing::Test {
       endpoint_ = starter_->EndpointFor("");
     }
   }
-  static void TearDownTestSuite() { starter_.reset(); }
+  // The endpoint goes with its service, so a later run of the suite (--gtest_repeat) asks its own.
+  static void TearDownTestSuite() {
+    starter_.reset();
+    endpoint_.reset();
+  }
 
   // What the result box would show for this source text.
   std::wstring Translate(std::u8string_view source, int direction = -1) {
