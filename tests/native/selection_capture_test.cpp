@@ -26,7 +26,7 @@ namespace cf = clipboard_format;
 
 TEST(SelectionGesture, OnlyAReleaseADragDistanceFromAPressOnTextCounts) {
   using T = PressTarget;
-  constexpr DragDistance kDefault{4, 4};
+  static constexpr DragDistance kDefault{4, 4};
   struct Step {
     enum { Press, Answer, Release } kind;
     ScreenPoint at{};

@@ -137,7 +137,8 @@ TEST_F(OwnService, ThePopupShowsTheServicesTranslationInItsResultBox) {
     for (const auto& [source, shown] : cases) {
       SCOPED_TRACE(testing::Message() << shown);
       popup->popup().ShowCaptured(testing_support::Utf8(source));
-      EXPECT_TRUE(PumpUntil([&] { return result.Text().rfind(shown, 0) == 0; }, 20000));
+      // Captured by name: clang before 16 cannot capture a structured binding.
+      EXPECT_TRUE(PumpUntil([&, shown = shown] { return result.Text().rfind(shown, 0) == 0; }, 20000));
     }
     popup->popup().WaitForWorkers();
   }
