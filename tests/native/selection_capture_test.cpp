@@ -419,7 +419,7 @@ class Snapshot : public ::testing::Test {
 };
 
 TEST_F(Snapshot, PutsBackEveryCopyableFormatMarkedForNoHistory) {
-  const FakeClipboard::Content user = {{13, Bytes("u\0t\0")}, {1, Text("text")},           {0xC123, Bytes("private")},
+  const FakeClipboard::Content user = {{13, Utf16(u"ut")}, {1, Text("text")},           {0xC123, Bytes("private")},
                                        {15, Bytes("files")},  {2, Bytes("bitmap as DIB")}, {14, Bytes("EMF")}};
   clipboard.Replace(user);
   clipboard.content.insert(clipboard.content.begin() + 2, {3, Bytes("metafile handle")});
