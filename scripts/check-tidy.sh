@@ -66,7 +66,7 @@ for f in "${sources[@]}"; do
   counts[$tree]=$((counts[$tree] + 1))
   printf '%s\t%s\t%s\n' "$(stat -c %s "$f")" "$tree" "$f" >>"$work/sized"
 done
-# Longest first, so no core is left with one long source at the end.
+# Largest sources first, so no core is left alone with a long one at the end.
 sort -rn "$work/sized" 2>/dev/null | cut -f2- | tr '\n' '\0' >"$work/jobs"
 
 export builds work
@@ -82,13 +82,14 @@ check_one() {  # "tree<TAB>source"
 export -f check_one
 xargs -0 -r -P "$(nproc)" -I{} bash -c 'check_one "$1"' _ {} <"$work/jobs"
 
-# A finding in a header shows once per source that includes it: report it once.
-findings=$(cat "$work"/*.out 2>/dev/null | awk -v root="$root/" '
-  /^[^ ].*:[0-9]+:[0-9]+: (warning|error): .*\]$/ { key = $0; fresh = !(key in seen); seen[key] = 1; if (fresh) n++ }
+# A finding in a header shows once per source that includes it: report it once,
+# with paths from the root.
+cat "$work"/*.out 2>/dev/null | awk -v root="$root/" -v counted="$work/count" '
+  /^[^ ].*:[0-9]+:[0-9]+: (warning|error): .*\]$/ { fresh = !($0 in seen); seen[$0] = 1; if (fresh) n++ }
   /^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$/ { next }
-  { if (fresh) { gsub(root, ""); print } }
-  END { print n + 0 > "/dev/stderr" }' 2>"$work/count" >"$work/report"; cat "$work/count")
-cat "$work/report"
+  fresh { while ((i = index($0, root)) > 0) $0 = substr($0, 1, i - 1) substr($0, i + length(root)); print }
+  END { print n + 0 > counted }'
+findings=$(cat "$work/count")
 
 # clang-tidy failing without a finding (a crash, a source it cannot read) fails too.
 failed=0
@@ -104,5 +105,8 @@ for rc in "$work"/*.rc; do
 done
 
 total=$((counts[native] + counts[win64] + counts[fuzz]))
-echo "tidy: $total sources (native ${counts[native]}, win64 ${counts[win64]}, fuzz ${counts[fuzz]}), $findings findings"
+extra=
+[ "$unbuilt" -eq 0 ] || extra+=", $unbuilt in no compile commands"
+[ "$failed" -eq 0 ] || extra+=", $failed clang-tidy failures"
+echo "tidy: $total sources (native ${counts[native]}, win64 ${counts[win64]}, fuzz ${counts[fuzz]}), $findings findings$extra"
 [ "$findings" -eq 0 ] && [ "$unbuilt" -eq 0 ] && [ "$failed" -eq 0 ]
