@@ -64,9 +64,14 @@ for f in "${sources[@]}"; do
     continue
   fi
   counts[$tree]=$((counts[$tree] + 1))
-  printf '%s\t%s\t%s\n' "$(stat -c %s "$f")" "$tree" "$f" >>"$work/sized"
+  # What a source costs is mostly what it includes: GoogleTest and windows.h
+  # cost the most, then its own length.
+  weight=$(stat -c %s "$f")
+  grep -q '<gtest/gtest.h>' "$f" && weight=$((weight + 200000))
+  [ "$tree" = win64 ] && weight=$((weight + 100000))
+  printf '%s\t%s\t%s\n' "$weight" "$tree" "$f" >>"$work/sized"
 done
-# Largest sources first, so no core is left alone with a long one at the end.
+# The costliest first, so no core is left alone with a long one at the end.
 sort -rn "$work/sized" 2>/dev/null | cut -f2- | tr '\n' '\0' >"$work/jobs"
 
 export builds work
