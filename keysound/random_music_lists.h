@@ -39,7 +39,8 @@ class RandomMusicLists final : public RandomMusicLoader {
   struct FolderId {
     unsigned long volume;
     unsigned long long index;
-    auto operator<=>(const FolderId&) const = default;
+    // clang-tidy 14 sees the 0 the defaulted comparison is measured against.
+    auto operator<=>(const FolderId&) const = default;  // NOLINT(modernize-use-nullptr)
   };
   void Walk(const std::wstring& folder, int depth, std::set<FolderId>& walked);
 

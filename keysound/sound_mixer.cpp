@@ -8,7 +8,7 @@ namespace lorvane {
 void SoundMixer::Start(std::shared_ptr<const MixSound> sound) {
   if (!sound || sound->samples.empty()) return;
   // A free voice, or else the one that started first.
-  Voice* slot = &voices_[0];
+  Voice* slot = voices_.data();
   for (Voice& voice : voices_) {
     if (!voice.sound) {
       slot = &voice;

@@ -2,6 +2,8 @@
 // after windows.h, which they need
 #include <shlobj.h>
 
+#include <utility>
+
 #include "organizer/desktop_file_system.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/wide_text.h"
@@ -73,7 +75,7 @@ std::unique_ptr<DesktopOrganizer> MakeDesktopOrganizer(HWND owner, std::wstring 
         return MessageBoxW(owner, DesignText(kConfirmText).c_str(), DesignText(kConfirmTitle).c_str(),
                            MB_YESNO | MB_ICONINFORMATION) == IDYES;
       },
-      [desktop] {
+      [desktop = std::move(desktop)] {
         return SweepPlace{desktop.empty() ? UserDesktopFolder() : desktop, ProgramPath()};
       },
       [] { return std::make_unique<DesktopFileSystem>(); });

@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools
   wine64 xvfb x11-utils xdotool imagemagick inotify-tools pulseaudio pulseaudio-utils
   locales fonts-wqy-microhei zip python3 procps patch xz-utils
-  clang libclang-rt-14-dev clang-format shellcheck flake8
+  clang libclang-rt-14-dev clang-format clang-tidy shellcheck flake8
   gnuplot-nox
 )
 

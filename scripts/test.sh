@@ -9,10 +9,11 @@
 #      skipped, and said so, where no 32-bit code can run)
 # Gates, first and fast: every .cpp belongs to a target, clang-format finds no
 # drift, shellcheck and flake8 find nothing in the scripts and Python files,
-# warnings are errors in all three trees (the build stops at one), and
-# the native tests of the threaded parts run once more under ThreadSanitizer
-# (scripts/tsan.sh). Each gate's refusal of a tree made to break it is a test
-# of tier 1 (gates.* and tsan.reports_a_data_race).
+# warnings are errors in all three trees (the build stops at one), clang-tidy
+# finds nothing (scripts/check-tidy.sh, on the built trees' compile commands),
+# and the native tests of the threaded parts run once more under
+# ThreadSanitizer (scripts/tsan.sh). Each gate's refusal of a tree made to
+# break it is a test of tier 1 (gates.* and tsan.reports_a_data_race).
 # Prints each runner's summary and exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -55,6 +56,7 @@ if ! scripts/build.sh; then
   exit 1
 fi
 summaries+=("Gate (warnings are errors): all three trees built with -Werror")
+gate "clang-tidy" scripts/check-tidy.sh
 
 # Everything this run starts carries this entry, so what is left at the end can be found.
 LORVANE_TEST_RUN="$$-$(date +%s%N)"

@@ -55,7 +55,7 @@ class Dictionary {
     std::string_view word;
     std::vector<std::string_view> headwords;
   };
-  static Dictionary FromOwnedText(std::string text);
+  static Dictionary FromOwnedText(std::string source);
   const Entry* Find(std::string_view headword) const;
   // The entry a headword stands for once cross-references are followed.
   const Entry* Resolve(std::string_view headword) const;

@@ -28,7 +28,7 @@ void ListeningSocketOptions(socket_t sock) {
 
 void Send(httplib::Response& response, const ServiceReply& reply) {
   response.status = reply.status;
-  response.set_content(reply.body, reply.contentType.c_str());
+  response.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ HttpService::~HttpService() = default;
 
 int HttpService::Bind(const std::string& host, int port) {
   server_->gate.loopbackNamesOnly = IsLoopbackAddress(host);
-  if (port == 0) return server_->http.bind_to_any_port(host.c_str());
-  return server_->http.bind_to_port(host.c_str(), port) ? port : -1;
+  if (port == 0) return server_->http.bind_to_any_port(host);
+  return server_->http.bind_to_port(host, port) ? port : -1;
 }
 
 // Chinese is answered from the start; the English index is built meanwhile,

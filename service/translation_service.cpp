@@ -59,6 +59,7 @@ ServiceReply AnswerTranslation(const Dictionary& dictionary, std::string_view fo
   const std::vector<std::string> sentences = EnglishSentences(query->second);
   if (sentences.size() <= 1) return {200, kJson, ValueReply(*direction, EnglishToChinese(dictionary, query->second))};
   std::vector<std::string> translations;
+  translations.reserve(sentences.size());
   for (const std::string& sentence : sentences) translations.push_back(EnglishToChinese(dictionary, sentence));
   return {200, kJson, ParagraphReply(query->second, translations)};
 }

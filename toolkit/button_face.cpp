@@ -20,7 +20,9 @@ PlacedImage PlaceImage(int backType, float imageWidth, float imageHeight, int wi
     case kBackStretch: return {0, 0, static_cast<float>(width), static_cast<float>(height)};
     case kBackFitCentred: {
       const FittedSize fitted = FitSize(static_cast<int>(imageWidth), static_cast<int>(imageHeight), width, height);
-      return {static_cast<float>((width - fitted.width) / 2), static_cast<float>((height - fitted.height) / 2),
+      // Whole-pixel offsets keep the image sharp.
+      return {static_cast<float>((width - fitted.width) / 2),    // NOLINT(bugprone-integer-division)
+              static_cast<float>((height - fitted.height) / 2),  // NOLINT(bugprone-integer-division)
               static_cast<float>(fitted.width), static_cast<float>(fitted.height)};
     }
     default: return {0, 0, imageWidth, imageHeight};

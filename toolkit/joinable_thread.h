@@ -9,8 +9,10 @@ namespace lorvane {
 class JoinableThread {
  public:
   JoinableThread() = default;
+  // Explicit, and a copy through it does not compile (std::thread has none).
   template <typename Work>
-  explicit JoinableThread(Work&& work) : thread_(std::forward<Work>(work)) {}
+  explicit JoinableThread(Work&& work)  // NOLINT(bugprone-forwarding-reference-overload)
+      : thread_(std::forward<Work>(work)) {}
   JoinableThread(JoinableThread&&) noexcept = default;
   JoinableThread& operator=(JoinableThread&& other) noexcept {
     Join();

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   const auto end = start + std::chrono::seconds(seconds);
   std::vector<ClientResult> results(clients);
   std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(clients));
   for (int k = 0; k < clients; ++k) threads.emplace_back([&, k] { results[k] = RunClient(port, end); });
   for (std::thread& thread : threads) thread.join();
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();

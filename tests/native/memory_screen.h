@@ -39,7 +39,9 @@ class MemoryScreen final : public SnowScreen {
 
  private:
   bool OnScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  }
 
   int width_, height_;
   std::vector<ColorRef> pixels_;

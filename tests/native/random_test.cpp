@@ -24,6 +24,7 @@ TEST(ProcessRandom, SameSeedGivesSameDraws) {
 
 std::vector<int> Draws(RandomSource& random) {
   std::vector<int> draws;
+  draws.reserve(8);
   for (int i = 0; i < 8; ++i) draws.push_back(random.Uniform(0, 1'000'000));
   return draws;
 }

@@ -154,8 +154,8 @@ TEST(ReportedKeys, RecordingAndTicksAllocateNothing) {
   ReportedKeys keys;
   const std::size_t before = AllocationCount();
   for (std::uint32_t ms = 0; ms < 1000; ms += 10) {
-    keys.Record(Make('A' + ms % 26), ms);
-    keys.Record(Break('A' + ms % 26), ms + 5);
+    keys.Record(Make(static_cast<int>('A' + ms % 26)), ms);
+    keys.Record(Break(static_cast<int>('A' + ms % 26)), ms + 5);
     DetectPressedKey(keys);
   }
   EXPECT_EQ(AllocationCount() - before, 0u);

@@ -26,7 +26,7 @@ namespace cf = clipboard_format;
 
 TEST(SelectionGesture, OnlyAReleaseADragDistanceFromAPressOnTextCounts) {
   using T = PressTarget;
-  constexpr DragDistance kDefault{4, 4};
+  static constexpr DragDistance kDefault{4, 4};
   struct Step {
     enum { Press, Answer, Release } kind;
     ScreenPoint at{};
@@ -412,15 +412,15 @@ TEST(OpenedClipboard, RetriesAWhileAndClosesOnlyWhatItOpened) {
 
 class Snapshot : public ::testing::Test {
  protected:
-  void SetUp() { clipboard.Open(); }
-  void TearDown() { clipboard.Close(); }
+  void SetUp() override { clipboard.Open(); }
+  void TearDown() override { clipboard.Close(); }
   unsigned Marker(int i) { return clipboard.RegisterFormat(kHistoryMarkingFormats[i]); }
   FakeClipboard clipboard;
 };
 
 TEST_F(Snapshot, PutsBackEveryCopyableFormatMarkedForNoHistory) {
-  const FakeClipboard::Content user = {{13, Bytes("u\0t\0")}, {1, Text("text")},           {0xC123, Bytes("private")},
-                                       {15, Bytes("files")},  {2, Bytes("bitmap as DIB")}, {14, Bytes("EMF")}};
+  const FakeClipboard::Content user = {{13, Utf16(u"ut")},   {1, Text("text")},           {0xC123, Bytes("private")},
+                                       {15, Bytes("files")}, {2, Bytes("bitmap as DIB")}, {14, Bytes("EMF")}};
   clipboard.Replace(user);
   clipboard.content.insert(clipboard.content.begin() + 2, {3, Bytes("metafile handle")});
   clipboard.content.push_back({0x200, Bytes("private handle")});

@@ -56,6 +56,7 @@ TEST(TaskQueue, TasksFromManyThreadsRunOnceEachOnTheOwnerInTheirOrder) {
   bool inOrderOnOwner = true;
 
   std::vector<std::thread> posters;
+  posters.reserve(kPosters);
   for (int p = 0; p < kPosters; p++) {
     posters.emplace_back([&, p] {
       for (int i = 0; i < kTasksEach; i++) {

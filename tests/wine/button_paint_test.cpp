@@ -105,7 +105,7 @@ TEST(ImageButton, FacesAreBlendedOverTheCapturedBackground) {
   // The normal face's pill is white at a third of full alpha over the green.
   const COLORREF pill = normal.at(4, 10);
   EXPECT_NEAR(GetRValue(pill), 0x55, 12);
-  EXPECT_NEAR(GetGValue(pill), 160 + (255 - 160) * 0x55 / 255, 12);
+  EXPECT_NEAR(GetGValue(pill), 160 + (255 - 160) * 0x55 / 255.0, 12);
   EXPECT_NEAR(GetBValue(pill), 0x55, 12);
 
   SendMessageA(close.button(), BM_SETSTATE, 1, 0);

@@ -69,6 +69,8 @@ TEST(HttpClient, PostGoesOutWithOurHeadersInOrderAndTheBody) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "POST /transcontent HTTP/1.1");
   const std::vector<std::string> ours = {
+      // One header line, written on two.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
       "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*",
       "Referer: " + url, "Accept-Language: zh-cn", "Content-Type: application/x-www-form-urlencoded",

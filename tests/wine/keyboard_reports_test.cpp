@@ -79,7 +79,7 @@ class ReportWindow : public ::testing::Test {
     const std::size_t before = state_.seen.size();
     SendInput(static_cast<UINT>(downs.size()), downs.data(), sizeof(INPUT));
     EXPECT_TRUE(PumpUntil([&] { return state_.seen.size() >= before + downs.size(); }, 2000)) << "no reports";
-    const std::string name = DetectPressedKey(reports_->keys());
+    std::string name = DetectPressedKey(reports_->keys());
     SendInput(static_cast<UINT>(ups.size()), ups.data(), sizeof(INPUT));
     EXPECT_TRUE(PumpUntil([&] { return state_.seen.size() >= before + 2 * downs.size(); }, 2000)) << "no breaks";
     return name;

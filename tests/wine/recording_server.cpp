@@ -20,7 +20,8 @@ SOCKET ListenOnLoopback(int& port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  // Every test of it needs the port: without one there is nothing to run.
+  if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) std::abort();
   listen(s, 4);
   int length = sizeof(address);
   getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);

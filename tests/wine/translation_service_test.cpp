@@ -28,7 +28,7 @@ int FreePort() {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  EXPECT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << WSAGetLastError();
   int length = sizeof address;
   getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
   closesocket(s);
@@ -141,7 +141,8 @@ TEST_F(OwnServiceRuns, ThePopupShowsTheServicesTranslationInItsResultBox) {
     for (const auto& [source, shown] : cases) {
       SCOPED_TRACE(testing::Message() << shown);
       popup->popup().ShowCaptured(testing_support::Utf8(source));
-      EXPECT_TRUE(PumpUntil([&] { return result.Text().rfind(shown, 0) == 0; }, 20000));
+      // Captured by name: clang before 16 cannot capture a structured binding.
+      EXPECT_TRUE(PumpUntil([&, shown = shown] { return result.Text().rfind(shown, 0) == 0; }, 20000));
     }
     popup->popup().WaitForWorkers();
   }

@@ -353,6 +353,7 @@ void CmdChildren(const Args& args) {
       },
       (LPARAM)&kids);
   std::vector<std::string> items;
+  items.reserve(kids.size());
   for (HWND child : kids) items.push_back(DescribeChild(child, top));
   Print(JsonArray(items));
 }

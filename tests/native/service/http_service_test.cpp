@@ -92,6 +92,7 @@ TEST_F(RunningService, StalledPeersTimeOutWhileOthersAreAnswered) {
   // Eight clients at once, each with a stream of requests.
   std::atomic<int> answered{0};
   std::vector<std::thread> clients;
+  clients.reserve(8);
   for (int k = 0; k < 8; ++k) {
     clients.emplace_back([&] {
       httplib::Client client = Client();
@@ -113,7 +114,7 @@ TEST_F(RunningService, StalledPeersTimeOutWhileOthersAreAnswered) {
     ssize_t got;
     while ((got = recv(peer.fd, chunk, sizeof chunk, 0)) > 0) reply.append(chunk, static_cast<std::size_t>(got));
     EXPECT_EQ(got, 0) << "the connection was not closed";
-    EXPECT_EQ(reply.find("{"), std::string::npos) << reply;
+    EXPECT_EQ(reply.find('{'), std::string::npos) << reply;
   }
 }
 
