@@ -85,6 +85,7 @@ check_one() {  # "tree<TAB>source"
   echo "$? $f" >"$log.rc"
 }
 export -f check_one
+# shellcheck disable=SC2016  # the inner bash expands $1
 xargs -0 -r -P "$(nproc)" -I{} bash -c 'check_one "$1"' _ {} <"$work/jobs"
 
 # A finding in a header shows once per source that includes it: report it once,
@@ -110,8 +111,8 @@ for rc in "$work"/*.rc; do
 done
 
 total=$((counts[native] + counts[win64] + counts[fuzz]))
-extra=
-[ "$unbuilt" -eq 0 ] || extra+=", $unbuilt in no compile commands"
-[ "$failed" -eq 0 ] || extra+=", $failed clang-tidy failures"
-echo "tidy: $total sources (native ${counts[native]}, win64 ${counts[win64]}, fuzz ${counts[fuzz]}), $findings findings$extra"
+notes=
+[ "$unbuilt" -eq 0 ] || notes+=", $unbuilt in no compile commands"
+[ "$failed" -eq 0 ] || notes+=", $failed clang-tidy failures"
+echo "tidy: $total sources (native ${counts[native]}, win64 ${counts[win64]}, fuzz ${counts[fuzz]}), $findings findings$notes"
 [ "$findings" -eq 0 ] && [ "$unbuilt" -eq 0 ] && [ "$failed" -eq 0 ]

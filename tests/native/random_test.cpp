@@ -55,6 +55,7 @@ TEST(ProcessRandom, DrawsSharedByThreadsAreTheSequentialDraws) {
   std::vector<std::vector<int>> drawn(kThreads);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (auto& draws : drawn)
       threads.emplace_back([&shared, &draws] {
         for (int i = 0; i < kDraws; ++i) draws.push_back(shared.Uniform(0, 1'000'000));
