@@ -5,17 +5,17 @@ calls PlaySoundA(SND_FILENAME | SND_ASYNC) on the same WAV), in alternating
 blocks of presses within one run, both playing into one private PulseAudio
 server (tests/harness/audio.py).
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
         python3 -m bench.audible_latency [presses per block, default 100] [pairs, default 1] \
         [--plot=docs/key_to_sound.png]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 --plot draws both distributions side by side into that picture (gnuplot).
 
 How the two ends are timed, both on the wall clock (time.time()):
   - Key-down: the probe's stamp, taken right before its SendInput of the
-    key-down (wb.keys → down_us).
+    key-down (sb.keys → down_us).
   - Audible: the first sample after the key-down louder than the threshold
     (sound_match.THRESHOLD; the sink is digital silence otherwise) at the
     null sink's monitor, recorded by parec at 20 ms latency and read through
@@ -40,7 +40,7 @@ from tests.harness import gadget
 from bench import latency_plot
 from tests.harness import audio
 from tests.harness import sound_match as sm
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 HOLD_MS, GAP_MS = 100, 300
@@ -52,7 +52,7 @@ def press(count):
     downs = []
     while len(downs) < count:
         batch = min(PROBE_BATCH, count - len(downs))
-        downs += [p["down_us"] / 1e6 for p in wb.keys([VK_A] * batch, hold_ms=HOLD_MS, gap_ms=GAP_MS)]
+        downs += [p["down_us"] / 1e6 for p in sb.keys([VK_A] * batch, hold_ms=HOLD_MS, gap_ms=GAP_MS)]
     return downs
 
 
@@ -84,17 +84,17 @@ def describe(name, values, missed, spread):
 def gadget_block(server, presses):
     gadget.start(env=server.env)
     result = delays(server, presses)
-    wb.stop_all()
+    sb.stop_all()
     return result
 
 
 def player_block(server, presses):
-    wav = wb.sound_dir() / "Nature" / "letter.wav"
-    wb.stop_all()
-    wb.start(wb.refpoller_exe(), f"{VK_A:#x}", wb.win_path(wav), "--seconds", "900", "--play", env=server.env)
-    wb.wait_window(cls="LorvaneRefPoller", timeout=20)
+    wav = sb.sound_dir() / "Nature" / "letter.wav"
+    sb.stop_all()
+    sb.start(sb.refpoller_exe(), f"{VK_A:#x}", sb.win_path(wav), "--seconds", "900", "--play", env=server.env)
+    sb.wait_window(cls="LorvaneRefPoller", timeout=20)
     result = delays(server, presses)
-    wb.stop_all()
+    sb.stop_all()
     return result
 
 
@@ -102,11 +102,11 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     presses = int(args[0]) if args else 100
     pairs = int(args[1]) if len(args) > 1 else 1
-    wb.ensure_bench()
-    wb.reg_delete(wb.GADGET_KEY, "pp")  # the spectrum on, as shipped
+    sb.ensure_sandbox()
+    sb.reg_delete(sb.GADGET_KEY, "pp")  # the spectrum on, as shipped
     picture = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--plot=")), None)
     gadget_all, player_all = [], []
-    with audio.PulseServer(wb.scratch_dir("pulse")).start() as server:
+    with audio.PulseServer(sb.scratch_dir("pulse")).start() as server:
         for pair in range(pairs):
             ours = gadget_block(server, presses)
             floor = player_block(server, presses)

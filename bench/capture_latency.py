@@ -12,10 +12,10 @@ Drags start at least 2.5 s after the previous release: a capture that ends
 still watches for a late copy for about a second, and a drag in that time is
 dropped.
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     export LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e
     python3 -m bench.capture_latency [drags]          (20 by default)
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 """
 
 import math
@@ -25,14 +25,14 @@ import time
 
 from tests.harness import gadget
 from tests.harness import popup as pp
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 DRAG_SPACING_S = 2.5
 
 
 def source_box(popup_hwnd):
     """The popup's source box: the upper of its two edit controls (as popup_boxes reads them)."""
-    edits = [c for c in wb.children(popup_hwnd) if c["class"].lower() == "edit"]
+    edits = [c for c in sb.children(popup_hwnd) if c["class"].lower() == "edit"]
     return min(edits, key=lambda c: c["rect_in_top"]["top"])["hwnd"]
 
 
@@ -40,7 +40,7 @@ def drag_watch(editwin, box, word):
     """One drag across the edit window, as drag_across makes it: the probe's answer."""
     left, top, width, height = pp.rect(editwin)
     y = top + height // 2
-    return wb.probe("drag-watch", left + 3, y, left + width - 20, y, box, word, "--interval", 2, "--timeout", 5000)
+    return sb.probe("drag-watch", left + 3, y, left + width - 20, y, box, word, "--interval", 2, "--timeout", 5000)
 
 
 def nearest_rank(values, fraction):
@@ -70,11 +70,11 @@ def main():
                 missed.append(word)
                 print(f"{word}: not shown within 5 s (the box shows {seen['text']!r})")
             sys.stdout.flush()
-            wb.post(editwin, wb.WM_CLOSE)
+            sb.post(editwin, sb.WM_CLOSE)
             gadget.park()
     finally:
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         service.close()
     if elapsed:
         print(f"release → source box, {len(elapsed)} of {drags} drags: median {statistics.median(elapsed):.1f} ms   "

@@ -6,10 +6,10 @@ thread of its own, as it does for the gadget), in alternating blocks of
 presses within one run, since Wine serves polled key states up to ~50 ms old
 and sets the floor.
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=build/win64 LORVANE_E2E_BIN=build/win64/tests/e2e \
         python3 -m bench.e2e_latency [presses per block] [pairs] [--spectrum-off] [--snow]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 --snow compares the gadget with itself instead: in each pair, one block with
 "下雪(C)" off, then one with it on, in the same gadget process.
@@ -20,13 +20,13 @@ import sys
 import time
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 
 
 def delays(watcher, suffix, presses):
-    downs = [p["down_us"] / 1e6 for p in wb.keys([VK_A] * presses, hold_ms=100, gap_ms=100)]
+    downs = [p["down_us"] / 1e6 for p in sb.keys([VK_A] * presses, hold_ms=100, gap_ms=100)]
     time.sleep(0.5)
     opens = [t for path, t in watcher.events_since(downs[0] - 0.01) if path.endswith(suffix)]
     found = []
@@ -47,13 +47,13 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     presses = int(args[0]) if args else 100
     pairs = int(args[1]) if len(args) > 1 else 3
-    wb.ensure_bench()
+    sb.ensure_sandbox()
     # --spectrum-off: the same run with "显示频谱" unticked (no bar moves).
     if "--spectrum-off" in sys.argv:
-        wb.reg_set(wb.GADGET_KEY, "pp", "1")
+        sb.reg_set(sb.GADGET_KEY, "pp", "1")
     else:
-        wb.reg_delete(wb.GADGET_KEY, "pp")
-    reference_dir = wb.scratch_dir("reference")
+        sb.reg_delete(sb.GADGET_KEY, "pp")
+    reference_dir = sb.scratch_dir("reference")
     target = reference_dir / "tick.wav"
     target.write_bytes(b"RIFF")
     for pair in range(pairs):
@@ -70,7 +70,7 @@ def main():
 
 
 def gadget_block(presses):
-    with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+    with sb.FileOpenWatcher(sb.sound_dir()) as watcher:
         time.sleep(0.5)
         return delays(watcher, "Nature/letter.wav", presses)
 
@@ -78,18 +78,18 @@ def gadget_block(presses):
 def reference_pair(presses, target):
     gadget.start()
     ours = gadget_block(presses)
-    wb.stop_all()
-    wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(target), "--seconds", "120")
-    with wb.FileOpenWatcher(target.parent) as watcher:
+    sb.stop_all()
+    sb.start(sb.refpoller_exe(), f"{VK_A}", sb.win_path(target), "--seconds", "120")
+    with sb.FileOpenWatcher(target.parent) as watcher:
         time.sleep(1.0)
         ref = delays(watcher, "tick.wav", presses)
-    wb.stop_all()
-    wav = wb.sound_dir() / "Nature" / "letter.wav"
-    wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(wav), "--seconds", "120", "--play")
-    with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+    sb.stop_all()
+    wav = sb.sound_dir() / "Nature" / "letter.wav"
+    sb.start(sb.refpoller_exe(), f"{VK_A}", sb.win_path(wav), "--seconds", "120", "--play")
+    with sb.FileOpenWatcher(sb.sound_dir()) as watcher:
         time.sleep(1.0)
         player = delays(watcher, "Nature/letter.wav", presses)
-    wb.stop_all()
+    sb.stop_all()
     return ours, ref, player
 
 
@@ -98,7 +98,7 @@ def snow_pair(presses):
     off = gadget_block(presses)
     gadget.choose_snow()
     on = gadget_block(presses)
-    wb.stop_all()
+    sb.stop_all()
     return off, on
 
 

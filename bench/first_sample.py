@@ -3,9 +3,9 @@
 the gadget's own mixer and device thread (lorvane_wine_bench first-sample),
 beside a private PulseAudio server that Wine's winmm plays into.
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 python3 -m bench.first_sample
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 Three cases: the device open and quiet (a sound 130-190 ms after the last),
 while a sound plays (the new one waits for a block to come back from the
@@ -19,13 +19,13 @@ import subprocess
 import sys
 
 from tests.harness import audio
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 
 def main():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
     exe = os.path.join(os.environ["LORVANE_BUILD_DIR"], "bench", "wine", "lorvane_wine_bench.exe")
-    with audio.PulseServer(wb.scratch_dir("pulse")).start() as server:
+    with audio.PulseServer(sb.scratch_dir("pulse")).start() as server:
         env = dict(os.environ, **server.env)
         done = subprocess.run([os.environ.get("LORVANE_WINE", "/usr/lib/wine/wine64"), exe, "first-sample"],
                               env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=180)

@@ -2,10 +2,10 @@
 """What the gadget costs under Wine while nobody types, and while somebody
 types 15 keys a second, against a bare Wine program (notepad) in the same run.
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
         python3 -m bench.idle_cost [seconds per window] [--typing] [--snow]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 CPU is the user and system time of every Linux process of the bench's Wine
 prefix (the program, wineserver, the desktop and Wine's services) over the
@@ -23,7 +23,7 @@ import time
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -105,20 +105,20 @@ def typing(seconds):
     while time.monotonic() < end:
         batch = [0x41 + (letter + i) % 26 for i in range(15)]
         letter += 15
-        wb.keys(batch, hold_ms=30, gap_ms=1000 // 15 - 30)
+        sb.keys(batch, hold_ms=30, gap_ms=1000 // 15 - 30)
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     seconds = float(args[0]) if args else 60.0
     settle = 10.0
-    wb.ensure_bench()
-    wb.reg_delete(wb.GADGET_KEY, "pp")
+    sb.ensure_sandbox()
+    sb.reg_delete(sb.GADGET_KEY, "pp")
 
-    wb.stop_all()
-    wb.move(*gadget.PARK)
-    wb.start("notepad")
-    wb.wait_window(cls="Notepad", visible=True, timeout=30)
+    sb.stop_all()
+    sb.move(*gadget.PARK)
+    sb.start("notepad")
+    sb.wait_window(cls="Notepad", visible=True, timeout=30)
     time.sleep(settle)
     notepad = measure(seconds, "notepad.exe")
     report("notepad, idle", notepad)
@@ -138,14 +138,14 @@ def main():
         time.sleep(2)
 
     if "--typing" in sys.argv:
-        wb.start(wb.fixture_exe("editwin"), "idle")
-        editwin = wb.wait_window(cls="LorvaneEditWin", visible=True, timeout=20)
-        r = wb.window_info(editwin)["rect"]
-        wb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+        sb.start(sb.fixture_exe("editwin"), "idle")
+        editwin = sb.wait_window(cls="LorvaneEditWin", visible=True, timeout=20)
+        r = sb.window_info(editwin)["rect"]
+        sb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
         gadget.park()
         time.sleep(2)
         report("gadget, 15 keys/s", measure(seconds, "Lorvane.exe", during=typing))
-    wb.stop_all()
+    sb.stop_all()
 
 
 if __name__ == "__main__":

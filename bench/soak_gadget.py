@@ -2,10 +2,10 @@
 """The soak of the real gadget under Wine, from the repository's root (the
 soak itself is tests/harness/soak.py, shared with the short soak test):
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \\
         python3 -m bench.soak_gadget MINUTES [--csv PATH] [--seed N]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 """
 
 import argparse

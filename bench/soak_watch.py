@@ -4,10 +4,10 @@ and, at each line it prints, reads the Linux process behind it: threads, open
 file descriptors, resident memory, and its private (anonymous) part with what
 it added since the line before (Wine's own counters read zero).
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     python3 -m bench.soak_watch build/win64/bench/wine/lorvane_wine_bench.exe 10
     python3 -m bench.soak_watch build/win64/bench/wine/lorvane_wine_bench.exe memory
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 """
 
 import os

@@ -3,10 +3,10 @@
 in front, the gadget against the minimal player (`refpoller --play`: a 10 ms
 GetAsyncKeyState poll that plays the WAV at each press), in one run.
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
         python3 -m bench.typing_cost [seconds] [--gadget=PATH/Lorvane.exe ...] [--spectrum-off]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 Three windows of the same typing (the letter A, held 30 ms), each with a
 fresh prefix session (every Wine process ended before it): the edit window
@@ -30,7 +30,7 @@ from pathlib import Path
 
 from bench.idle_cost import TICKS, cpu_ticks, find_pid, prefix_processes
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 PRESSES_PER_SECOND = 15
@@ -52,14 +52,14 @@ def thread_ticks(pid):
 def type_letters(seconds):
     """One probe run for the whole window, so no probe start lands inside it."""
     presses = int(seconds * PRESSES_PER_SECOND)
-    wb.keys([VK_A] * presses, hold_ms=HOLD_MS, gap_ms=1000 // PRESSES_PER_SECOND - HOLD_MS) if presses else None
+    sb.keys([VK_A] * presses, hold_ms=HOLD_MS, gap_ms=1000 // PRESSES_PER_SECOND - HOLD_MS) if presses else None
 
 
 def edit_window_in_front():
-    wb.start(wb.fixture_exe("editwin"), "idle")
-    editwin = wb.wait_window(cls="LorvaneEditWin", visible=True, timeout=20)
-    r = wb.window_info(editwin)["rect"]
-    wb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+    sb.start(sb.fixture_exe("editwin"), "idle")
+    editwin = sb.wait_window(cls="LorvaneEditWin", visible=True, timeout=20)
+    r = sb.window_info(editwin)["rect"]
+    sb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
 
 
 def measure(seconds, exe_name=None, wav_dir=None):
@@ -69,7 +69,7 @@ def measure(seconds, exe_name=None, wav_dir=None):
     pid = find_pid(processes, exe_name) if exe_name else None
     before = {p: cpu_ticks(f"/proc/{p}/stat") for p in processes}
     threads_before = thread_ticks(pid) if pid else {}
-    watcher = wb.FileOpenWatcher(wav_dir) if wav_dir else None
+    watcher = sb.FileOpenWatcher(wav_dir) if wav_dir else None
     began = time.monotonic()
     started_at = time.time()
     type_letters(seconds)
@@ -109,41 +109,41 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     seconds = float(args[0]) if args else 30.0
     builds = [Path(a.split("=", 1)[1]) for a in sys.argv[1:] if a.startswith("--gadget=")]
-    wb.ensure_bench()
-    wb.reg_delete(wb.GADGET_KEY, "pp")  # spectrum shown
-    wav = wb.sound_dir() / "Nature" / "letter.wav"
+    sb.ensure_sandbox()
+    sb.reg_delete(sb.GADGET_KEY, "pp")  # spectrum shown
+    wav = sb.sound_dir() / "Nature" / "letter.wav"
     presses = int(seconds * PRESSES_PER_SECOND)
     print(f"{presses} presses of A, {PRESSES_PER_SECOND} a second, held {HOLD_MS} ms, into an edit window in front")
 
-    wb.stop_all()
+    sb.stop_all()
     edit_window_in_front()
     alone = measure(seconds)
     report("typing alone", alone, alone["total"])
 
     results = {}
-    runs = [("gadget", wb.lorvane_exe(), False)] + [(f"gadget {b}", b, False) for b in builds]
+    runs = [("gadget", sb.lorvane_exe(), False)] + [(f"gadget {b}", b, False) for b in builds]
     if "--spectrum-off" in sys.argv:
-        runs.append(("gadget, spectrum off", wb.lorvane_exe(), True))
+        runs.append(("gadget, spectrum off", sb.lorvane_exe(), True))
     for name, exe, spectrum_off in runs:
         if spectrum_off:
-            wb.reg_set(wb.GADGET_KEY, "pp", "1")
-        wb.stop_all()
-        wb.move(*gadget.PARK)
-        wb.start(exe)
-        wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+            sb.reg_set(sb.GADGET_KEY, "pp", "1")
+        sb.stop_all()
+        sb.move(*gadget.PARK)
+        sb.start(exe)
+        sb.wait_window(**gadget.MARKER, visible=True, timeout=20)
         edit_window_in_front()
         gadget.park()
         results[name] = measure(seconds, "Lorvane.exe", exe.parent / "sound")
         report(name, results[name], alone["total"])
-        wb.reg_delete(wb.GADGET_KEY, "pp")
+        sb.reg_delete(sb.GADGET_KEY, "pp")
 
-    wb.stop_all()
-    wb.start(wb.refpoller_exe(), f"{VK_A}", wb.win_path(wav), "--seconds", str(int(seconds) + 60), "--play")
-    wb.wait_window(cls="LorvaneRefPoller", timeout=20)
+    sb.stop_all()
+    sb.start(sb.refpoller_exe(), f"{VK_A}", sb.win_path(wav), "--seconds", str(int(seconds) + 60), "--play")
+    sb.wait_window(cls="LorvaneRefPoller", timeout=20)
     edit_window_in_front()
     poller = measure(seconds, "refpoller.exe", wav.parent)
     report("minimal player", poller, alone["total"])
-    wb.stop_all()
+    sb.stop_all()
 
     for name, figures in results.items():
         print(f"summary: {name}: process {figures['program'] * 100:.1f} % of a core = "

@@ -7,7 +7,7 @@
 #
 # pulse_up exports PULSE_SERVER (and PULSE_COOKIE for a host server), so the
 # server stays reachable after HOME or XDG_RUNTIME_DIR change, as they do on
-# the bench. Run it before those change. The private server's sink can be
+# the sandbox. Run it before those change. The private server's sink can be
 # recorded with `parec --device=s.monitor`; pulse_down ends it by its pid.
 
 _PULSE_PID=

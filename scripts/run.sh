@@ -26,8 +26,8 @@ scripts/build.sh
 exe=$root/build/win64/app/Lorvane.exe
 mkdir -p build/run
 
-# shellcheck source=bench.sh
-source scripts/bench.sh
+# shellcheck source=wine-sandbox.sh
+source scripts/wine-sandbox.sh
 # shellcheck source=pulse.sh
 source scripts/pulse.sh
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
@@ -41,16 +41,16 @@ wait_for_exit() {  # pid
 }
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  export WINEPREFIX=$root/build/run/prefix LORVANE_BENCH_DIR=$root/build/run
+  export WINEPREFIX=$root/build/run/prefix LORVANE_SANDBOX_DIR=$root/build/run
   if [ ! -e "$WINEPREFIX/.lorvane-ready" ]; then
     echo "run: preparing the Wine prefix in $WINEPREFIX" >&2
-    bench_wineboot >"$root/build/run/wine.log" 2>&1
-    cp -- "$LORVANE_BENCH_FONT" "$WINEPREFIX/drive_c/windows/Fonts/"
+    sandbox_wineboot >"$root/build/run/wine.log" 2>&1
+    cp -- "$LORVANE_SANDBOX_FONT" "$WINEPREFIX/drive_c/windows/Fonts/"
     lines=('[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]')
     for face in 宋体 SimSun 微软雅黑 "Microsoft YaHei"; do lines+=("\"$face\"=\"WenQuanYi Micro Hei\""); done
-    _bench_write_reg "$root/build/run/fonts.reg" "${lines[@]}" ''
-    _bench_import_reg "$root/build/run/fonts.reg"
-    _bench_unlink_user_folders
+    _sandbox_write_reg "$root/build/run/fonts.reg" "${lines[@]}" ''
+    _sandbox_import_reg "$root/build/run/fonts.reg"
+    _sandbox_unlink_user_folders
     touch "$WINEPREFIX/.lorvane-ready"
   fi
   echo "run: Lorvane on $DISPLAY (exit it from its tray menu: 退出(X))"
@@ -61,12 +61,12 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   wait_for_exit $!
   "$LORVANE_WINESERVER" -k 2>/dev/null
 else
-  # The bench functions expect a shell without errexit.
+  # The sandbox functions expect a shell without errexit.
   set +e
-  # Before the bench points HOME and XDG_RUNTIME_DIR into its run dir.
+  # Before the sandbox points HOME and XDG_RUNTIME_DIR into its run dir.
   pulse_up "$root/build/run"
-  bench_up || { pulse_down; exit 1; }
-  trap 'bench_down; pulse_down' EXIT
+  sandbox_up || { pulse_down; exit 1; }
+  trap 'sandbox_down; pulse_down' EXIT
   "$LORVANE_WINE" "$exe" </dev/null >/dev/null 2>&1 &
   gadget=$!
   # The pointer rests on the gadget, left of where the tray menu opens:

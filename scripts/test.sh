@@ -88,15 +88,15 @@ line=$(grep '^fuzz: [0-9]* targets' "$log" | tail -n 1 | sed 's/^fuzz: //')
 summaries+=("Tier 1 (fuzzing): ${line:-not run (build failed)}")
 rm -f "$log"
 
-# shellcheck source=bench.sh
-source scripts/bench.sh
-if bench_up; then
-  trap bench_down EXIT
+# shellcheck source=wine-sandbox.sh
+source scripts/wine-sandbox.sh
+if sandbox_up; then
+  trap sandbox_down EXIT
   run_ctest "Tiers 2 and 3 (Wine)" build/win64
-  bench_down
+  sandbox_down
   trap - EXIT
 else
-  echo "test: the Wine bench did not come up" >&2
+  echo "test: the Wine sandbox did not come up" >&2
   status=1
   summaries+=("Tiers 2 and 3 (Wine): not run")
 fi

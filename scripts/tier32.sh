@@ -5,14 +5,14 @@
 #   scripts/tier32.sh            after scripts/build.sh (scripts/test.sh calls it)
 #
 # Registers the emulator for i386 ELF when it is not (needs root), brings up a
-# bench of its own whose 64-bit prefix also runs 32-bit exes, unpacks the zip
+# sandbox of its own whose 64-bit prefix also runs 32-bit exes, unpacks the zip
 # into C:\Lorvane there, and runs tests/e2e32 with the 64-bit probe of
 # build/win64 looking at the 32-bit gadget on the same Wine server. Ends every
 # process it started (wineserver -k for the prefix, Xvfb by pid).
 #
 # The last line is the summary: "tier32: N passed, N failed ..." or
 # "tier32: skipped: <reason>" (exit 77) when 32-bit code cannot run here.
-# Knobs: LORVANE_KEEP_BENCH=1 keeps the bench dir; LORVANE_TIER32_START_TIMEOUT
+# Knobs: LORVANE_KEEP_SANDBOX=1 keeps the sandbox dir; LORVANE_TIER32_START_TIMEOUT
 # (seconds, default 720) bounds the wait for the first window.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -55,13 +55,13 @@ zip=$root/dist/Lorvane-$version-win32.zip
 [ -f "$zip" ] || fail "no $zip: run scripts/build.sh"
 [ -f build/win64/tests/e2e/probe/lvprobe.exe ] || fail "no probe in build/win64: run scripts/build.sh"
 
-# shellcheck source=bench.sh
-source scripts/bench.sh
-export LORVANE_BENCH_WOW64=1
+# shellcheck source=wine-sandbox.sh
+source scripts/wine-sandbox.sh
+export LORVANE_SANDBOX_WOW64=1
 echo "tier32: preparing a prefix that runs 32-bit exes (minutes under emulation)" >&2
-bench_up || fail "the 32-bit bench did not come up"
-trap bench_down EXIT
-echo "tier32: bench up after $((SECONDS - started)) s" >&2
+sandbox_up || fail "the 32-bit sandbox did not come up"
+trap sandbox_down EXIT
+echo "tier32: sandbox up after $((SECONDS - started)) s" >&2
 
 (cd "$WINEPREFIX/drive_c" && unzip -q -o "$zip") || fail "cannot unpack $zip"
 release=$WINEPREFIX/drive_c/Lorvane
@@ -72,12 +72,12 @@ log=$(mktemp)
   LORVANE_BUILD_DIR=$root/build/win64 LORVANE_RELEASE_DIR=$release PYTHONDONTWRITEBYTECODE=1 \
     timeout -k 30 1500 python3 -m tests.e2e32.test_release32) 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-if [ "$status" -ne 0 ] && [ -d "$LORVANE_BENCH_DIR/logs" ]; then
-  for f in "$LORVANE_BENCH_DIR"/logs/*.log; do
+if [ "$status" -ne 0 ] && [ -d "$LORVANE_SANDBOX_DIR/logs" ]; then
+  for f in "$LORVANE_SANDBOX_DIR"/logs/*.log; do
     [ -s "$f" ] && { echo "--- $f (last lines)"; tail -n 20 "$f"; }
   done
 fi
-bench_down
+sandbox_down
 trap - EXIT
 
 summary=$(grep '^tier32: [0-9]' "$log" | tail -n 1)

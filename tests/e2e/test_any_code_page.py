@@ -13,7 +13,7 @@ import unittest
 import urllib.parse
 
 from tests.harness import gadget, screen_compare
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.popup import POPUP, drag_across, popup_boxes, rect, start_editwin
 from tests.harness.rows import RowsTest
 from tests.harness.standin_service import Reply, StandinService, translation
@@ -53,9 +53,9 @@ def steady_shot(hwnd, timeout=5):
 def close_tooltips():
     """A tooltip of the tray icon that came up while the menu opened stays:
     the menu holds the mouse, so the icon never sees it leave. It is closed."""
-    for tooltip in wb.find_windows(cls="tooltips_class32"):
-        if wb.window_info(tooltip)["visible"]:
-            wb.send(tooltip, TTM_POP)
+    for tooltip in sb.find_windows(cls="tooltips_class32"):
+        if sb.window_info(tooltip)["visible"]:
+            sb.send(tooltip, TTM_POP)
 
 
 def colour_runs(row):
@@ -83,13 +83,13 @@ class AnyCodePage(RowsTest):
     def setUpClass(cls):
         super().setUpClass()
         cls.service = StandinService(lambda request: Reply(body=translation(REPLY)))
-        wb.reg_set(wb.GADGET_KEY, "fy", cls.service.address)
+        sb.reg_set(sb.GADGET_KEY, "fy", cls.service.address)
         cls.reference_labels = None
 
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
-        wb.probe("screen")  # a zh_CN process puts the prefix's code pages back
+        sb.probe("screen")  # a zh_CN process puts the prefix's code pages back
         cls.service.close()
 
     def test_the_designs_texts_under_every_code_page(self):
@@ -99,21 +99,21 @@ class AnyCodePage(RowsTest):
         env = env_of(locale)
         reference_menu = self.reference_menu(env)
         process, main = gadget.start(clean=False, env=env)
-        kids = wb.children(main)
+        kids = sb.children(main)
         self.assertLessEqual(PANEL_TEXTS, {c["text"] for c in kids})
         self.check_labels_draw_glyphs(main, kids)
         self.check_tray_menu(reference_menu)
         self.check_organizer_confirmation()
         gadget.choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
-        self.assertLessEqual(POPUP_TEXTS, {c["text"] for c in wb.children(popup)})
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
+        self.assertLessEqual(POPUP_TEXTS, {c["text"] for c in sb.children(popup)})
         if locale.startswith("en_US"):
             self.check_selections(popup, env)
         self.assertEqual(gadget.exit_through_menu(process), 0)
 
     def check_labels_draw_glyphs(self, main, kids):
         """主菜单 and 关于 look as under code page 936: glyphs, not boxes."""
-        window = wb.window_info(main)["rect"]
+        window = sb.window_info(main)["rect"]
         shots = []
         for caption in ("主菜单", "关于"):
             r = next(c for c in kids if c["text"] == caption)["rect_in_top"]
@@ -126,26 +126,26 @@ class AnyCodePage(RowsTest):
     def reference_menu(self, env):
         """The AppendMenuW menu as it shows where the gadget's opens, taken
         before the gadget starts, so that nothing of the gadget is on the screen."""
-        wb.move(*AWAY)
+        sb.move(*AWAY)
         x, y = gadget.TRAY_ICON
-        reference = wb.start(wb.fixture_exe("refmenu"), x, y, 30000, env=env)
-        menu = wb.wait_window(**MENU, visible=True, timeout=20)
+        reference = sb.start(sb.fixture_exe("refmenu"), x, y, 30000, env=env)
+        menu = sb.wait_window(**MENU, visible=True, timeout=20)
         shot = steady_shot(menu)
-        wb.key(VK_ESCAPE)
-        self.assertEqual(wb.process_exit_code(reference, 15), 0)
+        sb.key(VK_ESCAPE)
+        self.assertEqual(sb.process_exit_code(reference, 15), 0)
         self.assertGreater(screen_compare.distinct_colours(shot), 2, "the reference menu shows text")
         return shot
 
     def check_tray_menu(self, expected):
         gadget.open_tray_menu()
-        menu = wb.wait_window(**MENU, visible=True, timeout=5)
-        wb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
+        menu = sb.wait_window(**MENU, visible=True, timeout=5)
+        sb.move(*AWAY)  # off the tray icon, whose tooltip would cover the menu
         close_tooltips()
         time.sleep(0.6)  # past a tooltip's delay from when the mouse rested on the icon
         close_tooltips()
         shown = steady_shot(menu)
-        wb.key(VK_ESCAPE)
-        wb.wait_until(lambda: not wb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
+        sb.key(VK_ESCAPE)
+        sb.wait_until(lambda: not sb.find_windows(**MENU, visible=True), 5, "the tray menu closed")
         gadget.park()
         self.assertEqual(len(shown), len(expected), "the tray menu has the AppendMenuW one's height")
         differing = [y for y, (a, b) in enumerate(zip(shown, expected)) if a != b]
@@ -156,11 +156,11 @@ class AnyCodePage(RowsTest):
 
     def check_organizer_confirmation(self):
         gadget.choose_organize_desktop()
-        box = wb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
-        title = wb.window_info(box)["text"]
-        texts = [c["text"] for c in wb.children(box)]
-        wb.post(box, wb.WM_COMMAND, IDNO)
-        wb.wait_until(lambda: not wb.find_windows(**MESSAGE_BOX, visible=True), 5, "the confirmation closed")
+        box = sb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
+        title = sb.window_info(box)["text"]
+        texts = [c["text"] for c in sb.children(box)]
+        sb.post(box, sb.WM_COMMAND, IDNO)
+        sb.wait_until(lambda: not sb.find_windows(**MESSAGE_BOX, visible=True), 5, "the confirmation closed")
         self.assertEqual(title, CONFIRM[0])
         self.assertIn(CONFIRM[1], texts)
 
@@ -170,14 +170,14 @@ class AnyCodePage(RowsTest):
                 editwin = start_editwin(text, env=env)
                 before = len(self.service.requests)
                 drag_across(editwin)
-                wb.wait_until(lambda: len(self.service.requests) > before, 10, "the request")
+                sb.wait_until(lambda: len(self.service.requests) > before, 10, "the request")
                 self.assertEqual(raw_query(self.service.requests[-1].body), text.encode("utf-8"))
-                wb.wait_until(lambda: popup_boxes(popup) == (text, "翻译: " + text, REPLY), 10, "the popup")
-                wb.post(editwin, wb.WM_CLOSE)
-        result = [c for c in wb.children(popup) if c["class"].lower() == "edit"][-1]["rect"]
+                sb.wait_until(lambda: popup_boxes(popup) == (text, "翻译: " + text, REPLY), 10, "the popup")
+                sb.post(editwin, sb.WM_CLOSE)
+        result = [c for c in sb.children(popup) if c["class"].lower() == "edit"][-1]["rect"]
         left, top, _, _ = rect(popup)
-        wb.click(left + result["left"] + 20, top + 38 + result["top"] + 10, double=True)
-        wb.wait_until(lambda: wb.probe("clipboard")["unicode"] == REPLY, 5, "the copied translation")
+        sb.click(left + result["left"] + 20, top + 38 + result["top"] + 10, double=True)
+        sb.wait_until(lambda: sb.probe("clipboard")["unicode"] == REPLY, 5, "the copied translation")
 
 
 if __name__ == "__main__":

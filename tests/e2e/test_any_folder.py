@@ -12,7 +12,7 @@ import unittest
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.popup import POPUP, drag_across, popup_boxes, start_editwin
 from tests.harness.release import copy_programs
 from tests.harness.rows import RowsTest
@@ -26,7 +26,7 @@ VK_A = 0x41
 
 
 def unix_folder(windows_folder):
-    """The Linux side of a folder on drive C: of the bench's prefix."""
+    """The Linux side of a folder on drive C: of the sandbox's prefix."""
     return Path(os.environ["WINEPREFIX"]) / "drive_c" / windows_folder[3:].replace("\\", "/")
 
 
@@ -36,23 +36,23 @@ def lay_out_release(windows_folder):
         shutil.rmtree(folder)
     folder.mkdir(parents=True)
     copy_programs(folder)
-    shutil.copytree(wb.sound_dir(), folder / "sound")
+    shutil.copytree(sb.sound_dir(), folder / "sound")
     return folder
 
 
 def message_box_texts():
-    box = wb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
-    return box, [c["text"] for c in wb.children(box)]
+    box = sb.wait_window(**MESSAGE_BOX, visible=True, timeout=10)
+    return box, [c["text"] for c in sb.children(box)]
 
 
 def click_start_with_windows(main, checked):
     """What a click on 开机启动 does; the message box it shows is read and closed."""
-    box = next(c for c in wb.children(main) if c["text"] == "开机启动")
-    wb.send(box["hwnd"], BM_SETCHECK, BST_CHECKED if checked else BST_UNCHECKED)
-    wb.post(box["parent"], wb.WM_COMMAND, (BN_CLICKED << 16) | box["id"], box["hwnd"])
+    box = next(c for c in sb.children(main) if c["text"] == "开机启动")
+    sb.send(box["hwnd"], BM_SETCHECK, BST_CHECKED if checked else BST_UNCHECKED)
+    sb.post(box["parent"], sb.WM_COMMAND, (BN_CLICKED << 16) | box["id"], box["hwnd"])
     message, texts = message_box_texts()
-    wb.post(message, wb.WM_COMMAND, IDOK)
-    wb.wait_until(lambda: not wb.find_windows(**MESSAGE_BOX, visible=True), 5, "the message box closed")
+    sb.post(message, sb.WM_COMMAND, IDOK)
+    sb.wait_until(lambda: not sb.find_windows(**MESSAGE_BOX, visible=True), 5, "the message box closed")
     return texts
 
 
@@ -60,7 +60,7 @@ class AnyFolder(RowsTest):
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
-        wb.reg_delete(wb.GADGET_KEY, "kj")
+        sb.reg_delete(sb.GADGET_KEY, "kj")
         for folder in FOLDERS:
             shutil.rmtree(unix_folder(folder).parent if folder.count("\\") > 1 else unix_folder(folder),
                           ignore_errors=True)
@@ -71,25 +71,25 @@ class AnyFolder(RowsTest):
     def run_row(self, folder):
         unix = lay_out_release(folder)
         # Nothing stored in "fy": 划词(Q) starts the service beside the gadget.
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         gadget.park()
-        with wb.FileOpenWatcher(unix / "sound") as opens:
-            process = wb.start(folder + "\\Lorvane.exe")
-            main = wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        with sb.FileOpenWatcher(unix / "sound") as opens:
+            process = sb.start(folder + "\\Lorvane.exe")
+            main = sb.wait_window(**gadget.MARKER, visible=True, timeout=20)
             pressed = time.time()
-            wb.key(VK_A)
+            sb.key(VK_A)
             self.assertTrue(opens.wait_for("Nature/letter.wav", 5, since=pressed), "the key's sound opened")
 
         gadget.choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
         drag_across(editwin)
         # The first request also waits for the service to start and load its dictionary.
-        wb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated")
+        sb.post(editwin, sb.WM_CLOSE)
 
         self.assertIn("设置开机启动成功", click_start_with_windows(main, True))
-        entry = wb.probe("reg-get", "HKCU", RUN_KEY, RUN_VALUE)["value"]
+        entry = sb.probe("reg-get", "HKCU", RUN_KEY, RUN_VALUE)["value"]
         self.assertEqual(entry, f'"{folder}\\Lorvane.exe" start')
         self.assertIn("删除开机启动成功", click_start_with_windows(main, False))
         self.assertEqual(gadget.exit_through_menu(process), 0)  # the service ends with it
@@ -98,20 +98,20 @@ class AnyFolder(RowsTest):
         folder = FOLDERS[-1]
         unix = lay_out_release(folder)
         (unix / "cedict_index.txt").unlink()
-        done = wb.wine(folder + "\\lorvane-translate.exe", "--port", "0")
+        done = sb.wine(folder + "\\lorvane-translate.exe", "--port", "0")
         self.assertEqual(done.returncode, 3)
         self.assertIn(f"cannot read the dictionary {folder}\\cedict_index.txt", done.stderr)
 
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         gadget.park()
-        process = wb.start(folder + "\\Lorvane.exe")
-        wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+        process = sb.start(folder + "\\Lorvane.exe")
+        sb.wait_window(**gadget.MARKER, visible=True, timeout=20)
         gadget.choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
         drag_across(editwin)
-        wb.wait_until(lambda: popup_boxes(popup)[2] == "翻译服务读不到词典", 15, "the popup's message")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: popup_boxes(popup)[2] == "翻译服务读不到词典", 15, "the popup's message")
+        sb.post(editwin, sb.WM_CLOSE)
         self.assertEqual(gadget.exit_through_menu(process), 0)
 
 

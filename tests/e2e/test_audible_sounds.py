@@ -9,7 +9,7 @@ import unittest
 from tests.harness import gadget
 from tests.harness import audio
 from tests.harness import sound_match as sm
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 THEMES = ["Bird", "IncrediMail", "Kongfu", "Machine", "Music", "Nature", "QQ2", "Yahoo", "apple"]
@@ -26,8 +26,8 @@ server = None
 
 def setUpModule():
     global server
-    wb.ensure_bench()
-    server = audio.PulseServer(wb.scratch_dir("pulse")).start()
+    sb.ensure_sandbox()
+    server = audio.PulseServer(sb.scratch_dir("pulse")).start()
 
 
 def tearDownModule():
@@ -38,7 +38,7 @@ def tearDownModule():
 def candidates(theme, name):
     """The file itself, the same file of every other theme and the theme's other files."""
     paths = {f"{t}/{name}.wav" for t in THEMES} | {f"{theme}/{f}.wav" for f in FILES}
-    return {p: sm.read_wav(wb.sound_dir() / p) for p in sorted(paths)}
+    return {p: sm.read_wav(sb.sound_dir() / p) for p in sorted(paths)}
 
 
 class Listening:
@@ -48,7 +48,7 @@ class Listening:
         """Presses the keys while recording, PRESS_GAP_MS apart or one starting
         every every_ms (each held 100 ms); returns (recording, key-down times)."""
         with server.record() as recording:
-            presses = wb.keys(vks, hold_ms=100, gap_ms=PRESS_GAP_MS, every_ms=every_ms)
+            presses = sb.keys(vks, hold_ms=100, gap_ms=PRESS_GAP_MS, every_ms=every_ms)
             downs = [p["down_us"] / 1e6 for p in presses]
             time.sleep(HEARD_WITHIN + 0.5)
         return recording, downs
@@ -74,7 +74,7 @@ class AudibleSounds(Listening, unittest.TestCase):
         time.sleep(0.3)
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_key_sounds_as_the_chosen_themes_file(self):
         # menu position (None: the theme at start), key, the file heard
@@ -112,7 +112,7 @@ class AudibleSounds(Listening, unittest.TestCase):
     def test_a_sound_plays_to_its_end_when_the_next_key_comes(self):
         # Enter's sound (265 ms), and A pressed 90 ms after Enter: A's own
         # sound (62 ms) joins Enter's, which still plays to its end.
-        enter = sm.read_wav(wb.sound_dir() / "Nature" / "enter.wav")
+        enter = sm.read_wav(sb.sound_dir() / "Nature" / "enter.wav")
         own = (sm.sounding_until(enter, 0) - sm.first_loud(enter)) / audio.RATE
         recording, downs = self.press([gadget.VK_RETURN, VK_A], every_ms=90)
         onset = self.heard_after(recording, downs[0])
@@ -131,7 +131,7 @@ class AudibleSounds(Listening, unittest.TestCase):
 
     def test_random_music_sounds_as_the_file_it_picked(self):
         gadget.choose_sound_item(9)  # 随机音乐
-        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
+        with sb.FileOpenWatcher(sb.sound_dir()) as watcher:
             recording, downs = self.press([VK_A] * 3)
         for number, down in enumerate(downs, 1):
             with self.subTest(press=number):
@@ -150,14 +150,14 @@ class ReferencePlayer(Listening, unittest.TestCase):
     refpoller --play is heard once per press, as the file it was given."""
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_each_press_plays_its_file(self):
-        wb.stop_all()
-        wav = wb.sound_dir() / "Bird" / "letter.wav"
-        wb.start(wb.refpoller_exe(), f"{VK_A:#x}", wb.win_path(wav), "--play", "--seconds", "60", env=server.env)
-        wb.wait_window(cls="LorvaneRefPoller", timeout=20)
-        wb.key(VK_A)  # the first PlaySound of a process loads its drivers
+        sb.stop_all()
+        wav = sb.sound_dir() / "Bird" / "letter.wav"
+        sb.start(sb.refpoller_exe(), f"{VK_A:#x}", sb.win_path(wav), "--play", "--seconds", "60", env=server.env)
+        sb.wait_window(cls="LorvaneRefPoller", timeout=20)
+        sb.key(VK_A)  # the first PlaySound of a process loads its drivers
         time.sleep(HEARD_WITHIN)
         recording, downs = self.press([VK_A] * 2)
         heard = sm.onsets(recording.samples, quiet=0.1)

@@ -8,7 +8,7 @@ import shutil
 import time
 import unittest
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.popup import StandinPopupTest
 
 KEYLOGWIN = {"cls": "LorvaneKeyLogWin"}
@@ -30,11 +30,11 @@ class Gestures(StandinPopupTest):
 
     def start_keylogwin(self, *args, exe=None, cls=KEYLOGWIN):
         """The fixture in front, fresh: (its window, its geometry, its notes)."""
-        notes = wb.scratch_dir("keylog") / "notes.txt"
+        notes = sb.scratch_dir("keylog") / "notes.txt"
         notes.unlink(missing_ok=True)
-        wb.start(exe or wb.fixture_exe("keylogwin"), wb.win_path(notes), *args)
-        hwnd = wb.wait_window(**cls, visible=True, timeout=20)
-        wb.wait_until(lambda: notes.exists() and "ready" in notes.read_text(), 10, "the fixture's geometry")
+        sb.start(exe or sb.fixture_exe("keylogwin"), sb.win_path(notes), *args)
+        hwnd = sb.wait_window(**cls, visible=True, timeout=20)
+        sb.wait_until(lambda: notes.exists() and "ready" in notes.read_text(), 10, "the fixture's geometry")
         time.sleep(0.3)
         return hwnd, Geometry(notes.read_text().splitlines()[0]), notes
 
@@ -44,12 +44,12 @@ class Gestures(StandinPopupTest):
         try:
             x1, y1, x2, y2 = gesture(geometry)
             # A press and a release a few pixels apart is a click that jittered: one move between.
-            wb.drag(x1, y1, x2, y2, steps=1 if abs(x2 - x1) + abs(y2 - y1) < 5 else 10)
+            sb.drag(x1, y1, x2, y2, steps=1 if abs(x2 - x1) + abs(y2 - y1) < 5 else 10)
             time.sleep(SETTLED_S)
             return notes.read_text().count("ctrl-c")
         finally:
-            wb.post(hwnd, wb.WM_CLOSE)
-            wb.wait_until(lambda: not wb.find_windows(**cls), 5, "the fixture gone")
+            sb.post(hwnd, sb.WM_CLOSE)
+            sb.wait_until(lambda: not sb.find_windows(**cls), 5, "the fixture gone")
 
     def test_only_a_drag_across_text_sends_ctrl_c(self):
         def on_text(dx, dy):
@@ -88,8 +88,8 @@ class Gestures(StandinPopupTest):
         with self.subTest("window class KiTTY"):
             self.assertEqual(self.ctrl_c_after(across, "KiTTY", cls={"cls": "KiTTY"}), 0)
         with self.subTest("program alacritty.exe"):
-            folder = wb.scratch_dir("alacritty")
-            shutil.copy2(wb.fixture_exe("keylogwin"), folder / "alacritty.exe")
+            folder = sb.scratch_dir("alacritty")
+            shutil.copy2(sb.fixture_exe("keylogwin"), folder / "alacritty.exe")
             self.assertEqual(self.ctrl_c_after(across, exe=folder / "alacritty.exe"), 0)
         with self.subTest("the same drag elsewhere"):
             self.assertEqual(self.ctrl_c_after(across), 1)

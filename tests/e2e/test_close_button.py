@@ -7,7 +7,7 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 # The button's top-left corner on the screen: the window sits at (1670, 880)
 # and the button at (221, 2) in the main panel.
@@ -18,12 +18,12 @@ AWAY = gadget.PARK  # off the button, where auto-hide keeps the window in view
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 def button_face():
     """The button's 39 × 20 pixels on the screen, row by row."""
-    png = wb.Png(wb.screenshot())
+    png = sb.Png(sb.screenshot())
     return [png.pixel(BUTTON[0] + x, BUTTON[1] + y) for y in range(20) for x in range(39)]
 
 
@@ -36,56 +36,56 @@ class CloseButton(unittest.TestCase):
         self.process, self.hwnd = gadget.start()
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_shows_its_face_and_the_hover_face_under_the_pointer(self):
-        wb.move(*AWAY)
+        sb.move(*AWAY)
         time.sleep(0.3)
-        shot = wb.screenshot()
-        cross = wb.pixel(shot, *CROSS)[:3]
+        shot = sb.screenshot()
+        cross = sb.pixel(shot, *CROSS)[:3]
         self.assertTrue(close_to(cross, (0x4F, 0x7D, 0xB3)), f"normal face's cross: {cross}")
         first = button_face()
 
-        wb.move(*PILL)
-        pill = wb.wait_until(
-            lambda: (lambda p: p if p[0] > 180 and p[1] < 120 else None)(wb.pixel(wb.screenshot(), *PILL)[:3]),
+        sb.move(*PILL)
+        pill = sb.wait_until(
+            lambda: (lambda p: p if p[0] > 180 and p[1] < 120 else None)(sb.pixel(sb.screenshot(), *PILL)[:3]),
             3, "the hover face's red pill")
         self.assertLess(pill[2], 120)
-        self.assertTrue(close_to(wb.pixel(wb.screenshot(), *CROSS)[:3], (255, 255, 255), 60))
+        self.assertTrue(close_to(sb.pixel(sb.screenshot(), *CROSS)[:3], (255, 255, 255), 60))
 
-        wb.move(*AWAY)
-        wb.wait_until(lambda: close_to(wb.pixel(wb.screenshot(), *CROSS)[:3], (0x4F, 0x7D, 0xB3)), 3,
+        sb.move(*AWAY)
+        sb.wait_until(lambda: close_to(sb.pixel(sb.screenshot(), *CROSS)[:3], (0x4F, 0x7D, 0xB3)), 3,
                       "back to the normal face")
         # Composed over the panel again, not over the hover face: the first normal face, pixel for pixel.
-        again = wb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
+        again = sb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
         differing = sum(a != b for a, b in zip(first, again))
         self.assertEqual(differing, 0, f"{differing} of {len(first)} pixels differ from the first normal face")
 
     def test_face_stays_whole_while_the_bars_rise_under_it_and_sink_away(self):
-        wb.move(*AWAY)
+        sb.move(*AWAY)
         time.sleep(0.3)
         first = button_face()
         # Backspaces every 80 ms keep bars 21 to 23 at the ceiling, under the button.
-        typing = threading.Thread(target=wb.keys, args=([gadget.VK_BACK] * 12,), kwargs={"hold_ms": 40, "gap_ms": 40})
+        typing = threading.Thread(target=sb.keys, args=([gadget.VK_BACK] * 12,), kwargs={"hold_ms": 40, "gap_ms": 40})
         typing.start()
         try:
-            wb.wait_until(lambda: gadget.bars(self.hwnd)[22]["rect"]["top"] < 22, 3, "bar 23 under the button")
-            cross = wb.pixel(wb.screenshot(), *CROSS)[:3]
+            sb.wait_until(lambda: gadget.bars(self.hwnd)[22]["rect"]["top"] < 22, 3, "bar 23 under the button")
+            cross = sb.pixel(sb.screenshot(), *CROSS)[:3]
         finally:
             typing.join()
         self.assertTrue(close_to(cross, (0x4F, 0x7D, 0xB3)), f"the panel painted over the face: {cross}")
-        wb.wait_until(lambda: all(b["rect"]["top"] == 118 for b in gadget.bars(self.hwnd)), 10, "bars at rest")
+        sb.wait_until(lambda: all(b["rect"]["top"] == 118 for b in gadget.bars(self.hwnd)), 10, "bars at rest")
         # No bar left behind in the face, no cross composed over an earlier cross.
-        again = wb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
+        again = sb.poll(lambda: (lambda face: face if face == first else None)(button_face()), 3) or button_face()
         differing = sum(a != b for a, b in zip(first, again))
         self.assertEqual(differing, 0, f"{differing} of {len(first)} pixels differ from the face before the bars rose")
 
     def test_click_closes_to_the_tray_and_the_tray_icon_brings_it_back(self):
-        wb.click(*PILL)
-        wb.wait_until(lambda: not wb.window_info(self.hwnd)["visible"], 5, "window hidden")
+        sb.click(*PILL)
+        sb.wait_until(lambda: not sb.window_info(self.hwnd)["visible"], 5, "window hidden")
         self.assertIsNone(self.process.poll(), "the gadget ended instead of going to the tray")
-        wb.click(*gadget.TRAY_ICON, double=True)
-        info = wb.wait_until(lambda: (lambda i: i if i["visible"] else None)(wb.window_info(self.hwnd)), 5,
+        sb.click(*gadget.TRAY_ICON, double=True)
+        info = sb.wait_until(lambda: (lambda i: i if i["visible"] else None)(sb.window_info(self.hwnd)), 5,
                              "window back from the tray")
         self.assertFalse(info["iconic"], "restored from the minimized state")
         self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))

@@ -1,4 +1,4 @@
-"""The real gadget on desktops other than the bench's bare 1920 x 1080 at
+"""The real gadget on desktops other than the sandbox's bare 1920 x 1080 at
 96 DPI: a 48-pixel taskbar at the bottom, before the start and coming and
 going while it runs, and 150 % display scaling with the gadget DPI-unaware,
 as Windows runs it.
@@ -27,7 +27,7 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.snow import FLAKE, positions, rgb
 
 WM_CLOSE = 0x0010
@@ -37,39 +37,39 @@ DESKTOP = r"HKCU\Control Panel\Desktop"
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 def reg(*args):
-    done = wb.wine("reg.exe", *args)
+    done = sb.wine("reg.exe", *args)
     if done.returncode != 0:
         raise AssertionError(f"reg {' '.join(args)}: {done.stdout}{done.stderr}")
 
 
 class Taskbar(unittest.TestCase):
     def setUp(self):
-        wb.stop_all()
+        sb.stop_all()
         self.bar = None
 
     def tearDown(self):
         # Ending every Wine process restarts the desktop, which reads the
         # work area afresh: nothing of the taskbar stays for later tests.
-        wb.stop_all()
+        sb.stop_all()
 
     def show_taskbar(self, left, top, width, height):
-        wb.start(wb.fixture_exe("taskbar"), left, top, width, height)
-        self.bar = wb.wait_window(cls="Shell_TrayWnd", visible=True, timeout=20)
-        wb.wait_until(lambda: wb.screen()["work"]["bottom"] == top, 10, "the work area ends at the taskbar")
+        sb.start(sb.fixture_exe("taskbar"), left, top, width, height)
+        self.bar = sb.wait_window(cls="Shell_TrayWnd", visible=True, timeout=20)
+        sb.wait_until(lambda: sb.screen()["work"]["bottom"] == top, 10, "the work area ends at the taskbar")
 
     def hide_taskbar(self):
-        wb.post(self.bar, WM_CLOSE)
-        wb.wait_until(lambda: wb.screen()["work"]["bottom"] == 1080, 10, "the work area is the whole screen")
+        sb.post(self.bar, WM_CLOSE)
+        sb.wait_until(lambda: sb.screen()["work"]["bottom"] == 1080, 10, "the work area is the whole screen")
 
     def rect(self, hwnd):
-        return wb.window_info(hwnd)["rect"]
+        return sb.window_info(hwnd)["rect"]
 
     def wait_at(self, hwnd, left, top, what):
-        wb.wait_until(lambda: (self.rect(hwnd)["left"], self.rect(hwnd)["top"]) == (left, top), 5, what)
+        sb.wait_until(lambda: (self.rect(hwnd)["left"], self.rect(hwnd)["top"]) == (left, top), 5, what)
         r = self.rect(hwnd)
         self.assertEqual((r["width"], r["height"]), (W, H))
 
@@ -90,17 +90,17 @@ class Scaling(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         reg("add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
-        wb.stop_all()
+        sb.stop_all()
 
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
+        sb.stop_all()
         reg("add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
-        wb.stop_all()
+        sb.stop_all()
 
     def test_at_150_percent_the_snow_opens_the_whole_screen_from_an_unaware_thread(self):
-        tests = wb.lorvane_exe().parent.parent / "tests" / "wine" / "lorvane_wine_tests.exe"
-        done = wb.wine(tests, "--gtest_filter=SnowScreenDpi.*", "--gtest_brief=0")
+        tests = sb.lorvane_exe().parent.parent / "tests" / "wine" / "lorvane_wine_tests.exe"
+        done = sb.wine(tests, "--gtest_filter=SnowScreenDpi.*", "--gtest_brief=0")
         self.assertEqual(done.returncode, 0, done.stdout[-2000:])
         self.assertIn("[  PASSED  ] 1 test", done.stdout)
         self.assertNotIn("SKIPPED", done.stdout, "the thread was not scaled: is LogPixels 144 in effect?")
@@ -109,7 +109,7 @@ class Scaling(unittest.TestCase):
         process, _ = gadget.start()
         gadget.choose_snow()
         time.sleep(2.0)
-        flakes = positions(rgb(wb.screenshot()), FLAKE)
+        flakes = positions(rgb(sb.screenshot()), FLAKE)
         # An unaware snow would stay within the scaled 1280 x 720.
         right_fifth = {(x, y) for x, y in flakes if x >= 1920 * 4 // 5}
         below = {(x, y) for x, y in flakes if y >= 720}

@@ -21,7 +21,7 @@ import unittest
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.standin_service import ZH_TO_EN, Reply, translation
 from tests.harness.popup import StandinPopupTest, drag_across, popup_boxes, start_editwin, start_with_standin_popup
 
@@ -31,7 +31,7 @@ HUGE_REPLY_BYTES = 20 * 1024 * 1024
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 def memory_kb(pid):
@@ -42,7 +42,7 @@ def memory_kb(pid):
 
 def assert_answers(test, hwnd, seconds=1):
     """WM_NULL sent every 250 ms for `seconds`: every one answered within 5 s."""
-    out = wb.wine(wb.probe_exe(), "watch", hwnd, "--seconds", seconds, "--interval", 250).stdout
+    out = sb.wine(sb.probe_exe(), "watch", hwnd, "--seconds", seconds, "--interval", 250).stdout
     lines = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
     test.assertTrue(lines, "no WM_NULL was sent: the window is gone")
     test.assertEqual([w for w in lines if not w["answered"]], [], "WM_NULL went unanswered")
@@ -52,11 +52,11 @@ def assert_answers(test, hwnd, seconds=1):
 def screen_box(left, top, right, bottom):
     """{(x, y): (r, g, b)} of a box of the screen (a grab of that box alone: whole
     screenshots take a second each to decode)."""
-    path = wb.scratch_dir("faults") / "box.png"
+    path = sb.scratch_dir("faults") / "box.png"
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", "-crop",
                     f"{right - left}x{bottom - top}+{left}+{top}", "+repage", f"PNG24:{path}"],
                    stdin=subprocess.DEVNULL, capture_output=True, check=True, timeout=60)
-    png = wb.Png(path)
+    png = sb.Png(path)
     return {(x, y): png.pixel(x - left, y - top) for x in range(left, right) for y in range(top, bottom)}
 
 
@@ -104,13 +104,13 @@ class TranslationServiceFaults(StandinPopupTest):
         """Drags over word in an edit window of its own; returns once the popup took it."""
         editwin = start_editwin(word)
         drag_across(editwin)
-        wb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} captured")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: popup_boxes(self.popup)[:2] == (word, "翻译: " + word), 10, f"{word} captured")
+        sb.post(editwin, sb.WM_CLOSE)
         gadget.park()
 
     def translated(self, word):
         self.request(word)
-        wb.wait_until(lambda: popup_boxes(self.popup)[2] == "translated " + word, 10, f"{word} translated")
+        sb.wait_until(lambda: popup_boxes(self.popup)[2] == "translated " + word, 10, f"{word} translated")
 
     def asked(self, word):
         return sum(r.query == word for r in self.service.requests)
@@ -127,15 +127,15 @@ class TranslationServiceFaults(StandinPopupTest):
                 rss_before, _ = memory_kb(self.pid)
                 if fault == "down":
                     # Not 127.0.0.1 or localhost: the gadget starts no service of its own for it.
-                    wb.reg_set(wb.GADGET_KEY, "fy", closed_port)
+                    sb.reg_set(sb.GADGET_KEY, "fy", closed_port)
                     gadget.choose_translate()
                     self.request(fault)
                     time.sleep(1.0)
-                    wb.reg_set(wb.GADGET_KEY, "fy", self.service.address)
+                    sb.reg_set(sb.GADGET_KEY, "fy", self.service.address)
                     self.assertNotIn(fault, [r.query for r in self.service.requests])
                 else:
                     self.request(fault)
-                    wb.wait_until(lambda: self.exchange(fault).ended, 20, f"the {fault} exchange ended")
+                    sb.wait_until(lambda: self.exchange(fault).ended, 20, f"the {fault} exchange ended")
                     time.sleep(0.5)  # the client's end of it
                 # A reply the bounds let through would show here: 20 MB of "h" for "huge".
                 self.assertEqual(popup_boxes(self.popup), (fault, "翻译: " + fault, "translated " + last_good))
@@ -150,14 +150,14 @@ class TranslationServiceFaults(StandinPopupTest):
 
         with self.subTest("trickled"):
             self.request("trickled")
-            wb.wait_until(lambda: popup_boxes(self.popup)[2] == "trickled in", 10, "the trickled reply")
+            sb.wait_until(lambda: popup_boxes(self.popup)[2] == "trickled in", 10, "the trickled reply")
 
         with self.subTest("a newer selection"):
             # It cancels the one still waiting for its reply, whose peer sees the close at once.
             self.request("silent")
-            wb.wait_until(lambda: self.asked("silent") == 1, 10, "silent asked")
+            sb.wait_until(lambda: self.asked("silent") == 1, 10, "silent asked")
             self.translated("newer")
-            wb.wait_until(lambda: self.exchange("silent").ended, 5, "the waiting request let go")
+            sb.wait_until(lambda: self.exchange("silent").ended, 5, "the waiting request let go")
             self.assertEqual(self.exchange("silent").outcome, "peer closed")
             self.assertLess(self.exchange("silent").ended - self.exchange("silent").started, 15)
 
@@ -168,7 +168,7 @@ class TranslationServiceFaults(StandinPopupTest):
                 asked = self.asked(fault)
                 self.request(fault)
                 worst_ms, deadline = 0.0, time.monotonic() + 90
-                wb.wait_until(lambda: self.asked(fault) > asked, 10, f"{fault} asked")
+                sb.wait_until(lambda: self.asked(fault) > asked, 10, f"{fault} asked")
                 while not self.exchange(fault).ended:
                     self.assertLess(time.monotonic(), deadline, "the client never gave up")
                     worst_ms = max(worst_ms, assert_answers(self, self.main, seconds=2))
@@ -204,15 +204,15 @@ class ExitWhileATranslationWaits(unittest.TestCase):
         gadget.park(self.main)
 
     def tearDown(self):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         self.service.close()
 
     def test_the_exit_does_not_wait_for_the_reply(self):
         editwin = start_editwin("waiting")
         drag_across(editwin)
-        wb.wait_until(lambda: self.service.requests, 10, "the request sent")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: self.service.requests, 10, "the request sent")
+        sb.post(editwin, sb.WM_CLOSE)
         gadget.park()
         asked = time.monotonic()
         self.assertEqual(gadget.exit_through_menu(self.process), 0, "no exit within 10 s, or not with 0")
@@ -226,7 +226,7 @@ class HugeDroppedFile(unittest.TestCase):
     SPOT = (120, 70)  # in the panel, clear of the bars and captions
 
     def setUp(self):
-        wb.reg_delete(wb.GADGET_KEY, "dz")
+        sb.reg_delete(sb.GADGET_KEY, "dz")
         self.folder = Path(os.environ["WINEPREFIX"]) / "drive_c" / "lorvane-faults"
         self.folder.mkdir(exist_ok=True)
         self.huge = self.folder / "huge.jpg"
@@ -237,8 +237,8 @@ class HugeDroppedFile(unittest.TestCase):
         self.panel = gadget.main_panel(self.main)["hwnd"]
 
     def tearDown(self):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "dz")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "dz")
         self.huge.unlink(missing_ok=True)
         self.red.unlink(missing_ok=True)
 
@@ -247,24 +247,24 @@ class HugeDroppedFile(unittest.TestCase):
         return screen_box(x, y, x + 1, y + 1)[x, y]
 
     def drop(self, name):
-        wb.probe("drop", self.panel, *self.SPOT, "C:\\lorvane-faults\\" + name)
+        sb.probe("drop", self.panel, *self.SPOT, "C:\\lorvane-faults\\" + name)
 
     def test_it_shows_the_default_background_and_stores_the_path(self):
         default = self.spot()
         self.drop("red.bmp")
-        wb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture")
+        sb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture")
         pid = gadget.gadget_pid()
         rss_before, _ = memory_kb(pid)
         self.drop("huge.jpg")
-        wb.wait_until(lambda: wb.reg_get(wb.GADGET_KEY, "dz") == "C:\\lorvane-faults\\huge.jpg", 10, "dz written")
-        wb.wait_until(lambda: self.spot() == default, 5, "the default background")
+        sb.wait_until(lambda: sb.reg_get(sb.GADGET_KEY, "dz") == "C:\\lorvane-faults\\huge.jpg", 10, "dz written")
+        sb.wait_until(lambda: self.spot() == default, 5, "the default background")
         worst_ms = assert_answers(self, self.main)
         rss_after, peak = memory_kb(pid)
         report(f"3 GB drop: resident {rss_before} -> {rss_after} KiB, peak {peak} KiB, WM_NULL worst {worst_ms:.1f} ms")
         self.assertLess(peak - rss_before, 32 * 1024, "the file was read")
         self.assertEqual(self.huge.stat().st_size, 3 << 30)
         self.drop("red.bmp")
-        wb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture again")
+        sb.wait_until(lambda: self.spot() == (255, 0, 0), 5, "the red picture again")
 
 
 class TrayIconFault(unittest.TestCase):
@@ -272,31 +272,31 @@ class TrayIconFault(unittest.TestCase):
     "TaskbarCreated" posted to every top-level window."""
 
     def setUp(self):
-        wb.stop_all()
+        sb.stop_all()
         empty = tray_pixels()
         self.process, self.main = gadget.start(clean=False)
-        self.shown = wb.wait_until(lambda: (lambda p: p if changed(empty, p) > 20 else None)(tray_pixels()), 5,
+        self.shown = sb.wait_until(lambda: (lambda p: p if changed(empty, p) > 20 else None)(tray_pixels()), 5,
                                    "the tray icon")
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_the_icon_comes_back_after_taskbar_created_and_goes_at_exit(self):
-        self.assertTrue(wb.probe("tray-remove", self.main)["removed"])
-        wb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon gone")
-        wb.probe("broadcast", "TaskbarCreated")
-        wb.wait_until(lambda: changed(self.shown, tray_pixels()) < 5, 5, "the icon back")
+        self.assertTrue(sb.probe("tray-remove", self.main)["removed"])
+        sb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon gone")
+        sb.probe("broadcast", "TaskbarCreated")
+        sb.wait_until(lambda: changed(self.shown, tray_pixels()) < 5, 5, "the icon back")
         assert_answers(self, self.main)
         gadget.open_tray_menu()
-        wb.wait_window(cls="#32768", visible=True, timeout=5)
-        wb.key(0x1B)  # Escape
+        sb.wait_window(cls="#32768", visible=True, timeout=5)
+        sb.key(0x1B)  # Escape
         # Again, with the icon still there (the shell broadcasts it for other
         # reasons too): still one icon, and exit takes it away.
-        wb.probe("broadcast", "TaskbarCreated")
+        sb.probe("broadcast", "TaskbarCreated")
         time.sleep(0.5)
         self.assertLess(changed(self.shown, tray_pixels()), 5)
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
-        wb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon taken away at exit")
+        sb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon taken away at exit")
 
 
 class StartsAndCloses(unittest.TestCase):
@@ -306,38 +306,38 @@ class StartsAndCloses(unittest.TestCase):
         self.process, self.main = gadget.start()
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def assert_restored(self):
-        wb.wait_until(lambda: (lambda i: i["visible"] and not i["iconic"])(wb.window_info(self.main)), 5,
+        sb.wait_until(lambda: (lambda i: i["visible"] and not i["iconic"])(sb.window_info(self.main)), 5,
                       "the first window shown again")
-        self.assertEqual(wb.find_windows(**gadget.MARKER), [self.main])
-        self.assertEqual(wb.find_windows(cls="LorvaneMainWindow"), [self.main])
+        self.assertEqual(sb.find_windows(**gadget.MARKER), [self.main])
+        self.assertEqual(sb.find_windows(cls="LorvaneMainWindow"), [self.main])
         self.assertIsNone(self.process.poll())
         # With the cursor on its strip, auto-hide brings it fully into view in its
         # corner (back from behind the edge, its right edge on the screen's: 1669).
-        wb.move(*gadget.PARK)
-        wb.wait_until(lambda: (lambda r: r["left"] in (1669, 1670) and r["top"] == 880)(
-            wb.window_info(self.main)["rect"]), 5, "the window in view in its corner")
+        sb.move(*gadget.PARK)
+        sb.wait_until(lambda: (lambda r: r["left"] in (1669, 1670) and r["top"] == 880)(
+            sb.window_info(self.main)["rect"]), 5, "the window in view in its corner")
 
     def assert_key_sounds(self):
-        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
-            down = wb.key("A")["down_us"] / 1e6
+        with sb.FileOpenWatcher(sb.sound_dir()) as watcher:
+            down = sb.key("A")["down_us"] / 1e6
             self.assertIsNotNone(watcher.wait_for("Nature/letter.wav", 1.0, since=down - 0.005), "no key sound")
 
     def test_second_and_third_starts_while_busy_end_with_0_and_restore_the_first(self):
         editwin = start_editwin("busy")
         gadget.choose_snow()
-        wb.post(self.main, WM_SYSCOMMAND, SC_MINIMIZE, 0)
-        wb.wait_until(lambda: wb.window_info(self.main)["iconic"], 5, "the first window minimized")
-        r = wb.window_info(editwin)["rect"]
-        wb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
-        typing = threading.Thread(target=wb.keys, args=([0x41 + k % 26 for k in range(120)],),
+        sb.post(self.main, WM_SYSCOMMAND, SC_MINIMIZE, 0)
+        sb.wait_until(lambda: sb.window_info(self.main)["iconic"], 5, "the first window minimized")
+        r = sb.window_info(editwin)["rect"]
+        sb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+        typing = threading.Thread(target=sb.keys, args=([0x41 + k % 26 for k in range(120)],),
                                   kwargs={"hold_ms": 4, "gap_ms": 4})
         typing.start()
         started = time.monotonic()
-        later = [wb.start(wb.lorvane_exe()) for _ in range(2)]
-        codes = [wb.process_exit_code(p, 30) for p in later]
+        later = [sb.start(sb.lorvane_exe()) for _ in range(2)]
+        codes = [sb.process_exit_code(p, 30) for p in later]
         took = time.monotonic() - started
         typing.join()
         report(f"second and third starts ended with {codes} within {took:.1f} s")
@@ -345,22 +345,22 @@ class StartsAndCloses(unittest.TestCase):
         self.assert_restored()
         assert_answers(self, self.main)
         gadget.choose_snow()
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.post(editwin, sb.WM_CLOSE)
         self.assert_key_sounds()
 
     def test_repeated_close_keeps_it_running_and_a_new_start_brings_it_back(self):
         with_icon = tray_pixels()
         for _ in range(4):
-            wb.send(self.main, wb.WM_CLOSE)
-            wb.send(self.main, WM_SYSCOMMAND, SC_CLOSE, 0)  # what Alt+F4 sends
-        info = wb.window_info(self.main)
+            sb.send(self.main, sb.WM_CLOSE)
+            sb.send(self.main, WM_SYSCOMMAND, SC_CLOSE, 0)  # what Alt+F4 sends
+        info = sb.window_info(self.main)
         self.assertFalse(info["visible"])
         self.assertIsNone(self.process.poll())
         self.assertLess(changed(with_icon, tray_pixels()), 5, "the tray icon went")
         assert_answers(self, self.main)
         self.assert_key_sounds()
-        again = wb.start(wb.lorvane_exe())
-        self.assertEqual(wb.process_exit_code(again, 30), 0)
+        again = sb.start(sb.lorvane_exe())
+        self.assertEqual(sb.process_exit_code(again, 30), 0)
         self.assert_restored()
         self.assert_key_sounds()
 

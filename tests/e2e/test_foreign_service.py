@@ -9,7 +9,7 @@ import threading
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
 from tests.harness.release import start_with_own_service
 from tests.harness.standin_service import translation
@@ -76,20 +76,20 @@ class ForeignServiceOnTheOldPort(unittest.TestCase):
         self.addCleanup(self.foreign.close)
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_our_own_service_answers_and_the_foreign_one_hears_nothing(self):
         start_with_own_service()
         gadget.choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
         editwin = start_editwin("中国")
         left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        sb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
         # The first request also waits for the service to start and load its dictionary.
         try:
-            wb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated by our own service")
+            sb.wait_until(lambda: popup_boxes(popup)[2] == "China", 30, "中国 translated by our own service")
         finally:
-            wb.post(editwin, wb.WM_CLOSE)
+            sb.post(editwin, sb.WM_CLOSE)
         self.assertEqual(self.foreign.received(), [], "the program on 127.0.0.1:8555 was reached")
 
 

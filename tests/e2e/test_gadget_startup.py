@@ -5,30 +5,30 @@ import unittest
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 def clear_settings():
     for name in ("dz", "kj", "pp"):
-        wb.reg_delete(wb.GADGET_KEY, name)
+        sb.reg_delete(sb.GADGET_KEY, name)
 
 
 class StartedGadget(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wb.stop_all()
+        sb.stop_all()
         clear_settings()
         cls.process, cls.hwnd = gadget.start(clean=False)
-        cls.info = wb.window_info(cls.hwnd)
-        cls.kids = wb.children(cls.hwnd)
+        cls.info = sb.window_info(cls.hwnd)
+        cls.kids = sb.children(cls.hwnd)
 
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_window_sits_in_the_lower_right_corner(self):
         rect = self.info["rect"]
@@ -58,26 +58,26 @@ class StartedGadget(unittest.TestCase):
                              captions)
 
     def test_second_start_restores_the_first_and_ends_with_code_0(self):
-        wb.post(self.hwnd, gadget.WM_SYSCOMMAND, gadget.SC_MINIMIZE, 0)
-        wb.wait_until(lambda: wb.window_info(self.hwnd)["iconic"], 5, "first window minimized")
-        tray_before = wb.screenshot()
+        sb.post(self.hwnd, gadget.WM_SYSCOMMAND, gadget.SC_MINIMIZE, 0)
+        sb.wait_until(lambda: sb.window_info(self.hwnd)["iconic"], 5, "first window minimized")
+        tray_before = sb.screenshot()
         # A program that makes nothing of its own, watched the same way.
-        bare = wb.run_watch(wb.probe_exe(), "screen")
-        second = wb.run_watch(wb.lorvane_exe(), timeout=15)
+        bare = sb.run_watch(sb.probe_exe(), "screen")
+        second = sb.run_watch(sb.lorvane_exe(), timeout=15)
         self.assertTrue(second["ended"], second)
         self.assertEqual(second["exit_code"], 0)
         # It left before building anything: no window, shown or not, and no
         # thread beyond those of any program.
         self.assertEqual(second["windows"], 0, second)
         self.assertLessEqual(second["threads"], bare["threads"], (second, bare))
-        info = wb.wait_until(lambda: (lambda i: i if not i["iconic"] else None)(wb.window_info(self.hwnd)), 5,
+        info = sb.wait_until(lambda: (lambda i: i if not i["iconic"] else None)(sb.window_info(self.hwnd)), 5,
                              "first window restored")
         self.assertTrue(info["visible"])
-        self.assertEqual(wb.find_windows(**gadget.MARKER), [self.hwnd])
-        self.assertEqual(wb.foreground()["hwnd"], self.hwnd)
+        self.assertEqual(sb.find_windows(**gadget.MARKER), [self.hwnd])
+        self.assertEqual(sb.foreground()["hwnd"], self.hwnd)
         # No second icon appeared in the notification area.
-        tray_after = wb.screenshot()
-        before, after = wb.Png(tray_before), wb.Png(tray_after)
+        tray_after = sb.screenshot()
+        before, after = sb.Png(tray_before), sb.Png(tray_after)
         for x in range(1700, 1920, 4):
             self.assertEqual(before.pixel(x, 1070), after.pixel(x, 1070), f"tray changed at x={x}")
 
@@ -86,23 +86,23 @@ class SettingsAtStart(unittest.TestCase):
     """Registry values written before a start, read back by that start."""
 
     def setUp(self):
-        wb.stop_all()
+        sb.stop_all()
         clear_settings()
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
         clear_settings()
 
     def start_and_read(self):
         self.process, hwnd = gadget.start(clean=False)
-        return hwnd, wb.children(hwnd)
+        return hwnd, sb.children(hwnd)
 
     def check_box(self, kids, caption):
         return next(c for c in kids if c["text"] == caption)["check"]
 
     def test_flags(self):
         run_key = r"Software\Microsoft\Windows\CurrentVersion\Run"
-        our_entry = f'"{wb.win_path(wb.lorvane_exe())}" start'
+        our_entry = f'"{sb.win_path(sb.lorvane_exe())}" start'
         # 开机启动 shows the Run entry that starts this exe, not "kj".
         cases = [
             ({"kj": "1"}, None, 0, True),
@@ -113,33 +113,33 @@ class SettingsAtStart(unittest.TestCase):
         ]
         for values, run_entry, startup_checked, bars_shown in cases:
             with self.subTest(**values, run=run_entry):
-                wb.stop_all()
+                sb.stop_all()
                 clear_settings()
-                wb.reg_delete(run_key, "qelm")
+                sb.reg_delete(run_key, "qelm")
                 for name, value in values.items():
-                    wb.reg_set(wb.GADGET_KEY, name, value)
+                    sb.reg_set(sb.GADGET_KEY, name, value)
                 if run_entry:
-                    wb.reg_set(run_key, "qelm", run_entry)
-                    self.addCleanup(wb.reg_delete, run_key, "qelm")
+                    sb.reg_set(run_key, "qelm", run_entry)
+                    self.addCleanup(sb.reg_delete, run_key, "qelm")
                 hwnd, kids = self.start_and_read()
                 self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
                 self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
                 self.assertEqual(gadget.painted_bars(hwnd), 23 if bars_shown else 0)
 
     def test_background_follows_dz_and_falls_back_when_the_file_is_gone(self):
-        folder = wb.scratch_dir("backgrounds")
+        folder = sb.scratch_dir("backgrounds")
         picture = Path(folder) / "red.bmp"
         picture.write_bytes(gadget.red_bmp(260, 180))
-        wb.reg_set(wb.GADGET_KEY, "dz", wb.win_path(picture))
+        sb.reg_set(sb.GADGET_KEY, "dz", sb.win_path(picture))
         self.start_and_read()
         spot = (1670 + 120, 880 + 70)
         # Decoded off the user-interface thread: it shows a moment after the window.
-        wb.wait_until(lambda: wb.pixel(wb.screenshot(), *spot)[:3] == (255, 0, 0), 5, "the picture from dz")
+        sb.wait_until(lambda: sb.pixel(sb.screenshot(), *spot)[:3] == (255, 0, 0), 5, "the picture from dz")
 
-        wb.stop_all()
+        sb.stop_all()
         picture.unlink()
         self.start_and_read()
-        self.assertNotEqual(wb.pixel(wb.screenshot(), *spot)[:3], (255, 0, 0))
+        self.assertNotEqual(sb.pixel(sb.screenshot(), *spot)[:3], (255, 0, 0))
 
 
 if __name__ == "__main__":

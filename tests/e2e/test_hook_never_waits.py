@@ -18,7 +18,7 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.gadget import choose_translate
 from tests.harness.popup import POPUP, drag_across, popup_boxes, start_editwin
 from tests.harness.release import start_with_own_service
@@ -28,14 +28,14 @@ DOG = "狗; 犬; 狗子"  # the service's renderings of dog, as its dictionary r
 
 
 def move_time(ms):
-    return wb.probe("move-time", "--ms", ms)
+    return sb.probe("move-time", "--ms", ms)
 
 
 def move_time_started(ms):
     """The timing run in the background, for what happens meanwhile."""
-    return subprocess.Popen([wb._wine_loader(), str(wb.probe_exe()), "move-time", "--ms", str(ms)],
+    return subprocess.Popen([sb._wine_loader(), str(sb.probe_exe()), "move-time", "--ms", str(ms)],
                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            cwd=wb.scratch_dir("cwd"), text=True)
+                            cwd=sb.scratch_dir("cwd"), text=True)
 
 
 def finished(timing):
@@ -63,8 +63,8 @@ class HookTiming(unittest.TestCase):
         self.quiet = machine_quiet()
 
     def tearDown(self):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
 
     def assertQuick(self, timing, what):
         print(f"{what}: {timing['moves']} moves, median {timing['median_ms']:.2f} ms, "
@@ -75,7 +75,7 @@ class HookTiming(unittest.TestCase):
     def choose_translate_and_drag(self, editwin):
         """划词(Q) chosen and the edit window's word dragged over: the popup."""
         choose_translate()
-        popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
         drag_across(editwin)
         return popup
 
@@ -87,8 +87,8 @@ class HookWhileTheServiceStarts(HookTiming):
         timing = move_time_started(3000)
         popup = self.choose_translate_and_drag(editwin)
         self.assertQuick(finished(timing), "our service starting")
-        wb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
+        sb.post(editwin, sb.WM_CLOSE)
 
 
 class HookOnceTheServiceIsUp(HookTiming):
@@ -98,15 +98,15 @@ class HookOnceTheServiceIsUp(HookTiming):
         self.start_gadget()
         editwin = start_editwin("dog")
         popup = self.choose_translate_and_drag(editwin)
-        wb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
-        wb.post(editwin, wb.WM_CLOSE)
+        sb.wait_until(lambda: popup_boxes(popup)[2] == DOG, 30, "the translation once the service is up")
+        sb.post(editwin, sb.WM_CLOSE)
         gadget.park()
 
     def test_moves_while_idle(self):
         self.assertQuick(move_time(1500), "idle")
 
     def test_moves_in_the_tray_double_clicks_hold(self):
-        wb.click(*gadget.TRAY_ICON, double=True)
+        sb.click(*gadget.TRAY_ICON, double=True)
         self.assertQuick(move_time(2500), "tray double-click hold")
         gadget.park()
 
@@ -116,18 +116,18 @@ class HookOnceTheServiceIsUp(HookTiming):
         # "下雪(C)" chosen again from the keyboard, timed from just before the stop.
         gadget.open_tray_menu()
         for _ in range(3):
-            wb.key(gadget.VK_DOWN)
+            sb.key(gadget.VK_DOWN)
         timing = move_time_started(2000)
         time.sleep(0.2)
-        wb.key(gadget.VK_RETURN)
+        sb.key(gadget.VK_RETURN)
         self.assertQuick(finished(timing), "snow stopping")
         gadget.park()
 
 
 class SleepingHook(unittest.TestCase):
     def test_a_hook_that_sleeps_is_seen(self):
-        wb.ensure_bench()
-        sleeper = wb.start(wb.probe_exe(), "sleeping-hook", "60")
+        sb.ensure_sandbox()
+        sleeper = sb.start(sb.probe_exe(), "sleeping-hook", "60")
         time.sleep(1.0)
         try:
             timing = move_time(500)

@@ -5,27 +5,27 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 class KeystrokeSounds(unittest.TestCase):
     def setUp(self):
         self.process, self.hwnd = gadget.start()
-        self.watcher = wb.FileOpenWatcher(wb.sound_dir())
+        self.watcher = sb.FileOpenWatcher(sb.sound_dir())
         time.sleep(0.3)
 
     def tearDown(self):
         self.watcher.close()
-        wb.stop_all()
+        sb.stop_all()
 
     def press_and_wait(self, vk, suffix, timeout=1.0):
-        down = wb.key(vk)["down_us"] / 1e6
+        down = sb.key(vk)["down_us"] / 1e6
         opened = self.watcher.wait_for(suffix, timeout, since=down - 0.005)
         self.assertIsNotNone(opened, f"{suffix} was not opened after key {vk:#x}")
         return opened[1] - down
@@ -46,10 +46,10 @@ class KeystrokeSounds(unittest.TestCase):
     def test_a_program_polling_every_key_takes_no_press_away(self):
         # Such a program clears the shared "pressed since the last call" bit
         # of GetAsyncKeyState before the gadget can read it.
-        wb.start(wb.refpoller_exe(), "--every-key", "--seconds", "60")
-        wb.wait_window(cls="LorvaneRefPoller")
+        sb.start(sb.refpoller_exe(), "--every-key", "--seconds", "60")
+        sb.wait_window(cls="LorvaneRefPoller")
         time.sleep(0.2)
-        presses = wb.keys([VK_A] * 20, hold_ms=100, gap_ms=100)
+        presses = sb.keys([VK_A] * 20, hold_ms=100, gap_ms=100)
         first_down = presses[0]["down_us"] / 1e6
         time.sleep(0.5)
         opens = [e for e in self.watcher.events_since(first_down - 0.005) if e[0].endswith("Nature/letter.wav")]
@@ -63,19 +63,19 @@ class KeystrokeSounds(unittest.TestCase):
 
     def test_mute_silences_keys(self):
         gadget.choose_sound_item(10)  # 键盘静音
-        down = wb.key(VK_A)["down_us"] / 1e6
+        down = sb.key(VK_A)["down_us"] / 1e6
         time.sleep(0.4)
         self.assertEqual([e for e in self.watcher.events_since(down) if e[0].endswith(".wav")], [])
 
     def test_exit_ends_with_code_0_and_removes_the_tray_icon(self):
-        with_icon = wb.Png(wb.screenshot())
+        with_icon = sb.Png(sb.screenshot())
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         time.sleep(0.5)
-        without_icon = wb.Png(wb.screenshot())
+        without_icon = sb.Png(sb.screenshot())
         changed = sum(with_icon.pixel(x, y) != without_icon.pixel(x, y)
                       for x in range(1900, 1920) for y in range(1062, 1078))
         self.assertGreater(changed, 20, "the tray icon is still there")
-        self.assertEqual(wb.find_windows(**gadget.MARKER), [])
+        self.assertEqual(sb.find_windows(**gadget.MARKER), [])
 
 
 if __name__ == "__main__":

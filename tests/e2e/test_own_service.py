@@ -10,13 +10,13 @@ import unittest
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect, start_editwin
 from tests.harness.release import start_with_own_service
 
 
 def service_processes():
-    """pids of running lorvane-translate.exe processes of this bench's prefix."""
+    """pids of running lorvane-translate.exe processes of this sandbox's prefix."""
     wanted = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
     found = []
     for entry in Path("/proc").iterdir():
@@ -37,14 +37,14 @@ class OwnService(unittest.TestCase):
     def setUp(self):
         self.process, self.main = start_with_own_service()
         gadget.choose_translate()
-        self.popup = wb.wait_window(**POPUP, visible=True, timeout=20)
+        self.popup = sb.wait_window(**POPUP, visible=True, timeout=20)
 
     def tearDown(self):
-        for hwnd in wb.find_windows(**EDITWIN):
-            wb.post(hwnd, wb.WM_CLOSE)
+        for hwnd in sb.find_windows(**EDITWIN):
+            sb.post(hwnd, sb.WM_CLOSE)
         time.sleep(0.3)
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
 
     def translate(self, source, expected=None):
         """Drags over source in a fresh edit window; the popup's boxes once
@@ -53,16 +53,16 @@ class OwnService(unittest.TestCase):
         arrived = (lambda result: result == expected) if expected else (lambda result: result and result != before)
         editwin = start_editwin(source)
         left, top, width, height = rect(editwin)
-        wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        sb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
         # The first request also waits for the service to start and load its dictionary.
         # The source box is read again until it shows the source: a read the
         # gadget does not answer within the probe's bound reads as empty.
         try:
-            return wb.wait_until(
+            return sb.wait_until(
                 lambda: (lambda b: b if arrived(b[2]) and b[0] == source else None)(popup_boxes(self.popup)), 30,
                 f"the translation of {source}, beside it")
         finally:
-            wb.post(editwin, wb.WM_CLOSE)
+            sb.post(editwin, sb.WM_CLOSE)
 
     def test_a_word_either_way_and_sentences_are_answered_from_the_dictionary(self):
         cases = [("dog", "狗; 犬; 狗子"), ("你好", "hello; hi"), ("I love books. Dogs run!", "我爱书。\r\n\r\n狗跑！\r\n\r\n")]
@@ -76,7 +76,7 @@ class OwnService(unittest.TestCase):
         self.assertEqual(self.translate("cat")[0], "cat")
         self.assertEqual(len(service_processes()), 1, "one service, started by the gadget")
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
-        wb.wait_until(lambda: not service_processes(), 10, "the service gone with the gadget")
+        sb.wait_until(lambda: not service_processes(), 10, "the service gone with the gadget")
 
 
 if __name__ == "__main__":

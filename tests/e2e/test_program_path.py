@@ -7,14 +7,14 @@ import shutil
 import unittest
 from pathlib import Path
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 MAX_PATH = 260
 
 
 class ProgramPath(unittest.TestCase):
     def test_a_folder_past_max_path_is_read_whole(self):
-        wb.ensure_bench()
+        sb.ensure_sandbox()
         windows = r"C:\lorvane long path"
         root = folder = Path(os.environ["WINEPREFIX"]) / "drive_c" / windows[3:]
         self.addCleanup(shutil.rmtree, root, ignore_errors=True)
@@ -25,9 +25,9 @@ class ProgramPath(unittest.TestCase):
             folder /= name
             windows += "\\" + name
         folder.mkdir(parents=True)
-        shutil.copy(wb.fixture_exe("programpath"), folder / "programpath.exe")
+        shutil.copy(sb.fixture_exe("programpath"), folder / "programpath.exe")
 
-        done = wb.wine(folder / "programpath.exe")
+        done = sb.wine(folder / "programpath.exe")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout.splitlines(), [windows + r"\programpath.exe", windows])
 

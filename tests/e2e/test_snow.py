@@ -6,41 +6,41 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.snow import FLAKE, HEAP, positions, rgb
 
 DUMMY = {"cls": "LorvaneDummyWin"}
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 class Snow(unittest.TestCase):
     def setUp(self):
         self.process, self.hwnd = gadget.start()
-        self.dummy_process = wb.start(wb.fixture_exe("dummywin"))
-        self.dummy = wb.wait_window(**DUMMY, visible=True, timeout=20)
+        self.dummy_process = sb.start(sb.fixture_exe("dummywin"))
+        self.dummy = sb.wait_window(**DUMMY, visible=True, timeout=20)
         time.sleep(0.5)
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
 
     def window_boxes(self):
         boxes = []
         for hwnd in (self.hwnd, self.dummy):
-            r = wb.window_info(hwnd)["rect"]
+            r = sb.window_info(hwnd)["rect"]
             boxes.append((r["left"], r["top"], r["left"] + r["width"], r["top"] + r["height"]))
         return boxes
 
     def test_flakes_fall_and_the_repaint_wipes_them_from_the_windows(self):
         boxes = self.window_boxes()
-        before = rgb(wb.screenshot())
+        before = rgb(sb.screenshot())
         gadget.choose_snow()
         chosen = time.monotonic()
         time.sleep(0.5)
         self.assertLess(time.monotonic() - chosen, 1.0, "the screenshot would come too late")
-        during = rgb(wb.screenshot())
+        during = rgb(sb.screenshot())
         self.assertGreater(len(positions(during, FLAKE)), 20, "no flakes on the screen")
         on_windows = positions(during, FLAKE, boxes) | positions(during, HEAP, boxes)
         self.assertTrue(on_windows, "no flake crossed the windows: nothing to wipe")
@@ -48,18 +48,18 @@ class Snow(unittest.TestCase):
         time.sleep(1.0)
         gadget.choose_snow()
         time.sleep(0.8)
-        after = rgb(wb.screenshot())
+        after = rgb(sb.screenshot())
         for name, color in (("flake", FLAKE), ("heap", HEAP)):
             left = positions(after, color) - positions(before, color)
             self.assertEqual(sorted(left)[:10], [], f"{name} pixels left on the screen")
 
     def test_exit_while_snowing_wipes_the_screen(self):
-        before = rgb(wb.screenshot())
+        before = rgb(sb.screenshot())
         gadget.choose_snow()
         time.sleep(1.5)
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         time.sleep(0.8)
-        after = rgb(wb.screenshot())
+        after = rgb(sb.screenshot())
         for color in (FLAKE, HEAP):
             left = positions(after, color) - positions(before, color)
             self.assertEqual(sorted(left)[:10], [])

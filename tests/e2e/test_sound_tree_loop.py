@@ -6,19 +6,19 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 VK_A = 0x41
 WM_NULL = 0
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 class SoundTreeLoop(unittest.TestCase):
     def setUp(self):
-        self.links = [wb.sound_dir() / "loop_here", wb.sound_dir() / "Nature" / "loop_up"]
+        self.links = [sb.sound_dir() / "loop_here", sb.sound_dir() / "Nature" / "loop_up"]
         for link in self.links:
             if link.is_symlink():
                 link.unlink()
@@ -27,7 +27,7 @@ class SoundTreeLoop(unittest.TestCase):
         self.process, self.hwnd = gadget.start()
 
     def tearDown(self):
-        wb.stop_all()
+        sb.stop_all()
         for link in self.links:
             if link.is_symlink():
                 link.unlink()
@@ -36,12 +36,12 @@ class SoundTreeLoop(unittest.TestCase):
         gadget.choose_sound_item(9)  # 随机音乐
         for _ in range(5):
             started = time.monotonic()
-            wb.send(self.hwnd, WM_NULL, timeout_ms=3000)
+            sb.send(self.hwnd, WM_NULL, timeout_ms=3000)
             self.assertLess(time.monotonic() - started, 3.0, "the gadget stopped answering")
             time.sleep(0.5)
         gadget.choose_sound_item(0)  # Bird
-        with wb.FileOpenWatcher(wb.sound_dir()) as watcher:
-            down = wb.key(VK_A)["down_us"] / 1e6
+        with sb.FileOpenWatcher(sb.sound_dir()) as watcher:
+            down = sb.key(VK_A)["down_us"] / 1e6
             opened = watcher.wait_for("Bird/letter.wav", 3.0, since=down - 0.005)
         self.assertIsNotNone(opened, "no sound after the walk")
 

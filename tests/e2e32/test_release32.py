@@ -7,7 +7,7 @@ the 64-bit one passes: the main window built through pointer-holding window
 longs and properties, the tray icon's structure and callback, the timers that
 poll the keys and play a sound, and the tray menu command that ends it.
 
-Run by scripts/tier32.sh, which brings up a bench with a 32-bit-capable prefix
+Run by scripts/tier32.sh, which brings up a sandbox with a 32-bit-capable prefix
 and unpacks the release zip into it (LORVANE_RELEASE_DIR: the unpacked
 Lorvane folder; LORVANE_BUILD_DIR: the win64 tree that holds the probe).
 """
@@ -19,7 +19,7 @@ import unittest
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 # The first window of the emulated gadget: minutes on a busy machine.
 START_TIMEOUT = float(os.environ.get("LORVANE_TIER32_START_TIMEOUT", "720"))
@@ -34,7 +34,7 @@ def release_dir():
 
 
 def tray_pixels():
-    png = wb.Png(wb.screenshot())
+    png = sb.Png(sb.screenshot())
     left, top, right, bottom = TRAY_BOX
     return {(x, y): png.pixel(x, y) for x in range(left, right) for y in range(top, bottom)}
 
@@ -47,7 +47,7 @@ def wait_for_main_window(process, timeout):
     """The main window's handle once it shows; fails at once if the process ends first."""
     deadline = time.monotonic() + timeout
     while True:
-        hits = wb.find_windows(**gadget.MARKER, visible=True)
+        hits = sb.find_windows(**gadget.MARKER, visible=True)
         if hits:
             return hits[0]
         code = process.poll()
@@ -65,24 +65,24 @@ class ReleaseGadget(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
+        sb.ensure_sandbox()
         cls.empty_tray = tray_pixels()
         # On the window's strip, so auto-hide keeps it in its corner.
-        wb.move(*gadget.PARK)
+        sb.move(*gadget.PARK)
         started = time.monotonic()
-        cls.process = wb.start(release_dir() / "Lorvane.exe")
+        cls.process = sb.start(release_dir() / "Lorvane.exe")
         cls.hwnd = wait_for_main_window(cls.process, START_TIMEOUT)
         print(f"release32: window shown {time.monotonic() - started:.0f} s after start", file=sys.stderr)
-        cls.info = wb.window_info(cls.hwnd)
+        cls.info = sb.window_info(cls.hwnd)
 
     @classmethod
     def tearDownClass(cls):
         if cls.process.poll() is None:
-            wb.stop_all()
+            sb.stop_all()
 
     def test_key_press_opens_its_sound_file(self):
-        with wb.FileOpenWatcher(release_dir() / "sound") as watcher:
-            down = wb.key(VK_A, hold_ms=300)["down_us"] / 1e6
+        with sb.FileOpenWatcher(release_dir() / "sound") as watcher:
+            down = sb.key(VK_A, hold_ms=300)["down_us"] / 1e6
             opened = watcher.wait_for("Nature/letter.wav", REACTION, since=down - 0.005)
         self.assertIsNotNone(opened, "Nature/letter.wav was not opened after the A key")
 
@@ -103,7 +103,7 @@ class ReleaseGadget(unittest.TestCase):
     def test_tray_menu_exit_ends_it_with_code_0(self):
         with_icon = tray_pixels()
         self.assertEqual(gadget.exit_through_menu(self.process, reaction=REACTION, timeout=60), 0)
-        self.assertEqual(wb.find_windows(**gadget.MARKER), [])
+        self.assertEqual(sb.find_windows(**gadget.MARKER), [])
         self.assertGreater(changed(with_icon, tray_pixels()), 20, "the tray icon is still there")
 
 

@@ -7,7 +7,7 @@ and `server.record()` records its monitor. Every process started here is
 ended by its process id.
 
     with PulseServer(folder) as server:
-        wb.start(exe, env=server.env)
+        sb.start(exe, env=server.env)
         with server.record() as recording:
             ...                                  # play something
         recording.samples, recording.time_of(i), recording.index_at(t)

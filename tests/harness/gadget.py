@@ -7,7 +7,7 @@ import struct
 import time
 from pathlib import Path
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 # The window property that marks the gadget's main window, and its value.
 MARKER = {"prop": "6C1F7E2A-93B4-4D0E-A5C8-2F7B19D4E630", "value": 0x4C6F7276}
@@ -29,30 +29,30 @@ def start(clean=True, env=None):
     """Starts the gadget (after ending every Wine process when clean), with
     `env` added to its environment, and returns (process, main window handle)."""
     if clean:
-        wb.stop_all()
-    wb.move(*PARK)
-    process = wb.start(wb.lorvane_exe(), env=env)
-    hwnd = wb.wait_window(**MARKER, visible=True, timeout=20)
+        sb.stop_all()
+    sb.move(*PARK)
+    process = sb.start(sb.lorvane_exe(), env=env)
+    hwnd = sb.wait_window(**MARKER, visible=True, timeout=20)
     return process, hwnd
 
 
 def park(hwnd=None):
     """Puts the cursor back where auto-hide keeps the window in its corner,
     and waits for it to be there when hwnd is given."""
-    wb.move(*PARK)
+    sb.move(*PARK)
     if hwnd is not None:
-        wb.wait_until(lambda: wb.window_info(hwnd)["rect"]["left"] == 1670, 3, "window back in its corner")
+        sb.wait_until(lambda: sb.window_info(hwnd)["rect"]["left"] == 1670, 3, "window back in its corner")
 
 
 def menus_shown():
-    return len(wb.find_windows(cls=MENU, visible=True))
+    return len(sb.find_windows(cls=MENU, visible=True))
 
 
 def open_tray_menu(reaction=10):
     """Right-clicks the tray icon and waits for the menu to show (at most
     reaction seconds)."""
-    wb.click(*TRAY_ICON, button="right")
-    wb.wait_until(lambda: menus_shown() >= 1, reaction, "the tray menu shown")
+    sb.click(*TRAY_ICON, button="right")
+    sb.wait_until(lambda: menus_shown() >= 1, reaction, "the tray menu shown")
 
 
 def choose(vks, in_submenu=(), reaction=10):
@@ -62,10 +62,10 @@ def choose(vks, in_submenu=(), reaction=10):
     before a menu shows are lost, and one lost key chooses another entry.
     reaction bounds each menu's showing."""
     open_tray_menu(reaction)
-    wb.keys(vks, hold_ms=50, gap_ms=50)
+    sb.keys(vks, hold_ms=50, gap_ms=50)
     if in_submenu:
-        wb.wait_until(lambda: menus_shown() == 2, reaction, "the submenu shown")
-        wb.keys(in_submenu, hold_ms=50, gap_ms=50)
+        sb.wait_until(lambda: menus_shown() == 2, reaction, "the submenu shown")
+        sb.keys(in_submenu, hold_ms=50, gap_ms=50)
     park()
     return True
 
@@ -74,7 +74,7 @@ def exit_through_menu(process, reaction=10, timeout=10):
     """Chooses the last item of the tray menu ("退出(X)"), the menu showing
     within reaction seconds: the process's exit code within timeout."""
     choose([VK_UP, VK_RETURN], reaction=reaction)
-    return wb.process_exit_code(process, timeout)
+    return sb.process_exit_code(process, timeout)
 
 
 def choose_translate():
@@ -101,7 +101,7 @@ def choose_organize_desktop():
 
 
 def gadget_pid():
-    """The Linux process of the gadget in this bench's prefix."""
+    """The Linux process of the gadget in this sandbox's prefix."""
     prefix = os.environ.get("WINEPREFIX", "")
     for entry in Path("/proc").iterdir():
         if not entry.name.isdigit():
@@ -135,7 +135,7 @@ def red_bmp(width, height):
 
 def main_panel(hwnd):
     """The child window of the main panel (背景图片): the picture box at (0, 0)."""
-    for child in wb.children(hwnd):
+    for child in sb.children(hwnd):
         if child["parent"] == hwnd and child["class"] == "LorvanePictureBox" and child["rect"]["left"] == 0:
             return child
     raise AssertionError("no main panel")
@@ -144,8 +144,8 @@ def main_panel(hwnd):
 def painted_bars(hwnd):
     """How many of the 23 bars show on the screen: the panel paints each as a
     blue "-" where its label stands (the labels' own windows stay hidden)."""
-    shot = wb.Png(wb.screenshot())
-    window = wb.window_info(hwnd)["rect"]
+    shot = sb.Png(sb.screenshot())
+    window = sb.window_info(hwnd)["rect"]
     panel = main_panel(hwnd)["rect"]
     # Bar rectangles are in the panel's coordinates, the panel's in the window's.
     dx, dy = window["left"] + panel["left"], window["top"] + panel["top"]
@@ -161,7 +161,7 @@ def painted_bars(hwnd):
 def bars(hwnd):
     """The 23 spectrum bars, left to right: the "-" labels of the main panel."""
     panel = main_panel(hwnd)["hwnd"]
-    found = [c for c in wb.children(hwnd)
+    found = [c for c in sb.children(hwnd)
              if c["parent"] == panel and c["class"] == "LorvaneLabel" and c["text"] == "-"]
     found.sort(key=lambda c: c["rect"]["left"])
     assert len(found) == 23, f"{len(found)} bars"

@@ -6,7 +6,7 @@ import time
 import unittest
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.standin_service import Reply, StandinService, translation
 
 POPUP = {"cls": "LorvaneTranslateWindow"}
@@ -17,7 +17,7 @@ HISTORY_MARKS = {"CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}
 
 def clipboard_content():
     """What the user would get back: every format but the history marks, and the picture."""
-    seen = wb.probe("clipboard")
+    seen = sb.probe("clipboard")
     formats = {f["name"]: f["bytes"] for f in seen["formats"] if f["name"] not in HISTORY_MARKS}
     return {"text": seen["text"], "formats": formats, "bitmap": seen["bitmap"]}
 
@@ -32,12 +32,12 @@ def start_editwin(word, env=None, copy_delay_ms=None):
     what the desktop looked like, ended and tried once more; a gadget that
     stopped answering then fails the test, as it should."""
     for attempt in (1, 2):
-        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
+        sb.wait_until(lambda: not sb.find_windows(**EDITWIN), 5, "earlier edit windows gone")
         args = () if copy_delay_ms is None else (copy_delay_ms,)
-        process = wb.start(wb.fixture_exe("editwin"), word, *args, env=env)
+        process = sb.start(sb.fixture_exe("editwin"), word, *args, env=env)
         try:
-            hwnd = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-        except wb.ProbeError:
+            hwnd = sb.wait_window(**EDITWIN, visible=True, timeout=20)
+        except sb.ProbeError:
             _report_stuck_editwin(process, attempt)
             continue
         time.sleep(0.3)
@@ -48,15 +48,15 @@ def start_editwin(word, env=None, copy_delay_ms=None):
 def _report_stuck_editwin(process, attempt):
     answers = {}
     for what in (POPUP, gadget.MARKER):
-        for hwnd in wb.find_windows(**what):
+        for hwnd in sb.find_windows(**what):
             try:
-                wb.send(hwnd, 0, timeout_ms=2000)  # WM_NULL
+                sb.send(hwnd, 0, timeout_ms=2000)  # WM_NULL
                 answers[hwnd] = "answers"
-            except wb.ProbeError:
+            except sb.ProbeError:
                 answers[hwnd] = "does not answer"
-    stuck = [wb.window_info(h) for h in wb.find_windows(**EDITWIN)]
+    stuck = [sb.window_info(h) for h in sb.find_windows(**EDITWIN)]
     print(f"editwin start {attempt} did not show in 20 s: exit code {process.poll()}, "
-          f"its windows {[(w['visible'], w['rect']) for w in stuck]}, foreground {wb.probe('foreground')}, "
+          f"its windows {[(w['visible'], w['rect']) for w in stuck]}, foreground {sb.probe('foreground')}, "
           f"the gadget's windows {answers}", file=sys.stderr)
     if "does not answer" in answers.values():
         raise AssertionError(f"the gadget stopped answering: {answers}")
@@ -66,14 +66,14 @@ def _report_stuck_editwin(process, attempt):
 
 def popup_boxes(popup):
     """(source box, label, result box) texts."""
-    kids = wb.children(popup)
+    kids = sb.children(popup)
     edits = sorted((c for c in kids if c["class"].lower() == "edit"), key=lambda c: c["rect_in_top"]["top"])
     label = [c for c in kids if c["class"] == "LorvaneLabel"]
     return edits[0]["text"], label[0]["text"], edits[1]["text"]
 
 
 def rect(hwnd):
-    r = wb.window_info(hwnd)["rect"]
+    r = sb.window_info(hwnd)["rect"]
     return r["left"], r["top"], r["width"], r["height"]
 
 
@@ -83,7 +83,7 @@ def drag_across(editwin, **options):
     are the probe's drag options without their dashes (steps=2, step_ms=5,
     repeat=2, gap=20)."""
     left, top, width, height = rect(editwin)
-    wb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2,
+    sb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2,
              *[str(v) for name, value in options.items() for v in ("--" + name.replace("_", "-"), value)])
     return time.monotonic()
 
@@ -92,14 +92,14 @@ def start_with_standin_popup(plans=None):
     """A stand-in service answering a query named in plans with its Reply and
     every other with "translated <query>", the gadget set to it and started,
     and 划词(Q) chosen: (service, process, main window, popup)."""
-    wb.ensure_bench()
+    sb.ensure_sandbox()
     plans = plans or {}
     service = StandinService(lambda request: plans.get(request.query)
                              or Reply(body=translation("translated " + request.query)))
-    wb.reg_set(wb.GADGET_KEY, "fy", service.address)
+    sb.reg_set(sb.GADGET_KEY, "fy", service.address)
     process, main = gadget.start()
     gadget.choose_translate()
-    return service, process, main, wb.wait_window(**POPUP, visible=True, timeout=20)
+    return service, process, main, sb.wait_window(**POPUP, visible=True, timeout=20)
 
 
 class StandinPopupTest(unittest.TestCase):
@@ -113,6 +113,6 @@ class StandinPopupTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         cls.service.close()

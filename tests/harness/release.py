@@ -6,7 +6,7 @@ import shutil
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 
 def copy_programs(folder):
@@ -19,10 +19,10 @@ def copy_programs(folder):
 
 def release_folder():
     """The programs and the sounds in one scratch folder."""
-    folder = wb.scratch_dir("release")
+    folder = sb.scratch_dir("release")
     copy_programs(folder)
     if not (folder / "sound").exists():
-        (folder / "sound").symlink_to(wb.sound_dir(), target_is_directory=True)
+        (folder / "sound").symlink_to(sb.sound_dir(), target_is_directory=True)
     return folder
 
 
@@ -30,9 +30,9 @@ def start_with_own_service():
     """Every Wine process ended, the release's gadget started with no
     translation service stored ("fy"), so that 划词(Q) starts our own
     service on a port it takes itself: (process, main window)."""
-    wb.ensure_bench()
-    wb.stop_all()
-    wb.reg_delete(wb.GADGET_KEY, "fy")
+    sb.ensure_sandbox()
+    sb.stop_all()
+    sb.reg_delete(sb.GADGET_KEY, "fy")
     gadget.park()
-    process = wb.start(release_folder() / "Lorvane.exe")
-    return process, wb.wait_window(**gadget.MARKER, visible=True, timeout=20)
+    process = sb.start(release_folder() / "Lorvane.exe")
+    return process, sb.wait_window(**gadget.MARKER, visible=True, timeout=20)

@@ -3,7 +3,7 @@ page), each row from a clean start."""
 
 import unittest
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 
 class RowsTest(unittest.TestCase):
@@ -12,13 +12,13 @@ class RowsTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        wb.ensure_bench()
-        wb.stop_all()
+        sb.ensure_sandbox()
+        sb.stop_all()
 
     @classmethod
     def tearDownClass(cls):
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
 
     def run_rows(self, rows, run_row):
         """run_row(row) for each row as a subtest of its own."""
@@ -27,5 +27,5 @@ class RowsTest(unittest.TestCase):
                 try:
                     run_row(row)
                 except BaseException:
-                    wb.stop_all()  # a row that failed half-way leaves the next one a clean start
+                    sb.stop_all()  # a row that failed half-way leaves the next one a clean start
                     raise

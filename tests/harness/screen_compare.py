@@ -3,21 +3,21 @@
 import os
 import subprocess
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 
 def region(left, top, width, height):
     """The RGB rows of one rectangle of the screen, as a tuple of bytes rows."""
-    path = wb.scratch_dir("shots") / f"region-{left}-{top}-{width}-{height}.png"
+    path = sb.scratch_dir("shots") / f"region-{left}-{top}-{width}-{height}.png"
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root",
                     "-crop", f"{width}x{height}+{left}+{top}", "+repage", f"PNG24:{path}"],
                    stdin=subprocess.DEVNULL, capture_output=True, check=True, timeout=60)
-    png = wb.Png(path)
+    png = sb.Png(path)
     return tuple(bytes(v for x in range(png.width) for v in png.pixel(x, y)) for y in range(png.height))
 
 
 def window_region(hwnd):
-    r = wb.window_info(hwnd)["rect"]
+    r = sb.window_info(hwnd)["rect"]
     return region(r["left"], r["top"], r["width"], r["height"])
 
 

@@ -2,10 +2,10 @@
 from outside: does it keep answering, do its threads, descriptors and memory
 stay flat, and does the desktop organizer keep every file it is given?
 
-    eval "$(scripts/bench.sh up)"
+    eval "$(scripts/wine-sandbox.sh up)"
     LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \
         python3 -m bench.soak_gadget MINUTES [--csv PATH] [--seed N]
-    scripts/bench.sh down
+    scripts/wine-sandbox.sh down
 
 Each round (Amounts: the figures per round):
   - a fresh edit window (a long run would fill one to its limit) and typing
@@ -24,7 +24,7 @@ Each round (Amounts: the figures per round):
   - new files of several kinds on the desktop, then 整理桌面(I) and Yes in its
     "提示信息" box; every file must arrive in its folder (or stay, for the
     kinds the organizer leaves alone), none lost. The gadget asks Windows for
-    the desktop (SHGetFolderPath CSIDL_DESKTOPDIRECTORY): in the bench's prefix
+    the desktop (SHGetFolderPath CSIDL_DESKTOPDIRECTORY): in the sandbox's prefix
     that is drive_c/users/<user>/Desktop, a real folder there.
 
 Answers throughout: SendMessageTimeout(WM_NULL) from `lvprobe watch --count 1`
@@ -57,7 +57,7 @@ import time
 from pathlib import Path
 
 from tests.harness import gadget
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 from tests.harness.standin_service import ZH_TO_EN, Reply, StandinService
 
 LETTERS = list(range(0x41, 0x5B))
@@ -127,7 +127,7 @@ class Answers:
         self.last = 0.0
 
     def check(self):
-        out = wb.wine(wb.probe_exe(), "watch", self.hwnd, "--count", 1, "--timeout", 5000).stdout
+        out = sb.wine(sb.probe_exe(), "watch", self.hwnd, "--count", 1, "--timeout", 5000).stdout
         now = time.monotonic()
         self.lines += [dict(json.loads(line), at_s=round(now - self.started, 2))
                        for line in out.splitlines() if line.startswith("{")]
@@ -152,7 +152,7 @@ class Desktop:
         self.folder = Path(os.environ["WINEPREFIX"]) / "drive_c" / "users" / getpass.getuser() / "Desktop"
         if not self.folder.is_dir() or self.folder.is_symlink():
             raise RuntimeError(f"{self.folder} is not the prefix's own desktop folder")
-        for left in self.folder.iterdir():  # an earlier run's, in this bench's prefix
+        for left in self.folder.iterdir():  # an earlier run's, in this sandbox's prefix
             shutil.rmtree(left) if left.is_dir() else left.unlink()
         self.files_per_kind = files_per_kind
         self.given = {folder: 0 for _, folder in KINDS}  # files per destination (None: the desktop)
@@ -186,14 +186,14 @@ class Desktop:
     def organize(self):
         """Chooses 整理桌面(I), answers Yes and waits for the workers' result;
         returns the list of faults (empty when every file arrived)."""
-        for box in wb.find_windows(**CONFIRM_BOX):  # one left open when a probe run failed
-            wb.post(box, wb.WM_COMMAND, IDYES, 0)
+        for box in sb.find_windows(**CONFIRM_BOX):  # one left open when a probe run failed
+            sb.post(box, sb.WM_COMMAND, IDYES, 0)
         gadget.choose_organize_desktop()
-        box = wb.wait_window(**CONFIRM_BOX, visible=True, timeout=10)
-        wb.post(box, wb.WM_COMMAND, IDYES, 0)
+        box = sb.wait_window(**CONFIRM_BOX, visible=True, timeout=10)
+        sb.post(box, sb.WM_COMMAND, IDYES, 0)
         gadget.park()
         self.runs += 1
-        wb.poll(lambda: not self.sortable_left(), 30, interval=0.2)
+        sb.poll(lambda: not self.sortable_left(), 30, interval=0.2)
         found = self.count()
         self.files_out = sum(found.values())
         faults = [f"left on the desktop: {self.sortable_left()}"] if self.sortable_left() else []
@@ -280,13 +280,13 @@ def chunks(total, size):
 
 def restart_editwin(old):
     if old:
-        wb.post(old, wb.WM_CLOSE)
-        wb.wait_until(lambda: not wb.find_windows(**EDITWIN), 10, "old edit window gone")
-    wb.start(wb.fixture_exe("editwin"), "soak")
-    editwin = wb.wait_window(**EDITWIN, visible=True, timeout=20)
-    r = wb.window_info(editwin)["rect"]
-    wb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
-    front = wb.foreground()
+        sb.post(old, sb.WM_CLOSE)
+        sb.wait_until(lambda: not sb.find_windows(**EDITWIN), 10, "old edit window gone")
+    sb.start(sb.fixture_exe("editwin"), "soak")
+    editwin = sb.wait_window(**EDITWIN, visible=True, timeout=20)
+    r = sb.window_info(editwin)["rect"]
+    sb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+    front = sb.foreground()
     if front["hwnd"] != editwin:  # typed keys go there, never where Enter or Space would act
         raise RuntimeError(f"typing would go to {front}")
     return editwin, r
@@ -307,7 +307,7 @@ class Steps:
         t0 = time.monotonic()
         try:
             value = action(*args, **kwargs)
-        except wb.ProbeError as error:
+        except sb.ProbeError as error:
             if error.stderr.strip():
                 raise
             self.counters.values["probe_failures"] += 1
@@ -326,17 +326,17 @@ def one_round(number, rng, amounts, editwin, answers, counters, desktop):
     editwin, r = step("editwin", restart_editwin, editwin) or restart_editwin(None)
     typed = [rng.choice(LETTERS + LETTERS + DIGITS + OTHERS) for _ in range(amounts.keys)]
     for done in range(0, len(typed), 250):
-        if step("keys", wb.keys, typed[done:done + 250], hold_ms=4, gap_ms=4) is not None:
+        if step("keys", sb.keys, typed[done:done + 250], hold_ms=4, gap_ms=4) is not None:
             c["keys"] += len(typed[done:done + 250])
     c["theme_changes"] += bool(step("menus", gadget.choose_sound_item, rng.randrange(9)))
     c["mute_toggles"] += bool(step("menus", gadget.choose_sound_item, 10))  # mute
-    if step("keys", wb.keys, typed[:20], hold_ms=4, gap_ms=4) is not None:
+    if step("keys", sb.keys, typed[:20], hold_ms=4, gap_ms=4) is not None:
         c["keys"] += 20
     c["mute_toggles"] += bool(step("menus", gadget.choose_sound_item, 10))  # and back
     if number % 3 == 0:
         c["random_music"] += bool(step("menus", gadget.choose_sound_item, 9))
     for pairs in chunks(amounts.hover_pairs, 25):
-        if step("hover", wb.probe, "hover", *CLOSE_PILL, *gadget.PARK, "--repeat", pairs, "--gap", 15):
+        if step("hover", sb.probe, "hover", *CLOSE_PILL, *gadget.PARK, "--repeat", pairs, "--gap", 15):
             c["hover_changes"] += 2 * pairs
     c["snow_toggles"] += bool(step("menus", gadget.choose_snow))
     time.sleep(1.0)
@@ -347,7 +347,7 @@ def one_round(number, rng, amounts, editwin, answers, counters, desktop):
     y = r["top"] + r["height"] // 2
     requests = counters.service.count
     for drags in chunks(amounts.drags, 4):
-        step("drags", wb.probe, "drag", r["left"] + 3, y, r["left"] + r["width"] - 20, y, "--repeat", drags,
+        step("drags", sb.probe, "drag", r["left"] + 3, y, r["left"] + r["width"] - 20, y, "--repeat", drags,
              "--gap", DRAG_GAP_MS)
     gadget.park()
     desktop.feed(number)
@@ -361,15 +361,15 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
     """Runs the soak; returns {"rounds", "minutes" (the per-minute rows), "watch",
     "totals", "faults", "elapsed_s", "lists"}."""
     amounts = amounts or Amounts()
-    wb.ensure_bench()
+    sb.ensure_sandbox()
     rng = random.Random(seed)
     service = FlakyService()
-    wb.reg_set(wb.GADGET_KEY, "fy", service.address)
+    sb.reg_set(sb.GADGET_KEY, "fy", service.address)
     recorder = None
     try:
         process, hwnd = gadget.start()
         gadget.choose_translate()
-        wb.wait_window(**POPUP, visible=True, timeout=20)
+        sb.wait_window(**POPUP, visible=True, timeout=20)
         gadget.park()
         pid = gadget.gadget_pid()
         counters = Counters()
@@ -402,16 +402,16 @@ def soak(minutes, log=print, amounts=None, seed=1, csv_path=None):
     finally:
         if recorder:
             recorder.close()
-        wb.stop_all()
-        wb.reg_delete(wb.GADGET_KEY, "fy")
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
         service.close()
 
 
 def random_music_lists(hwnd):
     """The names in the gadget's hidden list boxes, and the names one 随机音乐
     choice adds (every folder and file under sound/)."""
-    names = sum(c.get("count", 0) for c in wb.children(hwnd) if c["class"].lower() == "listbox")
-    under = [p.name for p in wb.sound_dir().rglob("*")]
+    names = sum(c.get("count", 0) for c in sb.children(hwnd) if c["class"].lower() == "listbox")
+    under = [p.name for p in sb.sound_dir().rglob("*")]
     bytes_per_choice = sum(len(n.encode("gbk")) + 1 for n in under)
     return {"names": names, "per_choice": len(under),
             "bytes_of_names": round(names / len(under) * bytes_per_choice) if under else 0}

@@ -3,7 +3,7 @@ loopback address whose every POST is answered as a reply function of the
 caller's decides, and which notes what became of each exchange.
 
     service = StandinService(lambda request: Reply(body=translation("hi")))
-    wb.reg_set(wb.GADGET_KEY, "fy", service.address)
+    sb.reg_set(sb.GADGET_KEY, "fy", service.address)
     ...
     service.close()
 

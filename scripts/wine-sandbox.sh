@@ -1,66 +1,66 @@
 #!/usr/bin/env bash
-# Wine test bench: a private Xvfb display and a private Wine prefix for the
+# Wine test sandbox: a private Xvfb display and a private Wine prefix for the
 # end-to-end tests.
 #
-#   source scripts/bench.sh; bench_up; ...; bench_down      (one shell)
-#   eval "$(scripts/bench.sh up)"; ...; scripts/bench.sh down (exports on stdout)
-#   scripts/bench.sh env [RUN_DIR]                            (print the exports again)
-#   scripts/bench.sh desktop          (restart the virtual desktop after a wineserver -k, in the bench env)
+#   source scripts/wine-sandbox.sh; sandbox_up; ...; sandbox_down      (one shell)
+#   eval "$(scripts/wine-sandbox.sh up)"; ...; scripts/wine-sandbox.sh down (exports on stdout)
+#   scripts/wine-sandbox.sh env [RUN_DIR]                            (print the exports again)
+#   scripts/wine-sandbox.sh desktop          (restart the virtual desktop after a wineserver -k, in the sandbox env)
 #
 # Knobs (environment):
-#   LORVANE_BENCH_DIR           run dir to create (absent or empty); default: mktemp -d /tmp/lorvane-bench.XXXX
-#   LORVANE_BENCH_PREFIX_CACHE  folder holding a ready prefix; copied instead of booting, filled when empty
-#   LORVANE_KEEP_BENCH=1        bench_down keeps the run dir (prefix, logs, screenshots)
-#   LORVANE_BENCH_WOW64=1       a prefix that also runs 32-bit exes (see bench_wineboot); slow to boot
+#   LORVANE_SANDBOX_DIR           run dir to create (absent or empty); default: mktemp -d /tmp/lorvane-sandbox.XXXX
+#   LORVANE_SANDBOX_PREFIX_CACHE  folder holding a ready prefix; copied instead of booting, filled when empty
+#   LORVANE_KEEP_SANDBOX=1        sandbox_down keeps the run dir (prefix, logs, screenshots)
+#   LORVANE_SANDBOX_WOW64=1       a prefix that also runs 32-bit exes (see sandbox_wineboot); slow to boot
 #
 # Run dir layout: prefix/ (WINEPREFIX), home/ (HOME), tmp/ (scratch for tests),
-# bench.env (exports + Xvfb pid, read by bench_down from any shell),
+# sandbox.env (exports + Xvfb pid, read by sandbox_down from any shell),
 # desktop.pid, *.log.
 # Nothing under the caller's real home is read or written: HOME and the XDG
 # folders point into the run dir before Wine first runs.
 
 LORVANE_WINE=${LORVANE_WINE:-/usr/lib/wine/wine64}
 LORVANE_WINESERVER=${LORVANE_WINESERVER:-/usr/lib/wine/wineserver}
-LORVANE_BENCH_FONT=${LORVANE_BENCH_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
+LORVANE_SANDBOX_FONT=${LORVANE_SANDBOX_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
 
-# Variables bench_up exports; bench_down restores their earlier values in the
+# Variables sandbox_up exports; sandbox_down restores their earlier values in the
 # shell that sourced this file.
-_BENCH_VARS=(DISPLAY WINEPREFIX HOME WINEDEBUG LANG LC_ALL WINEDLLOVERRIDES WINEARCH
+_SANDBOX_VARS=(DISPLAY WINEPREFIX HOME WINEDEBUG LANG LC_ALL WINEDLLOVERRIDES WINEARCH
              XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
-             LORVANE_BENCH_DIR LORVANE_WINE LORVANE_WINESERVER LORVANE_BENCH_WOW64 QEMU_RESERVED_VA)
-_BENCH_SCRIPTS=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
-_BENCH_MARKER=.lorvane-bench
-_BENCH_CACHE_READY=.lorvane-prefix-ready
+             LORVANE_SANDBOX_DIR LORVANE_WINE LORVANE_WINESERVER LORVANE_SANDBOX_WOW64 QEMU_RESERVED_VA)
+_SANDBOX_SCRIPTS=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+_SANDBOX_MARKER=.lorvane-sandbox
+_SANDBOX_CACHE_READY=.lorvane-prefix-ready
 
-_bench_log() { printf 'bench: %s\n' "$*" >&2; }
+_sandbox_log() { printf 'sandbox: %s\n' "$*" >&2; }
 
-_bench_now_ms() { date +%s%3N; }
+_sandbox_now_ms() { date +%s%3N; }
 
 # Running, not a zombie: orphans may stay unreaped here, and kill -0 succeeds on them.
-_bench_alive() {
+_sandbox_alive() {
     local state
     state=$(ps -o stat= -p "$1" 2>/dev/null)
     [[ -n $state && $state != Z* ]]
 }
 
-_bench_save_env() {
+_sandbox_save_env() {
     local v
-    for v in "${_BENCH_VARS[@]}"; do
+    for v in "${_SANDBOX_VARS[@]}"; do
         if [[ -v $v ]]; then
-            eval "_BENCH_SAVED_$v=\${$v}"
+            eval "_SANDBOX_SAVED_$v=\${$v}"
         else
-            unset "_BENCH_SAVED_$v"
-            eval "_BENCH_UNSET_$v=1"
+            unset "_SANDBOX_SAVED_$v"
+            eval "_SANDBOX_UNSET_$v=1"
         fi
     done
-    _BENCH_SAVED=1
+    _SANDBOX_SAVED=1
 }
 
-_bench_restore_env() {
-    [[ ${_BENCH_SAVED:-} == 1 ]] || return 0
+_sandbox_restore_env() {
+    [[ ${_SANDBOX_SAVED:-} == 1 ]] || return 0
     local v s u
-    for v in "${_BENCH_VARS[@]}"; do
-        s=_BENCH_SAVED_$v u=_BENCH_UNSET_$v
+    for v in "${_SANDBOX_VARS[@]}"; do
+        s=_SANDBOX_SAVED_$v u=_SANDBOX_UNSET_$v
         if [[ -v $u ]]; then
             unset "$v"
         elif [[ -v $s ]]; then
@@ -68,22 +68,22 @@ _bench_restore_env() {
         fi
         unset "$s" "$u"
     done
-    unset _BENCH_SAVED
+    unset _SANDBOX_SAVED
 }
 
-# The environment every Wine run of this bench sees, as export lines.
-_bench_write_env() {
+# The environment every Wine run of this sandbox sees, as export lines.
+_sandbox_write_env() {
     local run=$1 display=$2 xpid=$3 v
     {
-        for v in "${_BENCH_VARS[@]}"; do
+        for v in "${_SANDBOX_VARS[@]}"; do
             [[ -v $v ]] && printf 'export %s=%q\n' "$v" "${!v}"
         done
         printf 'LORVANE_XVFB_PID=%q\n' "$xpid"
         printf 'LORVANE_XVFB_DISPLAY=%q\n' "$display"
-    } >"$run/bench.env"
+    } >"$run/sandbox.env"
 }
 
-_bench_export() {
+_sandbox_export() {
     local run=$1 display=$2
     export DISPLAY=":$display"
     export WINEPREFIX="$run/prefix"
@@ -94,16 +94,16 @@ _bench_export() {
     export WINEARCH=win64
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$run/xdg-runtime"
-    export LORVANE_BENCH_DIR="$run" LORVANE_WINE LORVANE_WINESERVER
-    if [[ ${LORVANE_BENCH_WOW64:-} == 1 ]]; then
+    export LORVANE_SANDBOX_DIR="$run" LORVANE_WINE LORVANE_WINESERVER
+    if [[ ${LORVANE_SANDBOX_WOW64:-} == 1 ]]; then
         # qemu-i386 must leave the 32-bit loader its whole address space, or
         # Wine cannot map the shared user data.
-        export LORVANE_BENCH_WOW64 QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0xffff0000}
+        export LORVANE_SANDBOX_WOW64 QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0xffff0000}
     fi
 }
 
 # Starts Xvfb on a display it picks itself; prints "DISPLAY_NUMBER PID".
-_bench_start_xvfb() {
+_sandbox_start_xvfb() {
     local run=$1 number="" pid i
     : >"$run/display"
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
@@ -113,43 +113,43 @@ _bench_start_xvfb() {
     for ((i = 0; i < 200; i++)); do
         read -r number <"$run/display" 2>/dev/null
         [[ $number =~ ^[0-9]+$ ]] && break
-        _bench_alive "$pid" || break
+        _sandbox_alive "$pid" || break
         sleep 0.05
     done
     if ! [[ $number =~ ^[0-9]+$ ]]; then
         kill "$pid" 2>/dev/null
-        _bench_log "Xvfb did not start (see $run/xvfb.log)"
+        _sandbox_log "Xvfb did not start (see $run/xvfb.log)"
         return 1
     fi
     echo "$number $pid"
 }
 
 # A .reg file in UTF-16LE with BOM, the form regedit reads non-ASCII names from.
-_bench_write_reg() {
+_sandbox_write_reg() {
     local file=$1
     shift
     { printf '\xff\xfe'; printf '%s\r\n' "Windows Registry Editor Version 5.00" "" "$@" |
         iconv -f UTF-8 -t UTF-16LE; } >"$file"
 }
 
-_bench_import_reg() {
+_sandbox_import_reg() {
     local file=$1
-    "$LORVANE_WINE" regedit /S "Z:${file//\//\\}" </dev/null >>"$LORVANE_BENCH_DIR/wine.log" 2>&1
+    "$LORVANE_WINE" regedit /S "Z:${file//\//\\}" </dev/null >>"$LORVANE_SANDBOX_DIR/wine.log" 2>&1
 }
 
 # Wine links Desktop, Documents, ... to $HOME: make them real folders so no
 # test can reach outside the prefix through them.
-_bench_unlink_user_folders() {
+_sandbox_unlink_user_folders() {
     local link
     while IFS= read -r -d '' link; do
         rm -f -- "$link" && mkdir -p -- "$link" || return 1
     done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
 }
 
-_bench_configure_prefix() {
+_sandbox_configure_prefix() {
     local run=$1 face
-    local font_name=${LORVANE_BENCH_FONT##*/}
-    cp -- "$LORVANE_BENCH_FONT" "$WINEPREFIX/drive_c/windows/Fonts/$font_name" || return 1
+    local font_name=${LORVANE_SANDBOX_FONT##*/}
+    cp -- "$LORVANE_SANDBOX_FONT" "$WINEPREFIX/drive_c/windows/Fonts/$font_name" || return 1
 
     local -a desktop=(
         '[HKEY_CURRENT_USER\Software\Wine\Explorer]'
@@ -170,32 +170,32 @@ _bench_configure_prefix() {
         replacements+=("\"$face\"=\"WenQuanYi Micro Hei\"")
         substitutes+=("\"$face\"=-")
     done
-    _bench_write_reg "$run/bench.reg" "${desktop[@]}" "${replacements[@]}" '' "${substitutes[@]}" '' || return 1
-    _bench_import_reg "$run/bench.reg" || { _bench_log "regedit failed"; return 1; }
-    _bench_unlink_user_folders
+    _sandbox_write_reg "$run/sandbox.reg" "${desktop[@]}" "${replacements[@]}" '' "${substitutes[@]}" '' || return 1
+    _sandbox_import_reg "$run/sandbox.reg" || { _sandbox_log "regedit failed"; return 1; }
+    _sandbox_unlink_user_folders
 }
 
-# bench_wineboot: creates or updates $WINEPREFIX (output to stdout/stderr).
+# sandbox_wineboot: creates or updates $WINEPREFIX (output to stdout/stderr).
 # With wine32 installed, wineboot in a 64-bit prefix also sets up the 32-bit
 # side (syswow64, the 32-bit registrations). Where 32-bit code runs only under
-# emulation (qemu-user through binfmt_misc) that takes minutes, so only a bench
-# for 32-bit exes asks for it (LORVANE_BENCH_WOW64=1; iexplore's registration,
+# emulation (qemu-user through binfmt_misc) that takes minutes, so only a sandbox
+# for 32-bit exes asks for it (LORVANE_SANDBOX_WOW64=1; iexplore's registration,
 # useless with mshtml disabled, is skipped there). Any other boot gives the
 # emulator a CPU model it does not know: the 32-bit helpers fail at once and
 # the prefix is the one a machine without wine32 makes.
-bench_wineboot() {
-    if [[ ${LORVANE_BENCH_WOW64:-} == 1 ]]; then
+sandbox_wineboot() {
+    if [[ ${LORVANE_SANDBOX_WOW64:-} == 1 ]]; then
         WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}iexplore.exe=d" "$LORVANE_WINE" wineboot -i </dev/null
     else
         QEMU_CPU=no-32-bit-side "$LORVANE_WINE" wineboot -i </dev/null
     fi
 }
 
-_bench_boot_prefix() {
+_sandbox_boot_prefix() {
     local run=$1
     mkdir -p "$WINEPREFIX"
-    bench_wineboot >>"$run/wine.log" 2>&1 || { _bench_log "wineboot failed (see $run/wine.log)"; return 1; }
-    _bench_configure_prefix "$run" || return 1
+    sandbox_wineboot >>"$run/wine.log" 2>&1 || { _sandbox_log "wineboot failed (see $run/wine.log)"; return 1; }
+    _sandbox_configure_prefix "$run" || return 1
     # The registry reaches disk when the server ends.
     "$LORVANE_WINESERVER" -k >/dev/null 2>&1
     "$LORVANE_WINESERVER" -w >/dev/null 2>&1
@@ -203,98 +203,98 @@ _bench_boot_prefix() {
 }
 
 # Copies a ready prefix from the cache, or boots one and fills the cache.
-# The cache folder is locked meanwhile so parallel benches boot it only once.
-_bench_provide_prefix() {
-    local run=$1 cache=${LORVANE_BENCH_PREFIX_CACHE:-} lock status=0
+# The cache folder is locked meanwhile so parallel sandboxes boot it only once.
+_sandbox_provide_prefix() {
+    local run=$1 cache=${LORVANE_SANDBOX_PREFIX_CACHE:-} lock status=0
     if [[ -z $cache ]]; then
-        _bench_boot_prefix "$run"
+        _sandbox_boot_prefix "$run"
         return
     fi
     mkdir -p -- "$cache" || return 1
     exec {lock}<"$cache"
-    flock -w 600 "$lock" || { exec {lock}<&-; _bench_log "cannot lock $cache"; return 1; }
+    flock -w 600 "$lock" || { exec {lock}<&-; _sandbox_log "cannot lock $cache"; return 1; }
     # The ready marker names the kind of prefix (with or without the 32-bit side).
     local kind=win64 cached=""
-    [[ ${LORVANE_BENCH_WOW64:-} == 1 ]] && kind=wow64
-    [[ -e $cache/$_BENCH_CACHE_READY ]] && cached=$(cat -- "$cache/$_BENCH_CACHE_READY") && cached=${cached:-win64}
+    [[ ${LORVANE_SANDBOX_WOW64:-} == 1 ]] && kind=wow64
+    [[ -e $cache/$_SANDBOX_CACHE_READY ]] && cached=$(cat -- "$cache/$_SANDBOX_CACHE_READY") && cached=${cached:-win64}
     if [[ $cached == "$kind" ]]; then
-        mkdir -p "$WINEPREFIX" && cp -a -- "$cache/." "$WINEPREFIX/" && rm -f -- "$WINEPREFIX/$_BENCH_CACHE_READY" || status=1
-        _bench_unlink_user_folders || status=1
-        [[ $status == 0 ]] && _bench_log "prefix copied from $cache"
+        mkdir -p "$WINEPREFIX" && cp -a -- "$cache/." "$WINEPREFIX/" && rm -f -- "$WINEPREFIX/$_SANDBOX_CACHE_READY" || status=1
+        _sandbox_unlink_user_folders || status=1
+        [[ $status == 0 ]] && _sandbox_log "prefix copied from $cache"
     elif [[ -n $cached ]]; then
-        _bench_log "$cache holds a $cached prefix, not $kind: booting one without the cache"
-        _bench_boot_prefix "$run" || status=1
+        _sandbox_log "$cache holds a $cached prefix, not $kind: booting one without the cache"
+        _sandbox_boot_prefix "$run" || status=1
     else
-        _bench_boot_prefix "$run" || status=1
+        _sandbox_boot_prefix "$run" || status=1
         if [[ $status == 0 ]]; then
             find "$cache" -mindepth 1 -delete &&
                 cp -a -- "$WINEPREFIX/." "$cache/" &&
-                printf '%s\n' "$kind" >"$cache/$_BENCH_CACHE_READY" || status=1
-            [[ $status == 0 ]] && _bench_log "prefix stored in $cache"
+                printf '%s\n' "$kind" >"$cache/$_SANDBOX_CACHE_READY" || status=1
+            [[ $status == 0 ]] && _sandbox_log "prefix stored in $cache"
         fi
     fi
     exec {lock}<&-
     return $status
 }
 
-bench_up() {
+sandbox_up() {
     local started run display xpid
-    started=$(_bench_now_ms)
-    if [[ -n ${LORVANE_BENCH_DIR:-} && -e $LORVANE_BENCH_DIR/bench.env ]]; then
-        _bench_log "a bench is already up in $LORVANE_BENCH_DIR (bench_down first)"
+    started=$(_sandbox_now_ms)
+    if [[ -n ${LORVANE_SANDBOX_DIR:-} && -e $LORVANE_SANDBOX_DIR/sandbox.env ]]; then
+        _sandbox_log "a sandbox is already up in $LORVANE_SANDBOX_DIR (sandbox_down first)"
         return 1
     fi
-    if [[ -n ${LORVANE_BENCH_DIR:-} ]]; then
-        run=$LORVANE_BENCH_DIR
+    if [[ -n ${LORVANE_SANDBOX_DIR:-} ]]; then
+        run=$LORVANE_SANDBOX_DIR
         mkdir -p -- "$run" || return 1
         if [[ -n $(ls -A -- "$run") ]]; then
-            _bench_log "$run is not empty"
+            _sandbox_log "$run is not empty"
             return 1
         fi
     else
-        run=$(mktemp -d /tmp/lorvane-bench.XXXX) || return 1
+        run=$(mktemp -d /tmp/lorvane-sandbox.XXXX) || return 1
     fi
     run=$(cd -- "$run" && pwd -P)
-    touch "$run/$_BENCH_MARKER"
+    touch "$run/$_SANDBOX_MARKER"
     mkdir -p "$run/home" "$run/tmp" "$run/xdg-runtime" && chmod 700 "$run/xdg-runtime"
 
-    read -r display xpid < <(_bench_start_xvfb "$run") || true
+    read -r display xpid < <(_sandbox_start_xvfb "$run") || true
     if [[ -z ${xpid:-} ]]; then
-        [[ -n ${LORVANE_BENCH_DIR:-} ]] || rm -rf -- "$run"
+        [[ -n ${LORVANE_SANDBOX_DIR:-} ]] || rm -rf -- "$run"
         return 1
     fi
-    _bench_save_env
-    _bench_export "$run" "$display"
-    _bench_write_env "$run" "$display" "$xpid"
+    _sandbox_save_env
+    _sandbox_export "$run" "$display"
+    _sandbox_write_env "$run" "$display" "$xpid"
 
-    if ! _bench_provide_prefix "$run"; then
-        bench_down "$run"
+    if ! _sandbox_provide_prefix "$run"; then
+        sandbox_down "$run"
         return 1
     fi
 
     # A persistent server with no pipe attached: a server inheriting a test's
     # stderr pipe keeps every later run waiting.
     "$LORVANE_WINESERVER" -p </dev/null >/dev/null 2>&1
-    bench_desktop || { bench_down "$run"; return 1; }
-    _bench_log "up in $(($(_bench_now_ms) - started)) ms: DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX"
+    sandbox_desktop || { sandbox_down "$run"; return 1; }
+    _sandbox_log "up in $(($(_sandbox_now_ms) - started)) ms: DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX"
 }
 
-# bench_desktop: starts the virtual desktop (explorer) of the bench's prefix
+# sandbox_desktop: starts the virtual desktop (explorer) of the sandbox's prefix
 # unless it runs, and waits until it shows. Started from a Wine program, the
 # desktop would inherit that program's stdio and hold a captured test's pipe
 # open for a second after the program ends; started here it has /dev/null, and
 # it stays up between tests (screenshots of a closed desktop are black). Also
 # the warm-up run: the first program of a server starts Wine's services.
-bench_desktop() {
-    local run=${LORVANE_BENCH_DIR:-} pid i
-    [[ -n $run && -e $run/bench.env ]] || { _bench_log "no bench is up"; return 1; }
+sandbox_desktop() {
+    local run=${LORVANE_SANDBOX_DIR:-} pid i
+    [[ -n $run && -e $run/sandbox.env ]] || { _sandbox_log "no sandbox is up"; return 1; }
     pid=$(cat "$run/desktop.pid" 2>/dev/null)
-    if [[ -n $pid ]] && _bench_alive "$pid" && _bench_desktop_shown; then
+    if [[ -n $pid ]] && _sandbox_alive "$pid" && _sandbox_desktop_shown; then
         return 0
     fi
     # A desktop just killed (wineserver -k) may linger on the X server for a moment.
     for ((i = 0; i < 40; i++)); do
-        _bench_desktop_shown || break
+        _sandbox_desktop_shown || break
         sleep 0.05
     done
     "$LORVANE_WINE" explorer.exe /desktop=Default,1920x1080 </dev/null >/dev/null 2>&1 &
@@ -302,29 +302,29 @@ bench_desktop() {
     disown "$pid" 2>/dev/null
     echo "$pid" >"$run/desktop.pid"
     for ((i = 0; i < 300; i++)); do
-        _bench_desktop_shown && return 0
+        _sandbox_desktop_shown && return 0
         sleep 0.05
     done
-    _bench_log "the virtual desktop did not show"
+    _sandbox_log "the virtual desktop did not show"
     return 1
 }
 
-_bench_desktop_shown() {
+_sandbox_desktop_shown() {
     xwininfo -root -children -display "$DISPLAY" 2>/dev/null | grep -q '"Default - Wine desktop"'
 }
 
-# bench_down [RUN_DIR]: ends the prefix's Wine processes and our Xvfb, removes the run dir.
-bench_down() {
-    local run=${1:-${LORVANE_BENCH_DIR:-}}
-    if [[ -z $run || ! -e $run/bench.env ]]; then
-        _bench_log "no bench to take down${run:+ in $run}"
+# sandbox_down [RUN_DIR]: ends the prefix's Wine processes and our Xvfb, removes the run dir.
+sandbox_down() {
+    local run=${1:-${LORVANE_SANDBOX_DIR:-}}
+    if [[ -z $run || ! -e $run/sandbox.env ]]; then
+        _sandbox_log "no sandbox to take down${run:+ in $run}"
         return 1
     fi
     local prefix xpid
     # shellcheck source=/dev/null
-    prefix=$(. "$run/bench.env" >/dev/null 2>&1; printf '%s' "$WINEPREFIX")
+    prefix=$(. "$run/sandbox.env" >/dev/null 2>&1; printf '%s' "$WINEPREFIX")
     # shellcheck source=/dev/null
-    xpid=$(. "$run/bench.env" >/dev/null 2>&1; printf '%s' "$LORVANE_XVFB_PID")
+    xpid=$(. "$run/sandbox.env" >/dev/null 2>&1; printf '%s' "$LORVANE_XVFB_PID")
 
     if [[ -d $prefix ]]; then
         WINEPREFIX=$prefix "$LORVANE_WINESERVER" -k </dev/null >/dev/null 2>&1
@@ -332,48 +332,48 @@ bench_down() {
     fi
     # A Wine program starting while the server went down brings up a server
     # (and its services) of its own: end whatever still runs in this prefix.
-    [[ -n $prefix ]] && /usr/bin/python3 "$_BENCH_SCRIPTS/leftovers.py" --kill --env "WINEPREFIX=$prefix" >/dev/null
+    [[ -n $prefix ]] && /usr/bin/python3 "$_SANDBOX_SCRIPTS/leftovers.py" --kill --env "WINEPREFIX=$prefix" >/dev/null
     # Only our own Xvfb, by pid, and only while that pid still is an Xvfb.
     if [[ $xpid =~ ^[0-9]+$ && $(cat "/proc/$xpid/comm" 2>/dev/null) == Xvfb ]]; then
         kill -TERM "$xpid" 2>/dev/null
         local i
         for ((i = 0; i < 100; i++)); do
-            _bench_alive "$xpid" || break
+            _sandbox_alive "$xpid" || break
             sleep 0.05
         done
-        _bench_alive "$xpid" && kill -KILL "$xpid" 2>/dev/null
+        _sandbox_alive "$xpid" && kill -KILL "$xpid" 2>/dev/null
     fi
 
-    if [[ ${LORVANE_KEEP_BENCH:-} == 1 ]]; then
-        rm -f -- "$run/bench.env"
-        _bench_log "down; kept $run"
-    elif [[ -e $run/$_BENCH_MARKER ]]; then
+    if [[ ${LORVANE_KEEP_SANDBOX:-} == 1 ]]; then
+        rm -f -- "$run/sandbox.env"
+        _sandbox_log "down; kept $run"
+    elif [[ -e $run/$_SANDBOX_MARKER ]]; then
         rm -rf -- "$run"
-        _bench_log "down; removed $run"
+        _sandbox_log "down; removed $run"
     fi
-    if [[ ${LORVANE_BENCH_DIR:-} == "$run" ]]; then
-        _bench_restore_env
-        [[ ${LORVANE_BENCH_DIR:-} == "$run" ]] && unset LORVANE_BENCH_DIR
+    if [[ ${LORVANE_SANDBOX_DIR:-} == "$run" ]]; then
+        _sandbox_restore_env
+        [[ ${LORVANE_SANDBOX_DIR:-} == "$run" ]] && unset LORVANE_SANDBOX_DIR
     fi
     return 0
 }
 
-# bench_env [RUN_DIR]: the export lines of a running bench.
-bench_env() {
-    local run=${1:-${LORVANE_BENCH_DIR:-}}
-    if [[ -z $run || ! -e $run/bench.env ]]; then
-        _bench_log "no bench is up${run:+ in $run}"
+# sandbox_env [RUN_DIR]: the export lines of a running sandbox.
+sandbox_env() {
+    local run=${1:-${LORVANE_SANDBOX_DIR:-}}
+    if [[ -z $run || ! -e $run/sandbox.env ]]; then
+        _sandbox_log "no sandbox is up${run:+ in $run}"
         return 1
     fi
-    grep '^export ' "$run/bench.env"
+    grep '^export ' "$run/sandbox.env"
 }
 
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     case ${1:-} in
-    up) bench_up >&2 && bench_env ;;
-    down) bench_down "${2:-}" ;;
-    env) bench_env "${2:-}" ;;
-    desktop) bench_desktop ;;
+    up) sandbox_up >&2 && sandbox_env ;;
+    down) sandbox_down "${2:-}" ;;
+    env) sandbox_env "${2:-}" ;;
+    desktop) sandbox_desktop ;;
     *)
         echo "usage: $0 up|down [RUN_DIR]|env [RUN_DIR]|desktop" >&2
         exit 2

@@ -1,11 +1,11 @@
-"""The Wine bench works: the probe sees and drives a known window, a synthesized
+"""The Wine sandbox works: the probe sees and drives a known window, a synthesized
 key reaches the reference poller, Chinese text arrives and renders, and the
 harness's registry and process helpers tell the truth."""
 
 import time
 import unittest
 
-from tests.harness import winebench as wb
+from tests.harness import sandbox as sb
 
 DUMMY = {"prop": "LorvaneDummy", "value": 0x4C56}
 WM_GETTEXTLENGTH = 0x000E
@@ -13,20 +13,20 @@ BM_GETCHECK = 0x00F0
 
 
 def setUpModule():
-    wb.ensure_bench()
+    sb.ensure_sandbox()
 
 
 def start_dummy(*args):
     """Starts the fixture; there must be no other fixture window, or finding it would be ambiguous."""
-    assert wb.find_windows(**DUMMY) == [], "a fixture window from before is still open"
-    process = wb.start(wb.fixture_exe("dummywin"), *args)
-    return process, wb.wait_window(**DUMMY, visible=True)
+    assert sb.find_windows(**DUMMY) == [], "a fixture window from before is still open"
+    process = sb.start(sb.fixture_exe("dummywin"), *args)
+    return process, sb.wait_window(**DUMMY, visible=True)
 
 
 def close_dummy(process, hwnd):
     if process.poll() is None:
-        wb.post(hwnd, wb.WM_CLOSE)
-    return wb.process_exit_code(process, 10)
+        sb.post(hwnd, sb.WM_CLOSE)
+    return sb.process_exit_code(process, 10)
 
 
 class DummyWindowTest(unittest.TestCase):
@@ -34,10 +34,10 @@ class DummyWindowTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        wb.stop_all()
+        sb.stop_all()
         cls.process, cls.hwnd = start_dummy()
-        cls.info = wb.window_info(cls.hwnd)
-        cls.kids = {c["id"]: c for c in wb.children(cls.hwnd)}
+        cls.info = sb.window_info(cls.hwnd)
+        cls.kids = {c["id"]: c for c in sb.children(cls.hwnd)}
 
     @classmethod
     def tearDownClass(cls):
@@ -55,7 +55,7 @@ class DummyWindowTest(unittest.TestCase):
         ]
         for query, expected in cases:
             with self.subTest(**query):
-                self.assertEqual(wb.find_windows(**query), expected)
+                self.assertEqual(sb.find_windows(**query), expected)
 
     def test_window_info(self):
         rect = self.info["rect"]
@@ -96,10 +96,10 @@ class DummyWindowTest(unittest.TestCase):
 
     def test_send_returns_the_result(self):
         # Four GBK characters are eight bytes.
-        self.assertEqual(wb.send(self.kids[101]["hwnd"], WM_GETTEXTLENGTH), 8)
+        self.assertEqual(sb.send(self.kids[101]["hwnd"], WM_GETTEXTLENGTH), 8)
 
     def test_chinese_glyphs_render(self):
-        shot = wb.Png(wb.screenshot())
+        shot = sb.Png(sb.screenshot())
         client = self.info["client"]
         masks = []
         for cid in (101, 102):
@@ -115,7 +115,7 @@ class DummyWindowTest(unittest.TestCase):
     def test_mouse_lands_where_asked(self):
         for x, y in [(0, 0), (1919, 1079), (333, 777), (961, 541)]:
             with self.subTest(x=x, y=y):
-                self.assertEqual(wb.move(x, y), {"x": x, "y": y})
+                self.assertEqual(sb.move(x, y), {"x": x, "y": y})
 
     def test_press_and_release_land_where_asked(self):
         # A check box toggles only when the button goes down and up on it.
@@ -123,14 +123,14 @@ class DummyWindowTest(unittest.TestCase):
         check = box["hwnd"]
         left = self.info["client"]["left"] + box["rect_in_top"]["left"]
         middle = self.info["client"]["top"] + box["rect_in_top"]["top"] + box["rect_in_top"]["height"] // 2
-        cases = [("click on it", lambda: wb.click(left + 6, middle), True),
-                 ("drag along it", lambda: wb.drag(left + 4, middle, left + 60, middle), True),
-                 ("drag off it", lambda: wb.drag(left + 6, middle, 900, 700), False)]
+        cases = [("click on it", lambda: sb.click(left + 6, middle), True),
+                 ("drag along it", lambda: sb.drag(left + 4, middle, left + 60, middle), True),
+                 ("drag off it", lambda: sb.drag(left + 6, middle, 900, 700), False)]
         for name, gesture, toggles in cases:
             with self.subTest(name):
-                before = wb.send(check, BM_GETCHECK)
+                before = sb.send(check, BM_GETCHECK)
                 gesture()
-                changed = wb.poll(lambda: wb.send(check, BM_GETCHECK) != before, 1.0)
+                changed = sb.poll(lambda: sb.send(check, BM_GETCHECK) != before, 1.0)
                 self.assertEqual(bool(changed), toggles)
 
 
@@ -139,24 +139,24 @@ class DummyLifecycleTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        wb.stop_all()
+        sb.stop_all()
 
     def test_exit_code_after_wm_close(self):
         for args, expected in [((), 0), (("--exit-code", "7"), 7)]:
             with self.subTest(args=args):
                 process, hwnd = start_dummy(*args)
                 self.assertEqual(close_dummy(process, hwnd), expected)
-                self.assertEqual(wb.find_windows(**DUMMY), [])
+                self.assertEqual(sb.find_windows(**DUMMY), [])
 
     def test_dropped_file_arrives(self):
-        dropped = wb.scratch_dir("drop") / "背景 图片.png"
+        dropped = sb.scratch_dir("drop") / "背景 图片.png"
         dropped.write_bytes(b"\x89PNG")
         process, hwnd = start_dummy()
         self.addCleanup(close_dummy, process, hwnd)
-        wb.drop(hwnd, 30, 40, dropped)
-        caption = wb.wait_until(lambda: wb.window_info(hwnd)["text"].partition(" ")[2] and
-                                wb.window_info(hwnd)["text"], 5.0, "drop handled")
-        self.assertEqual(caption, "30,40 " + wb.win_path(dropped))
+        sb.drop(hwnd, 30, 40, dropped)
+        caption = sb.wait_until(lambda: sb.window_info(hwnd)["text"].partition(" ")[2] and
+                                sb.window_info(hwnd)["text"], 5.0, "drop handled")
+        self.assertEqual(caption, "30,40 " + sb.win_path(dropped))
 
 
 class RefPollerTest(unittest.TestCase):
@@ -164,35 +164,35 @@ class RefPollerTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        wb.stop_all()
-        cls.folder = wb.scratch_dir("refpoller")
+        sb.stop_all()
+        cls.folder = sb.scratch_dir("refpoller")
         cls.target = cls.folder / "ping.txt"
         cls.target.write_text("ping")
 
     def test_press_of_its_key_opens_the_file_once(self):
-        with wb.FileOpenWatcher(self.folder) as watcher:
-            process = wb.start(wb.refpoller_exe(), wb.VK["A"], wb.win_path(self.target))
-            hwnd = wb.wait_window(cls="LorvaneRefPoller")
+        with sb.FileOpenWatcher(self.folder) as watcher:
+            process = sb.start(sb.refpoller_exe(), sb.VK["A"], sb.win_path(self.target))
+            hwnd = sb.wait_window(cls="LorvaneRefPoller")
             time.sleep(0.1)  # its first poll forgets earlier presses
 
-            other = wb.key("B")
+            other = sb.key("B")
             self.assertIsNone(watcher.wait_for("ping.txt", 0.3, since=other["down_us"] / 1e6), "other key counted")
 
-            press = wb.key("A")
+            press = sb.key("A")
             down = press["down_us"] / 1e6
             opened = watcher.wait_for("ping.txt", 2.0, since=down)
             self.assertIsNotNone(opened, "the press was not seen")
             time.sleep(0.3)
             self.assertEqual(len([e for e in watcher.events_since(down) if e[0] == str(self.target)]), 1)
 
-            wb.post(hwnd, wb.WM_CLOSE)
-            self.assertEqual(wb.process_exit_code(process, 10), 0)
+            sb.post(hwnd, sb.WM_CLOSE)
+            self.assertEqual(sb.process_exit_code(process, 10), 0)
 
     def test_exit_codes(self):
         for args, expected in [(("--seconds", "1"), 0), (("--seconds", "x"), 2)]:
             with self.subTest(args=args):
-                process = wb.start(wb.refpoller_exe(), wb.VK["A"], wb.win_path(self.target), *args)
-                self.assertEqual(wb.process_exit_code(process, 15), expected)
+                process = sb.start(sb.refpoller_exe(), sb.VK["A"], sb.win_path(self.target), *args)
+                self.assertEqual(sb.process_exit_code(process, 15), expected)
 
 
 class ProbeErrorTest(unittest.TestCase):
@@ -204,34 +204,34 @@ class ProbeErrorTest(unittest.TestCase):
                  (("key", "500"), 2, "out of range")]
         for args, code, words in cases:
             with self.subTest(args=args):
-                with self.assertRaises(wb.ProbeError) as caught:
-                    wb.probe(*args)
+                with self.assertRaises(sb.ProbeError) as caught:
+                    sb.probe(*args)
                 self.assertEqual(caught.exception.returncode, code)
                 self.assertIn(words, caught.exception.stderr)
 
 
 class RegistryTest(unittest.TestCase):
-    KEY = r"HKEY_CURRENT_USER\Software\LorvaneBenchSmoke"  # regedit /E wants the long root name
+    KEY = r"HKEY_CURRENT_USER\Software\LorvaneSandboxSmoke"  # regedit /E wants the long root name
 
     def tearDown(self):
-        wb.reg_delete(self.KEY)
+        sb.reg_delete(self.KEY)
 
     def test_values_round_trip(self):
         for name, value in [("dz", r"C:\users\背景 图片.jpg"), ("kj", "1"), ("空值", ""), ("pp", "a  b")]:
             with self.subTest(name=name):
-                wb.reg_set(self.KEY, name, value)
-                self.assertEqual(wb.reg_get(self.KEY, name), value)
+                sb.reg_set(self.KEY, name, value)
+                self.assertEqual(sb.reg_get(self.KEY, name), value)
         # Read back another way than reg.exe, so a symmetric mangling cannot pass.
-        export = wb.scratch_dir("registry") / "export.reg"
-        wb.wine("regedit.exe", "/E", wb.win_path(export), self.KEY)
+        export = sb.scratch_dir("registry") / "export.reg"
+        sb.wine("regedit.exe", "/E", sb.win_path(export), self.KEY)
         self.assertIn('"dz"="C:\\\\users\\\\背景 图片.jpg"', export.read_bytes().decode("utf-16"))
 
     def test_missing_values(self):
-        self.assertIsNone(wb.reg_get(self.KEY, "absent"))
-        self.assertFalse(wb.reg_delete(self.KEY, "absent"))
-        wb.reg_set(self.KEY, "there", "x")
-        self.assertTrue(wb.reg_delete(self.KEY, "there"))
-        self.assertIsNone(wb.reg_get(self.KEY, "there"))
+        self.assertIsNone(sb.reg_get(self.KEY, "absent"))
+        self.assertFalse(sb.reg_delete(self.KEY, "absent"))
+        sb.reg_set(self.KEY, "there", "x")
+        self.assertTrue(sb.reg_delete(self.KEY, "there"))
+        self.assertIsNone(sb.reg_get(self.KEY, "there"))
 
 
 if __name__ == "__main__":

@@ -1,21 +1,21 @@
-"""Harness of the end-to-end tests: runs exes under the Wine bench and looks at them.
+"""Harness of the end-to-end tests: runs exes under the Wine sandbox and looks at them.
 
 Standard library only; run by /usr/bin/python3 from the repository's root
-(`from tests.harness import winebench as wb`), as are the tests and benches
+(`from tests.harness import sandbox as sb`), as are the tests and sandboxes
 that use it.
 
-The bench is the one of scripts/bench.sh: its exports (DISPLAY, WINEPREFIX,
-HOME, ..., LORVANE_BENCH_DIR) come from the environment. Without
-LORVANE_BENCH_DIR the harness brings a private bench up itself on first use and
+The sandbox is the one of scripts/wine-sandbox.sh: its exports (DISPLAY, WINEPREFIX,
+HOME, ..., LORVANE_SANDBOX_DIR) come from the environment. Without
+LORVANE_SANDBOX_DIR the harness brings a private sandbox up itself on first use and
 takes it down when the process ends. Every Wine run goes through here, and none
-runs unless HOME and WINEPREFIX lie inside the bench's run dir.
+runs unless HOME and WINEPREFIX lie inside the sandbox's run dir.
 
 Build outputs: LORVANE_E2E_BIN (the e2e build folder; default
 $LORVANE_BUILD_DIR/tests/e2e) holds probe/lvprobe.exe, probe/refpoller.exe
 and fixtures/*.exe; the gadget is $LORVANE_BUILD_DIR/app/Lorvane.exe.
 
 API (all paths are Linux paths unless a name says "win"):
-  ensure_bench(), bench_dir(), scratch_dir(name), win_path(path)
+  ensure_sandbox(), sandbox_dir(), scratch_dir(name), win_path(path)
   probe_exe(), refpoller_exe(), fixture_exe(stem), lorvane_exe(), sound_dir()
   wine(exe, *args, timeout=60) -> CompletedProcess (text)     start(exe, *args, env=None) -> Popen
   process_exit_code(popen, timeout) -> int | None             stop_all()
@@ -46,7 +46,7 @@ import zlib
 from pathlib import Path
 
 REPO_DIR = Path(__file__).resolve().parents[2]
-BENCH_SH = REPO_DIR / "scripts" / "bench.sh"
+BENCH_SH = REPO_DIR / "scripts" / "wine-sandbox.sh"
 
 GADGET_KEY = r"HKCU\Software\music"  # the gadget's settings: values dz, kj, pp
 
@@ -66,8 +66,8 @@ VK = {
 }
 
 
-class BenchError(RuntimeError):
-    """The bench is missing or unsafe to use."""
+class SandboxError(RuntimeError):
+    """The sandbox is missing or unsafe to use."""
 
 
 class ProbeError(RuntimeError):
@@ -77,9 +77,9 @@ class ProbeError(RuntimeError):
         self.stderr = stderr
 
 
-# ---- the bench ------------------------------------------------------------------
+# ---- the sandbox ------------------------------------------------------------------
 
-_owned_bench = None  # run dir of a bench this process brought up itself
+_owned_sandbox = None  # run dir of a sandbox this process brought up itself
 
 
 def _inside(path, folder):
@@ -99,46 +99,46 @@ def _parse_exports(text):
     return env
 
 
-def _take_own_bench_down():
-    global _owned_bench
-    if _owned_bench:
-        subprocess.run(["bash", str(BENCH_SH), "down", _owned_bench], stdin=subprocess.DEVNULL, timeout=120)
-        _owned_bench = None
+def _take_own_sandbox_down():
+    global _owned_sandbox
+    if _owned_sandbox:
+        subprocess.run(["bash", str(BENCH_SH), "down", _owned_sandbox], stdin=subprocess.DEVNULL, timeout=120)
+        _owned_sandbox = None
 
 
 def _exit_on_sigterm(signum, frame):
     raise SystemExit(128 + signum)  # so the atexit clean-up runs when ctest times the test out
 
 
-def ensure_bench():
-    """Checks the bench in the environment, or brings a private one up."""
-    global _owned_bench
-    run = os.environ.get("LORVANE_BENCH_DIR")
-    if not run or not Path(run, "bench.env").exists():
+def ensure_sandbox():
+    """Checks the sandbox in the environment, or brings a private one up."""
+    global _owned_sandbox
+    run = os.environ.get("LORVANE_SANDBOX_DIR")
+    if not run or not Path(run, "sandbox.env").exists():
         done = subprocess.run(["bash", str(BENCH_SH), "up"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               text=True, timeout=900)
         if done.returncode != 0:
-            raise BenchError("scripts/bench.sh up failed")
+            raise SandboxError("scripts/wine-sandbox.sh up failed")
         os.environ.update(_parse_exports(done.stdout))
-        run = _owned_bench = os.environ["LORVANE_BENCH_DIR"]
-        atexit.register(_take_own_bench_down)
+        run = _owned_sandbox = os.environ["LORVANE_SANDBOX_DIR"]
+        atexit.register(_take_own_sandbox_down)
         if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
             signal.signal(signal.SIGTERM, _exit_on_sigterm)
     for name in ("HOME", "WINEPREFIX"):
         if not _inside(os.environ.get(name, "/"), run):
-            raise BenchError(f"{name} is not inside the bench dir {run}; refusing to run Wine")
+            raise SandboxError(f"{name} is not inside the sandbox dir {run}; refusing to run Wine")
     if not os.environ.get("DISPLAY"):
-        raise BenchError("DISPLAY is not set")
+        raise SandboxError("DISPLAY is not set")
     return Path(run)
 
 
-def bench_dir():
-    return ensure_bench()
+def sandbox_dir():
+    return ensure_sandbox()
 
 
 def scratch_dir(name):
-    """A fresh-or-existing folder for a test's files inside the bench dir."""
-    path = bench_dir() / "tmp" / name
+    """A fresh-or-existing folder for a test's files inside the sandbox dir."""
+    path = sandbox_dir() / "tmp" / name
     path.mkdir(parents=True, exist_ok=True)
     return path
 
@@ -161,7 +161,7 @@ def _wineserver():
 def _build_dir():
     value = os.environ.get("LORVANE_BUILD_DIR")
     if not value:
-        raise BenchError("LORVANE_BUILD_DIR is not set (ctest sets it)")
+        raise SandboxError("LORVANE_BUILD_DIR is not set (ctest sets it)")
     return Path(value)
 
 
@@ -198,7 +198,7 @@ _desktop_up = False
 
 
 def _ensure_desktop():
-    """Starts the virtual desktop from scripts/bench.sh unless it runs.
+    """Starts the virtual desktop from scripts/wine-sandbox.sh unless it runs.
 
     Started from a test's exe instead, the desktop would inherit that exe's
     pipes and keep a captured run waiting; and with it up between tests,
@@ -209,19 +209,19 @@ def _ensure_desktop():
         done = subprocess.run(["bash", str(BENCH_SH), "desktop"], stdin=subprocess.DEVNULL,
                               stdout=subprocess.DEVNULL, timeout=120)
         if done.returncode != 0:
-            raise BenchError("the virtual desktop did not start")
+            raise SandboxError("the virtual desktop did not start")
         _desktop_up = True
 
 
 def _ready():
-    ensure_bench()
+    ensure_sandbox()
     _ensure_desktop()
 
 
 def wine(exe, *args, timeout=60):
     """Runs an exe to its end; returns the CompletedProcess with text output.
 
-    Exes run in a scratch folder of the bench, never in the source tree.
+    Exes run in a scratch folder of the sandbox, never in the source tree.
     """
     _ready()
     return subprocess.run([_wine_loader(), str(exe), *map(str, args)], stdin=subprocess.DEVNULL,
@@ -230,7 +230,7 @@ def wine(exe, *args, timeout=60):
 
 
 def start(exe, *args, env=None):
-    """Starts an exe in the background; its output goes to a log file in the bench dir.
+    """Starts an exe in the background; its output goes to a log file in the sandbox dir.
 
     `env` adds variables to this process's environment. The program itself
     gets them (a program run by the loader keeps the loader's environment,
@@ -238,7 +238,7 @@ def start(exe, *args, env=None):
     the persistent server and the desktop, started before, do not.
     """
     _ready()
-    logs = bench_dir() / "logs"
+    logs = sandbox_dir() / "logs"
     logs.mkdir(exist_ok=True)
     log_path = logs / f"{Path(str(exe)).stem}-{next(_log_numbers)}.log"
     with open(log_path, "wb") as log:
@@ -260,7 +260,7 @@ def process_exit_code(process, timeout):
 
 def stop_all():
     """Ends every Wine process of the prefix, then restarts the persistent server and the desktop."""
-    ensure_bench()
+    ensure_sandbox()
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
     subprocess.run([_wineserver(), "-k"], timeout=60, **quiet)
     subprocess.run([_wineserver(), "-w"], timeout=60, **quiet)
@@ -396,7 +396,7 @@ def _reg_key(key):
 def reg_set(key, name, value):
     code, out = _reg("add", _reg_key(key), "/v", name, "/t", "REG_SZ", "/d", value, "/f")
     if code != 0:
-        raise BenchError(f"reg add {key} {name} failed: {out}")
+        raise SandboxError(f"reg add {key} {name} failed: {out}")
 
 
 def _reg(*args):
@@ -534,10 +534,10 @@ _shot_numbers = itertools.count(1)
 
 
 def screenshot(path=None):
-    """Saves the whole virtual screen as a PNG (default: a new file under the bench dir)."""
+    """Saves the whole virtual screen as a PNG (default: a new file under the sandbox dir)."""
     _ready()
     if path is None:
-        shots = bench_dir() / "shots"
+        shots = sandbox_dir() / "shots"
         shots.mkdir(exist_ok=True)
         path = shots / f"shot-{next(_shot_numbers)}.png"
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root",
