@@ -56,8 +56,12 @@ bool DeskPresence::LeaveTaskbar() {
   ShowWindow(window_, SW_HIDE);
   SetTaskbarButton(window_, false);
   onTaskbar_ = false;
-  // Restored from the taskbar meanwhile: it stays where it is.
-  if (visible && !minimized) ShowWindow(window_, SW_SHOWNOACTIVATE);
+  // Restored from the taskbar meanwhile: it stays where it is, and is
+  // watched again after the hold.
+  if (visible && !minimized) {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    Feed(PresenceEvent::RestoredFromTray);
+  }
   return minimized;
 }
 

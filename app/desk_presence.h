@@ -27,7 +27,8 @@ class DeskPresence {
   // taskbar button of its own instead, so it stays reachable.
   void CloseToTaskbar();
   // The tray icon came: the window leaves the taskbar. True when it was
-  // minimized there, to be shown again as from the tray.
+  // minimized there, to be shown again as from the tray; one the user
+  // restored meanwhile stays where it is.
   bool LeaveTaskbar();
   // Shown again from the tray: held in view for a while unless pinned.
   void RestoredFromTray();

@@ -366,6 +366,20 @@ class TrayAreaMissingAtStart(unittest.TestCase):
         sb.wait_until(lambda: sb.window_info(self.main)["visible"], 5, "the window back from the tray")
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
 
+    def test_a_window_restored_from_the_taskbar_stays_in_view_and_leaves_the_taskbar_when_the_icon_comes(self):
+        sb.send(self.main, sb.WM_CLOSE)
+        self.assert_on_the_taskbar()
+        sb.post(self.main, WM_SYSCOMMAND, SC_RESTORE, 0)
+        sb.wait_until(lambda: not sb.window_info(self.main)["iconic"], 5, "the window restored from the taskbar")
+        sb.post(sb.find_windows(cls="LorvaneTrayAway")[0], sb.WM_CLOSE)
+        sb.wait_until(self.held, TRAY_RETRY_S + 3, "the icon held by the shell")
+        info = sb.wait_until(lambda: (lambda i: i if i["exstyle"] & WS_EX_TOOLWINDOW else None)(
+            sb.window_info(self.main)), 5, "the window off the taskbar")
+        self.assertTrue(info["visible"] and not info["iconic"], "the window went away when the icon came")
+        self.assertFalse(info["exstyle"] & WS_EX_APPWINDOW)
+        sb.send(self.main, sb.WM_CLOSE)
+        self.assertFalse(sb.window_info(self.main)["visible"], "a close with the icon shown hides to the tray")
+
 
 class StartsAndCloses(unittest.TestCase):
     """New starts and closes around one running gadget."""
