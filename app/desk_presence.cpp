@@ -7,6 +7,16 @@
 
 namespace lorvane {
 
+namespace {
+
+void SetTaskbarButton(HWND window, bool button) {
+  LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  style = button ? (style & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW : (style & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW;
+  SetWindowLongPtrW(window, GWL_EXSTYLE, style);
+}
+
+}  // namespace
+
 DeskPresence::DeskPresence(HWND window, Timer& hideTimer) : window_(window), hideTimer_(hideTimer) {}
 
 void DeskPresence::StartWindowDrag() {
@@ -25,6 +35,34 @@ void DeskPresence::CloseToTray() {
   ShowWindow(window_, SW_MINIMIZE);
   ShowWindow(window_, SW_HIDE);
   Feed(PresenceEvent::ClosedToTray);
+}
+
+void DeskPresence::CloseToTaskbar() {
+  if (!onTaskbar_) {
+    // A tool window has no taskbar button; the shell reads the style again
+    // only when the window shows after the change.
+    ShowWindow(window_, SW_HIDE);
+    SetTaskbarButton(window_, true);
+    onTaskbar_ = true;
+  }
+  ShowWindow(window_, SW_MINIMIZE);
+  Feed(PresenceEvent::ClosedToTray);
+}
+
+bool DeskPresence::LeaveTaskbar() {
+  if (!onTaskbar_) return false;
+  const bool minimized = IsIconic(window_) != FALSE;
+  const bool visible = IsWindowVisible(window_) != FALSE;
+  ShowWindow(window_, SW_HIDE);
+  SetTaskbarButton(window_, false);
+  onTaskbar_ = false;
+  // Restored from the taskbar meanwhile: it stays where it is, and is
+  // watched again after the hold.
+  if (visible && !minimized) {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    Feed(PresenceEvent::RestoredFromTray);
+  }
+  return minimized;
 }
 
 void DeskPresence::RestoredFromTray() { Feed(PresenceEvent::RestoredFromTray); }

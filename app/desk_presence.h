@@ -23,6 +23,13 @@ class DeskPresence {
   void SnapToCorner();
   // Minimized and hidden; the tray icon brings it back.
   void CloseToTray();
+  // Closed while there is no tray icon to bring it back: minimized to a
+  // taskbar button of its own instead, so it stays reachable.
+  void CloseToTaskbar();
+  // The tray icon came: the window leaves the taskbar. True when it was
+  // minimized there, to be shown again as from the tray; one the user
+  // restored meanwhile stays where it is.
+  bool LeaveTaskbar();
   // Shown again from the tray: held in view for a while unless pinned.
   void RestoredFromTray();
   // The pin switch's knob reached this end.
@@ -39,6 +46,7 @@ class DeskPresence {
   HWND window_;
   Timer& hideTimer_;
   WindowPresence presence_;
+  bool onTaskbar_ = false;  // a taskbar button stands in for the missing tray icon
 };
 
 }  // namespace lorvane

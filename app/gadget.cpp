@@ -29,6 +29,7 @@ std::unique_ptr<Gadget> Gadget::Make(HINSTANCE instance, GadgetOptions options) 
 Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
     : window_(std::move(window)),
       ui_(window_->ui()),
+      trayKeeper_(trayIcon_, tasks_),
       systemPlayer_(options.player ? nullptr : std::make_unique<MixingPlayer>()),
       player_(options.player ? *options.player : *systemPlayer_),
       keyStateReadGate_(inputClock_),
@@ -73,8 +74,8 @@ KeyStateSource& Gadget::TickKeys(KeyStateSource* given) {
 }
 
 GadgetParts Gadget::parts() {
-  return {*window_,   tasks_,      trayMenu_, trayIcon_, keySound_, keyTickTimer_, spectrum_,      snow_,
-          translate_, background_, panels_,   fadeIn_,   presence_, pinSwitch_,    settingChanges_};
+  return {*window_, tasks_,     trayMenu_,   trayIcon_, trayKeeper_, keySound_, keyTickTimer_, spectrum_,
+          snow_,    translate_, background_, panels_,   fadeIn_,     presence_, pinSwitch_,    settingChanges_};
 }
 
 void Gadget::BindControls() {
@@ -94,7 +95,11 @@ void Gadget::BindControls() {
     else
       KeyTick();
   };
-  events.taskbarCreated = [this] { trayIcon_.Readd(); };
+  events.taskbarCreated = [this] { trayKeeper_.ShellRestarted(); };
+  // Closed to the taskbar while the icon was missing: back as from the tray.
+  trayKeeper_.iconCame = [this] {
+    if (presence_.LeaveTaskbar()) ShowFromTray();
+  };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };
@@ -142,7 +147,7 @@ void Gadget::Start(const InstanceIdentity& identity) {
   // Shared icons are owned by the system: nothing to free.
   auto icon = static_cast<HICON>(
       LoadImageA(InstanceOf(window_->Handle()), MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
-  trayIcon_.Add(window_->Handle(), kTrayCallbackMessage, icon, "Lorvane");
+  trayKeeper_.Add(window_->Handle(), kTrayCallbackMessage, icon, "Lorvane");
 
   ui_.拖放对象1.RegisterOver(ui_.背景图片);
   RestoreSettings();
@@ -174,17 +179,28 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
     GetCursorPos(&at);
     trayMenu_.Show(window_->Handle(), at);
   } else if (event == TrayEvent::LeftDoubleClick) {
-    ShowWindow(window_->Handle(), SW_SHOWNORMAL);
-    window_->PlaceInStartCorner();
-    // Stays put for a while before auto-hide may tuck it away again; a
-    // pinned window stays pinned.
-    presence_.RestoredFromTray();
+    ShowFromTray();
   }
+}
+
+void Gadget::ShowFromTray() {
+  ShowWindow(window_->Handle(), SW_SHOWNORMAL);
+  window_->PlaceInStartCorner();
+  // Stays put for a while before auto-hide may tuck it away again; a
+  // pinned window stays pinned.
+  presence_.RestoredFromTray();
+}
+
+void Gadget::CloseToTray() {
+  if (trayKeeper_.shown())
+    presence_.CloseToTray();
+  else
+    presence_.CloseToTaskbar();
 }
 
 void Gadget::Exit() {
   snow_.StopSnowAndWait();
-  trayIcon_.Remove();
+  trayKeeper_.Remove();
   PostQuitMessage(0);
 }
 

@@ -14,8 +14,8 @@ class TrayIcon {
   // Adds the icon; its mouse events arrive at owner as callbackMessage with
   // the mouse message in lParam.
   bool Add(HWND owner, UINT callbackMessage, HICON icon, const char* tip);
-  // Adds it again after the shell's taskbar was re-created; an icon the
-  // shell still shows counts as added.
+  // Adds it again: after a failed add, or after the shell's taskbar was
+  // re-created; an icon the shell still shows counts as added.
   bool Readd();
   void Remove();
   bool added() const { return added_; }
