@@ -49,8 +49,8 @@ void DeskPresence::CloseToTaskbar() {
   Feed(PresenceEvent::ClosedToTray);
 }
 
-bool DeskPresence::LeaveTaskbar() {
-  if (!onTaskbar_) return false;
+void DeskPresence::LeaveTaskbar() {
+  if (!onTaskbar_) return;
   const bool minimized = IsIconic(window_) != FALSE;
   const bool visible = IsWindowVisible(window_) != FALSE;
   ShowWindow(window_, SW_HIDE);
@@ -62,7 +62,6 @@ bool DeskPresence::LeaveTaskbar() {
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     Feed(PresenceEvent::RestoredFromTray);
   }
-  return minimized;
 }
 
 void DeskPresence::RestoredFromTray() { Feed(PresenceEvent::RestoredFromTray); }

@@ -26,10 +26,10 @@ class DeskPresence {
   // Closed while there is no tray icon to bring it back: minimized to a
   // taskbar button of its own instead, so it stays reachable.
   void CloseToTaskbar();
-  // The tray icon came: the window leaves the taskbar. True when it was
-  // minimized there, to be shown again as from the tray; one the user
-  // restored meanwhile stays where it is.
-  bool LeaveTaskbar();
+  // The tray icon came: the window leaves the taskbar. One still minimized
+  // there ends in the tray, as the close asked; one the user restored
+  // meanwhile stays where it is.
+  void LeaveTaskbar();
   // Shown again from the tray: held in view for a while unless pinned.
   void RestoredFromTray();
   // The pin switch's knob reached this end.

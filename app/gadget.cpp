@@ -97,9 +97,9 @@ void Gadget::BindControls() {
   };
   events.taskbarCreated = [this] { trayKeeper_.ShellRestarted(); };
   // Closed to the taskbar while the icon was missing: back as from the tray.
-  trayKeeper_.iconCame = [this] {
-    if (presence_.LeaveTaskbar()) ShowFromTray();
-  };
+  // A window closed while there was no icon stays closed: it goes from the
+  // taskbar to the tray.
+  trayKeeper_.iconCame = [this] { presence_.LeaveTaskbar(); };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };

@@ -333,7 +333,7 @@ class TrayAreaMissingAtStart(unittest.TestCase):
         self.assertTrue(info["exstyle"] & WS_EX_APPWINDOW)
         self.assertEqual(info["owner"], 0)
 
-    def test_close_stays_on_the_taskbar_until_the_icon_comes_then_hides_to_the_tray(self):
+    def test_close_stays_on_the_taskbar_until_the_icon_comes_then_ends_in_the_tray(self):
         bare = tray_pixels()
         time.sleep(TRAY_RETRY_S + 0.5)  # a retry or two, still without a shell
         self.assertFalse(self.held())
@@ -353,17 +353,17 @@ class TrayAreaMissingAtStart(unittest.TestCase):
         came = time.monotonic() - given_back
         report(f"tray icon came {came:.2f} s after the notification area")
         self.assertGreater(changed(bare, tray_pixels()), 20, "no icon on the screen")
-        # Back as from the tray: shown in its corner, off the taskbar.
-        info = sb.wait_until(lambda: (lambda i: i if i["visible"] and not i["iconic"] else None)(
-            sb.window_info(self.main)), 5, "the window shown again")
+        # The close the user asked for is finished: in the tray, off the taskbar.
+        info = sb.wait_until(lambda: (lambda i: i if not i["visible"] else None)(sb.window_info(self.main)), 5,
+                             "the window hidden to the tray")
         self.assertTrue(info["exstyle"] & WS_EX_TOOLWINDOW)
         self.assertFalse(info["exstyle"] & WS_EX_APPWINDOW)
-        self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))
-
-        sb.click(*CLOSE_BUTTON)
-        sb.wait_until(lambda: not sb.window_info(self.main)["visible"], 5, "the window hidden to the tray")
         sb.click(*gadget.TRAY_ICON, double=True)
-        sb.wait_until(lambda: sb.window_info(self.main)["visible"], 5, "the window back from the tray")
+        info = sb.wait_until(lambda: (lambda i: i if i["visible"] and not i["iconic"] else None)(
+            sb.window_info(self.main)), 5, "the window back from the tray")
+        self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))
+        sb.click(*CLOSE_BUTTON)
+        sb.wait_until(lambda: not sb.window_info(self.main)["visible"], 5, "the window hidden to the tray again")
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
 
     def test_a_window_restored_from_the_taskbar_stays_in_view_and_leaves_the_taskbar_when_the_icon_comes(self):
