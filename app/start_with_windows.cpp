@@ -81,8 +81,8 @@ std::optional<std::vector<std::uint8_t>> RegistryRunEntries::ReadApproval() {
 
 EntryChange RegistryRunEntries::MarkApproved() {
   HKEY raw = nullptr;
-  const LSTATUS created = RegCreateKeyExW(HKEY_CURRENT_USER, kUserApprovedKeyPath, 0, nullptr,
-                                          REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &raw, nullptr);
+  const LSTATUS created = RegCreateKeyExW(HKEY_CURRENT_USER, kUserApprovedKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                          KEY_SET_VALUE, nullptr, &raw, nullptr);
   if (created != ERROR_SUCCESS) return EntryChange::Failed;
   UniqueRegKey key(raw);
   return ChangeOf(RegSetValueExW(key.get(), kRunValueName, 0, REG_BINARY, kApprovedEnabled, sizeof kApprovedEnabled));

@@ -84,8 +84,9 @@ TEST(RunEntry, OnlyTheStateBytesKnownMeaningsCount) {
     std::vector<std::uint8_t> value;
     Approval approval;
   } cases[] = {
-      {kEnabled, Approval::Enabled},     {kEnabledToo, Approval::Enabled}, {kDisabled, Approval::Disabled},
-      {kDisabledToo, Approval::Disabled}, {{0x03}, Approval::Disabled},   {{}, Approval::Unknown},
+      {kEnabled, Approval::Enabled},        {kEnabledToo, Approval::Enabled},
+      {kDisabled, Approval::Disabled},      {kDisabledToo, Approval::Disabled},
+      {{0x03}, Approval::Disabled},         {{}, Approval::Unknown},
       {{0x00, 0, 0, 0}, Approval::Unknown}, {{0x63, 0x60, 0x60, 0x60}, Approval::Unknown},
   };
   for (const auto& c : cases) {
