@@ -64,7 +64,7 @@ std::wstring SystemFolder() {
 }
 
 std::optional<ServiceLaunch> LaunchFrom(const std::wstring& folder) {
-  if (const auto plain = ServiceLaunchFor(folder, {}, {}, kServiceProgram)) return plain;
+  if (auto plain = ServiceLaunchFor(folder, {}, {}, kServiceProgram)) return plain;
   return ServiceLaunchFor(folder, ShortFormOf(folder), SystemFolder(), kServiceProgram);
 }
 

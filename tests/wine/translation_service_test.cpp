@@ -227,10 +227,19 @@ TEST_F(OwnServiceRuns, StartsFromAFolderDeeperThanMaxPathOrSaysItIsTooDeep) {
     folder += L"\\" + std::wstring(60, L'd') + std::to_wstring(made.size());
     make(folder);
   }
+  const auto inDeep = [&](const std::wstring& file) {
+    std::wstring path = L"\\\\?\\" + folder;
+    path += L"\\";
+    path += file;
+    return path;
+  };
   const std::wstring files[] = {kServiceProgram, L"cedict_index.txt"};
-  for (const std::wstring& file : files)
-    ASSERT_TRUE(
-        CopyFileW((ProgramDirectory() + L"\\" + file).c_str(), (L"\\\\?\\" + folder + L"\\" + file).c_str(), FALSE));
+  for (const std::wstring& file : files) {
+    std::wstring from = ProgramDirectory();
+    from += L"\\";
+    from += file;
+    ASSERT_TRUE(CopyFileW(from.c_str(), inDeep(file).c_str(), FALSE));
+  }
   {
     OwnServiceProcess deep(folder);
     if (const auto endpoint = deep.Start(0, 30000))
@@ -238,7 +247,7 @@ TEST_F(OwnServiceRuns, StartsFromAFolderDeeperThanMaxPathOrSaysItIsTooDeep) {
     else
       EXPECT_EQ(deep.Trouble(0), ServiceTrouble::FolderTooDeep);
   }
-  for (const std::wstring& file : files) DeleteFileW((L"\\\\?\\" + folder + L"\\" + file).c_str());
+  for (const std::wstring& file : files) DeleteFileW(inDeep(file).c_str());
   for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
 }
 
