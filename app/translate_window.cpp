@@ -1,5 +1,6 @@
 #include "app/translate_window.h"
 
+#include "app/desktop_monitors.h"
 #include "app/layouts.h"
 #include "app/settings.h"
 #include "app/window_region.h"
@@ -47,10 +48,14 @@ void TranslateWindow::Open() {
   }
   opened_ = true;
   popup_->StartCapturing();
-  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kPopupRightInset, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceAtTopRight();
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
+}
+
+void TranslateWindow::PlaceAtTopRight() {
+  const WindowPlace self = PlaceOf(Handle());
+  MoveWindowTo(Handle(), TopRightPlace(PrimaryMonitor(), self.width, self.height, kPopupRightInset));
 }
 
 void TranslateMode::Run() {

@@ -63,6 +63,23 @@ TEST(CornerPlace, TheDesignsCornerLiftedOrShiftedOnlyAsFarAsTheTaskbarNeeds) {
   EXPECT_EQ(CornerPlace(Monitor(0, 0, Edge::Right, 48), kW, kH, 252, 200), (ScreenPos{1621, 880}));
 }
 
+TEST(TopRightPlace, ThePopupStaysInsideTheWorkAreaOfItsMonitor) {
+  constexpr int kPopupW = 245;
+  constexpr int kPopupH = 84;
+  const CornerCase cases[] = {
+      {"taskbar at the bottom", Monitor(0, 0, Edge::Bottom, 40), {1570, 0}},
+      {"48-pixel taskbar at the top", Monitor(0, 0, Edge::Top, 48), {1570, 48}},
+      {"taskbar at the right, wider than the inset leaves", Monitor(0, 0, Edge::Right, 200), {1475, 0}},
+      {"taskbar at the left", Monitor(0, 0, Edge::Left, 48), {1570, 0}},
+      {"a primary with a monitor above it", Monitor(0, 0, Edge::Top, 30, 1280, 720), {930, 30}},
+      {"work area narrower than the popup", Monitor(0, 0, Edge::Top, 48, 200, 600), {0, 48}},
+  };
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TopRightPlace(c.monitor, kPopupW, kPopupH, 350), c.expected);
+  }
+}
+
 struct FitCase {
   const char* what;
   WindowPlace window;
