@@ -9,6 +9,7 @@
 #include "toolkit/embedded.h"
 #include "toolkit/ui_tasks.h"
 #include "toolkit/win_handles.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -35,7 +36,7 @@ BackgroundPicture::BackgroundPicture(PictureBox& panel, UiTasks& tasks, int widt
 
 void BackgroundPicture::ShowDefault() {
   ++latest_;  // a decode still in flight no longer counts
-  panel_.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+  panel_.SetPicture(EmbeddedArt(IDR_BACKGROUND, WindowDpi(panel_.Handle())));
 }
 
 void BackgroundPicture::ShowFile(const std::wstring& path) {
@@ -43,15 +44,20 @@ void BackgroundPicture::ShowFile(const std::wstring& path) {
   const unsigned request = ++latest_;
   std::weak_ptr<BackgroundPicture*> self = self_;
   UiTasks& tasks = tasks_;
-  decoders_.Start([self, &tasks, request, path, width = width_, height = height_] {
+  // The user's picture shows the same part of it at every scale: it is
+  // enlarged with the panel, and only what the scaled panel shows is kept.
+  const unsigned dpi = WindowDpi(panel_.Handle());
+  decoders_.Start([self, &tasks, request, path, dpi, width = width_, height = height_] {
     auto picture = std::make_shared<Picture>();
-    if (const auto bytes = ReadPictureFile(path)) *picture = Picture::FromBytes(*bytes, width, height);
-    tasks.Post([self, request, picture] {
+    if (const auto bytes = ReadPictureFile(path))
+      *picture = Picture::FromBytesAtDpi(*bytes, dpi, MulDiv(width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+                                         MulDiv(height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    tasks.Post([self, request, dpi, picture] {
       const auto alive = self.lock();
       if (!alive || request != (*alive)->latest_) return;
       PictureBox& panel = (*alive)->panel_;
       if (picture->empty())
-        panel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+        panel.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi));
       else
         panel.SetPicture(std::move(*picture));
     });

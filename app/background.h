@@ -24,7 +24,8 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& pat
 
 class BackgroundPicture {
  public:
-  // The panel shows at most width × height of its picture.
+  // The panel shows at most width × height design pixels of its picture;
+  // a picture file is shown at the panel's scale.
   BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height);
 
   // Shows the embedded default background now.

@@ -4,6 +4,7 @@
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -24,12 +25,12 @@ void PinSwitch::SlideSwitchTick() {
   if (!reached) return;
   ui_.slideTimer.SetInterval(0);
   if (*reached == SwitchEnd::Unpinned) {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_LEFT));
+    ui_.knob.SetPicture(EmbeddedArt(IDR_KNOB_LEFT, WindowDpi(ui_.window)));
     SetWindowAlpha(ui_.window, kTranslucent);
     presence_.SwitchReached(SwitchEnd::Unpinned);
     SetFocus(ui_.window);
   } else {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_RIGHT));
+    ui_.knob.SetPicture(EmbeddedArt(IDR_KNOB_RIGHT, WindowDpi(ui_.window)));
     SetWindowAlpha(ui_.window, kOpaqueAlpha);
     presence_.SwitchReached(SwitchEnd::Pinned);
     SetFocus(ui_.pinnedFocus.Handle());

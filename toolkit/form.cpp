@@ -6,6 +6,7 @@
 
 #include "toolkit/embedded.h"
 #include "toolkit/wide_text.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -122,7 +123,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     }
   }
   if (design.picture != 0) {
-    const std::span<const std::uint8_t> bytes = EmbeddedFile(design.picture);
+    const std::span<const std::uint8_t> bytes = EmbeddedArt(design.picture, WindowDpi(window_));
     if (auto* box = dynamic_cast<PictureBox*>(control.get())) box->SetPicture(bytes);
     if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
   }
