@@ -32,21 +32,31 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& pat
 }
 
 BackgroundPicture::BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height)
-    : panel_(panel), tasks_(tasks), width_(width), height_(height) {}
+    : panel_(panel), tasks_(tasks), width_(width), height_(height), dpi_(WindowDpi(panel.Handle())) {}
 
 void BackgroundPicture::ShowDefault() {
   ++latest_;  // a decode still in flight no longer counts
-  panel_.SetPicture(EmbeddedArt(IDR_BACKGROUND, WindowDpi(panel_.Handle())));
+  path_.clear();
+  panel_.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi_));
+}
+
+void BackgroundPicture::ShowAt(unsigned dpi) {
+  dpi_ = dpi;
+  if (path_.empty())
+    ShowDefault();
+  else
+    ShowFile(path_);
 }
 
 void BackgroundPicture::ShowFile(const std::wstring& path) {
   if (path.empty()) return ShowDefault();
   const unsigned request = ++latest_;
+  path_ = path;
   std::weak_ptr<BackgroundPicture*> self = self_;
   UiTasks& tasks = tasks_;
   // The user's picture shows the same part of it at every scale: it is
   // enlarged with the panel, and only what the scaled panel shows is kept.
-  const unsigned dpi = WindowDpi(panel_.Handle());
+  const unsigned dpi = dpi_;
   decoders_.Start([self, &tasks, request, path, dpi, width = width_, height = height_] {
     auto picture = std::make_shared<Picture>();
     if (const auto bytes = ReadPictureFile(path))

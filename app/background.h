@@ -34,6 +34,9 @@ class BackgroundPicture {
   // path is empty or the file cannot be read or decoded. Only the latest
   // request is shown, whatever order the decodes finish in.
   void ShowFile(const std::wstring& path);
+  // Shows the latest picture again for dpi (after WM_DPICHANGED); later
+  // pictures show at dpi too.
+  void ShowAt(unsigned dpi);
   // Waits for decodes in flight and shows their result (for tests).
   void Settle();
 
@@ -42,6 +45,8 @@ class BackgroundPicture {
   UiTasks& tasks_;
   int width_;
   int height_;
+  unsigned dpi_;
+  std::wstring path_;    // of the latest request; empty for the default
   unsigned latest_ = 0;  // user-interface thread only
   // Tasks posted by decoders hold only a weak reference to this: a result
   // arriving after this object is gone is dropped.

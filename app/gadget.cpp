@@ -148,11 +148,23 @@ void Gadget::Start(const InstanceIdentity& identity) {
 
 void Gadget::SkinCloseButton() {
   closeButtonSkin_.MakeImageButton(ui_.按钮2.Handle());
-  const unsigned dpi = WindowDpi(ui_.按钮2.Handle());
+  ShowCloseButtonAt(WindowDpi(ui_.按钮2.Handle()));
+}
+
+void Gadget::ShowCloseButtonAt(unsigned dpi) {
   closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedArt(IDR_CLOSE_NORMAL, dpi),
                                        .hover = EmbeddedArt(IDR_CLOSE_HOVER, dpi),
                                        .pressed = EmbeddedArt(IDR_CLOSE_PRESSED, dpi),
                                        .disabled = std::nullopt});
+}
+
+void Gadget::ShowArtAt(unsigned dpi) {
+  window_->form().ShowPicturesAt(dpi);
+  pinSwitch_.ShowKnobAt(dpi);
+  ShowCloseButtonAt(dpi);
+  ui_.设置.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi));
+  background_.ShowAt(dpi);
+  trayIcon_.ReloadIcon(dpi);
 }
 
 void Gadget::RestoreSettings() {

@@ -88,6 +88,9 @@ class Gadget {
   // Minimizes and hides the window; a double-click on the tray icon brings it back.
   void CloseToTray() { presence_.CloseToTray(); }
 
+  // Every picture and the tray icon again, drawn for dpi: for WM_DPICHANGED.
+  void ShowArtAt(unsigned dpi);
+
   HWND Handle() const { return window_->Handle(); }
   GadgetParts parts();
 
@@ -99,6 +102,7 @@ class Gadget {
   void BindControls();
   void KeyTick();
   void SkinCloseButton();
+  void ShowCloseButtonAt(unsigned dpi);
   void RestoreSettings();
 
   // Made before anything that posts to it, gone after the last of them.

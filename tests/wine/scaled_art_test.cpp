@@ -7,11 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "app/gadget.h"
+#include "app/pin_switch.h"
 #include "app/tray_icon.h"
 #include "resources/resource_ids.h"
 #include "tests/wine/test_support.h"
 #include "toolkit/embedded.h"
 #include "toolkit/picture.h"
+#include "toolkit/wide_text.h"
 #include "toolkit/window_dpi.h"
 
 namespace lorvane {
@@ -113,9 +116,8 @@ std::vector<int> TrayIconSizes() {
   HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(IDI_TRAY), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
   if (!group) return {};
   const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
-  std::vector<int> sizes;
-  const int count = bytes[4] | (bytes[5] << 8);
-  for (int i = 0; i < count; ++i) sizes.push_back(bytes[6 + i * 14] == 0 ? 256 : bytes[6 + i * 14]);
+  std::vector<int> sizes(static_cast<std::size_t>(bytes[4] | (bytes[5] << 8)));
+  for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = bytes[6 + i * 14] == 0 ? 256 : bytes[6 + i * 14];
   return sizes;
 }
 
@@ -154,6 +156,46 @@ TEST(TrayIconImage, IsLoadedAtItsDpiAndReloadedWhenItChanges) {
   tray.ReloadIcon(240);
   EXPECT_EQ(IconWidth(tray.icon()), SmallIconSize(240));
   tray.Remove();
+}
+
+bool SamePixels(const Picture& shown, std::span<const std::uint8_t> file) {
+  const Picture expected = Picture::FromBytes(file);
+  return shown.width() == expected.width() && shown.height() == expected.height() &&
+         std::memcmp(PixelsOf(shown), PixelsOf(expected),
+                     static_cast<std::size_t>(expected.width()) * expected.height() * 4) == 0;
+}
+
+// After WM_DPICHANGED the panels, the knob at the end it reached and the tray
+// icon all show what was drawn for the new DPI, and come back with the old one.
+TEST(GadgetArtAtDpi, EveryPictureAndTheTrayIconFollowTheDpi) {
+  testing_support::StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  // The first click slides the knob to the unpinned end, whose picture it shows.
+  started.parts().pinSwitch.ToggleSwitch();
+  while (started.parts().pinSwitch.slideSwitch().knobX() != SlideSwitch::kUnpinnedX)
+    started.parts().pinSwitch.SlideSwitchTick();
+
+  for (const unsigned dpi : {144u, 96u}) {
+    started.gadget().ShowArtAt(dpi);
+    EXPECT_TRUE(SamePixels(started.ui().背景图片.picture(), EmbeddedArt(IDR_BACKGROUND, dpi))) << dpi;
+    EXPECT_TRUE(SamePixels(started.ui().设置.picture(), EmbeddedArt(IDR_BACKGROUND, dpi))) << dpi;
+    EXPECT_TRUE(SamePixels(started.ui().图片框1.picture(), EmbeddedArt(IDR_KNOB_LEFT, dpi))) << dpi;
+    EXPECT_EQ(IconWidth(started.parts().trayIcon.icon()), SmallIconSize(dpi));
+  }
+}
+
+TEST(GadgetArtAtDpi, TheUsersPictureIsDecodedAgainAtTheNewDpi) {
+  const testing_support::TempDir dir;
+  testing_support::StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  started.parts().background.ShowFile(FromUtf8(dir.Write("mine.bmp", testing_support::MakeBmp(20, 10, 0xFF336699u))));
+  started.parts().background.Settle();
+  ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
+
+  started.gadget().ShowArtAt(144);
+  started.parts().background.Settle();
+  EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
+  EXPECT_EQ(started.ui().背景图片.picture().height(), 15);
 }
 
 }  // namespace
