@@ -24,7 +24,8 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& pat
 
 class BackgroundPicture {
  public:
-  // The panel shows at most width × height of its picture.
+  // The panel shows at most width × height design pixels of its picture;
+  // a picture file is shown at the panel's scale.
   BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height);
 
   // Shows the embedded default background now.
@@ -33,6 +34,9 @@ class BackgroundPicture {
   // path is empty or the file cannot be read or decoded. Only the latest
   // request is shown, whatever order the decodes finish in.
   void ShowFile(const std::wstring& path);
+  // Shows the latest picture again for dpi (after WM_DPICHANGED); later
+  // pictures show at dpi too.
+  void ShowAt(unsigned dpi);
   // Waits for decodes in flight and shows their result (for tests).
   void Settle();
 
@@ -41,6 +45,8 @@ class BackgroundPicture {
   UiTasks& tasks_;
   int width_;
   int height_;
+  unsigned dpi_;
+  std::wstring path_;    // of the latest request; empty for the default
   unsigned latest_ = 0;  // user-interface thread only
   // Tasks posted by decoders hold only a weak reference to this: a result
   // arriving after this object is gone is dropped.

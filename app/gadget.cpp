@@ -8,6 +8,7 @@
 #include "toolkit/embedded.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/random.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -144,10 +145,7 @@ void Gadget::Start(const InstanceIdentity& identity) {
   window_->ShapeAsDesigned();
   SkinCloseButton();
 
-  // Shared icons are owned by the system: nothing to free.
-  auto icon = static_cast<HICON>(
-      LoadImageA(InstanceOf(window_->Handle()), MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
-  trayKeeper_.Add(window_->Handle(), kTrayCallbackMessage, icon, "Lorvane");
+  trayKeeper_.Add(window_->Handle(), kTrayCallbackMessage, IDI_TRAY, "Lorvane");
 
   ui_.拖放对象1.RegisterOver(ui_.背景图片);
   RestoreSettings();
@@ -155,10 +153,23 @@ void Gadget::Start(const InstanceIdentity& identity) {
 
 void Gadget::SkinCloseButton() {
   closeButtonSkin_.MakeImageButton(ui_.按钮2.Handle());
-  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedFile(IDR_CLOSE_NORMAL),
-                                       .hover = EmbeddedFile(IDR_CLOSE_HOVER),
-                                       .pressed = EmbeddedFile(IDR_CLOSE_PRESSED),
+  ShowCloseButtonAt(WindowDpi(ui_.按钮2.Handle()));
+}
+
+void Gadget::ShowCloseButtonAt(unsigned dpi) {
+  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedArt(IDR_CLOSE_NORMAL, dpi),
+                                       .hover = EmbeddedArt(IDR_CLOSE_HOVER, dpi),
+                                       .pressed = EmbeddedArt(IDR_CLOSE_PRESSED, dpi),
                                        .disabled = std::nullopt});
+}
+
+void Gadget::ShowArtAt(unsigned dpi) {
+  window_->form().ShowPicturesAt(dpi);
+  pinSwitch_.ShowKnobAt(dpi);
+  ShowCloseButtonAt(dpi);
+  ui_.设置.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi));
+  background_.ShowAt(dpi);
+  trayIcon_.ReloadIcon(dpi);
 }
 
 void Gadget::RestoreSettings() {

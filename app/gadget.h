@@ -91,6 +91,9 @@ class Gadget {
   // it back. While the icon is missing, the window minimizes to the taskbar.
   void CloseToTray();
 
+  // Every picture and the tray icon again, drawn for dpi: for WM_DPICHANGED.
+  void ShowArtAt(unsigned dpi);
+
   HWND Handle() const { return window_->Handle(); }
   GadgetParts parts();
 
@@ -102,6 +105,7 @@ class Gadget {
   void BindControls();
   void KeyTick();
   void SkinCloseButton();
+  void ShowCloseButtonAt(unsigned dpi);
   void RestoreSettings();
   // Shown again in its start corner, held in view for a while.
   void ShowFromTray();

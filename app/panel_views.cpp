@@ -7,6 +7,7 @@
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -16,7 +17,7 @@ PanelViews::PanelViews(const PanelControls& controls, BackgroundPicture& backgro
 void PanelViews::ShowSettingsPanel() {
   ui_.settingsPanel.Move(0, 0);
   ui_.mainPanel.SetVisible(false);
-  ui_.settingsPanel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+  ui_.settingsPanel.SetPicture(EmbeddedArt(IDR_BACKGROUND, WindowDpi(ui_.window)));
   ui_.settingsPanel.SetVisible(true);
   SetWindowAlpha(ui_.window, kOpaqueAlpha);
 }

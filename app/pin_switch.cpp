@@ -4,6 +4,7 @@
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
 #include "toolkit/embedded.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -24,16 +25,22 @@ void PinSwitch::SlideSwitchTick() {
   if (!reached) return;
   ui_.slideTimer.SetInterval(0);
   if (*reached == SwitchEnd::Unpinned) {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_LEFT));
+    knobPicture_ = IDR_KNOB_LEFT;
+    ShowKnobAt(WindowDpi(ui_.window));
     SetWindowAlpha(ui_.window, kTranslucent);
     presence_.SwitchReached(SwitchEnd::Unpinned);
     SetFocus(ui_.window);
   } else {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_RIGHT));
+    knobPicture_ = IDR_KNOB_RIGHT;
+    ShowKnobAt(WindowDpi(ui_.window));
     SetWindowAlpha(ui_.window, kOpaqueAlpha);
     presence_.SwitchReached(SwitchEnd::Pinned);
     SetFocus(ui_.pinnedFocus.Handle());
   }
+}
+
+void PinSwitch::ShowKnobAt(unsigned dpi) {
+  if (knobPicture_ != 0) ui_.knob.SetPicture(EmbeddedArt(knobPicture_, dpi));
 }
 
 }  // namespace lorvane

@@ -4,8 +4,8 @@ namespace lorvane {
 
 TrayIconKeeper::TrayIconKeeper(TrayIcon& icon, UiTasks& tasks) : icon_(icon), retry_(tasks) {}
 
-void TrayIconKeeper::Add(HWND owner, UINT callbackMessage, HICON image, const char* tip) {
-  Feed(icon_.Add(owner, callbackMessage, image, tip) ? TrayIconEvent::Added : TrayIconEvent::AddFailed);
+void TrayIconKeeper::Add(HWND owner, UINT callbackMessage, int iconId, const char* tip) {
+  Feed(icon_.Add(owner, callbackMessage, iconId, tip) ? TrayIconEvent::Added : TrayIconEvent::AddFailed);
 }
 
 void TrayIconKeeper::ShellRestarted() { Feed(TrayIconEvent::TaskbarCreated); }

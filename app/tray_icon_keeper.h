@@ -19,7 +19,7 @@ class TrayIconKeeper {
   TrayIconKeeper(TrayIcon& icon, UiTasks& tasks);
 
   // The first add; retried while it fails.
-  void Add(HWND owner, UINT callbackMessage, HICON image, const char* tip);
+  void Add(HWND owner, UINT callbackMessage, int iconId, const char* tip);
   // "TaskbarCreated": the shell (re)made its notification area.
   void ShellRestarted();
   // At exit: the icon goes and nothing adds it again.

@@ -6,6 +6,7 @@
 
 #include "toolkit/embedded.h"
 #include "toolkit/wide_text.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -39,6 +40,14 @@ WindowKind WindowKindOf(ControlKind kind) {
 // Room for the drop-down part of a combo box below its edit field.
 constexpr int kComboListHeight = 160;
 
+void ShowDesignPicture(Control& control, unsigned dpi) {
+  const int picture = control.design().picture;
+  if (picture == 0) return;
+  const std::span<const std::uint8_t> bytes = EmbeddedArt(picture, dpi);
+  if (auto* box = dynamic_cast<PictureBox*>(&control)) box->SetPicture(bytes);
+  if (auto* button = dynamic_cast<ImageButton*>(&control)) button->SetPicture(bytes);
+}
+
 }  // namespace
 
 Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design) : window_(window) {
@@ -49,6 +58,10 @@ Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design) : window
 
 Form::~Form() {
   for (auto& control : controls_) control->Detach();
+}
+
+void Form::ShowPicturesAt(unsigned dpi) {
+  for (const auto& control : controls_) ShowDesignPicture(*control, dpi);
 }
 
 Control* Form::Find(const char* name) const {
@@ -121,11 +134,7 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
       items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 1);
     }
   }
-  if (design.picture != 0) {
-    const std::span<const std::uint8_t> bytes = EmbeddedFile(design.picture);
-    if (auto* box = dynamic_cast<PictureBox*>(control.get())) box->SetPicture(bytes);
-    if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
-  }
+  ShowDesignPicture(*control, WindowDpi(window_));
   if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->SetInterval(design.interval);
   if (auto* edit = dynamic_cast<EditBox*>(control.get())) edit->ListenToMouse();
   if (design.checked)

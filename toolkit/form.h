@@ -33,6 +33,9 @@ class Form {
   }
   Timer* TimerById(UINT_PTR id) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  // Loads every control's design picture again, drawn for dpi (after
+  // WM_DPICHANGED; the controls start with their window's DPI).
+  void ShowPicturesAt(unsigned dpi);
 
  private:
   std::unique_ptr<Control> CreateControl(const ControlDesign& design, int index, HINSTANCE instance);

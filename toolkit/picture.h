@@ -25,6 +25,10 @@ class Picture {
   // The same, keeping only the top-left keepWidth × keepHeight pixels: all a
   // control showing the picture at its natural size can show.
   static Picture FromBytes(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight);
+  // The same with the image enlarged or reduced to dpi / 96 of its natural
+  // size (high-quality bicubic) before the corner is kept: a user's own
+  // picture, which has no copy drawn for each scale. At 96 DPI as FromBytes.
+  static Picture FromBytesAtDpi(std::span<const std::uint8_t> bytes, unsigned dpi, int keepWidth, int keepHeight);
 
   bool empty() const { return !bitmap_; }
   int width() const { return width_; }
