@@ -51,7 +51,7 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
       panels_(PanelControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3}, background_),
       fadeIn_(window_->Handle(), tasks_),
-      presence_(window_->Handle(), ui_.隐藏时钟),
+      presence_(window_->Handle(), ui_.隐藏时钟, window_->scale()),
       pinSwitch_(PinControls{window_->Handle(), ui_.图片框1, ui_.编辑框1, ui_.时钟1}, presence_),
       settingChanges_(ui_.选择框1, ui_.选择框2, ui_.spectrumBars, background_,
                       options.inform ? std::move(options.inform) : MessageBoxInform(window_->Handle()), tasks_) {
@@ -95,6 +95,10 @@ void Gadget::BindControls() {
       KeyTick();
   };
   events.taskbarCreated = [this] { trayIcon_.Readd(); };
+  events.dpiChanged = [this] {
+    closeButtonSkin_.SetImageDpi(window_->scale().dpi);
+    background_.Rescaled();
+  };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };
@@ -154,6 +158,7 @@ void Gadget::SkinCloseButton() {
                                        .hover = EmbeddedFile(IDR_CLOSE_HOVER),
                                        .pressed = EmbeddedFile(IDR_CLOSE_PRESSED),
                                        .disabled = std::nullopt});
+  closeButtonSkin_.SetImageDpi(window_->scale().dpi);
 }
 
 void Gadget::RestoreSettings() {

@@ -33,7 +33,7 @@ std::unique_ptr<TranslateWindow> TranslateWindow::Make(HINSTANCE instance, UiTas
   window->popup_ =
       std::make_unique<TranslatePopup>(*window->controls_, tasks, std::move(ownService), TranslationServiceAddress);
 
-  ApplyRoundedRegion(handle, kPopupCornerEllipse);
+  ApplyRoundedRegion(handle, window->scale().Px(kPopupCornerEllipse));
   SetWindowLongPtrA(handle, GWL_EXSTYLE, GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(handle, 0, kPopupAlpha, LWA_ALPHA);
   return window;
@@ -47,10 +47,15 @@ void TranslateWindow::Open() {
   }
   opened_ = true;
   popup_->StartCapturing();
-  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kPopupRightInset, 0, 0, 0,
+  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - scale().Px(kPopupRightInset), 0, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
+}
+
+void TranslateWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
+  FormWindow::OnDpiChanged(scale, suggested);
+  ApplyRoundedRegion(Handle(), scale.Px(kPopupCornerEllipse));
 }
 
 void TranslateMode::Run() {

@@ -15,6 +15,7 @@
 
 namespace lorvane {
 
+// Lengths in design pixels, at the popup's scale.
 inline constexpr int kPopupCornerEllipse = 9;
 inline constexpr BYTE kPopupAlpha = 220;
 inline constexpr int kPopupRightInset = 350;  // left = screen width − 350, top = 0
@@ -31,6 +32,9 @@ class TranslateWindow : public FormWindow {
   // later, shows it again and brings it to the front.
   void Open();
   TranslatePopup& popup() { return *popup_; }
+
+ protected:
+  void OnDpiChanged(const DesignScale& scale, const RECT& suggested) override;
 
  private:
   std::unique_ptr<TranslatePopupControls> controls_;
