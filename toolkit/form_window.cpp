@@ -70,7 +70,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteChildMessage(message, wParam, lParam, routed)) return routed;
   if (message == WM_TIMER && form_ && DispatchTimer(*form_, wParam)) return 0;
-  if (message == WM_DPICHANGED && lParam != 0) {
+  if (message == WM_DPICHANGED && lParam != 0 && HIWORD(wParam) != 0) {
     // Both halves of wParam carry the new DPI.
     OnDpiChanged(DesignScale{HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
     return 0;
