@@ -6,10 +6,8 @@
 
 #include "resources/resource_ids.h"
 #include "toolkit/controls.h"
-#include "toolkit/embedded.h"
 #include "toolkit/ui_tasks.h"
 #include "toolkit/win_handles.h"
-#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -32,46 +30,41 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& pat
 }
 
 BackgroundPicture::BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height)
-    : panel_(panel), tasks_(tasks), width_(width), height_(height), dpi_(WindowDpi(panel.Handle())) {}
+    : panel_(panel), tasks_(tasks), width_(width), height_(height) {}
 
 void BackgroundPicture::ShowDefault() {
   ++latest_;  // a decode still in flight no longer counts
-  path_.clear();
-  panel_.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi_));
-}
-
-void BackgroundPicture::ShowAt(unsigned dpi) {
-  dpi_ = dpi;
-  if (path_.empty())
-    ShowDefault();
-  else
-    ShowFile(path_);
+  shownFile_.clear();
+  panel_.SetArt(IDR_BACKGROUND);
 }
 
 void BackgroundPicture::ShowFile(const std::wstring& path) {
   if (path.empty()) return ShowDefault();
   const unsigned request = ++latest_;
-  path_ = path;
+  shownFile_ = path;
   std::weak_ptr<BackgroundPicture*> self = self_;
   UiTasks& tasks = tasks_;
   // The user's picture shows the same part of it at every scale: it is
-  // enlarged with the panel, and only what the scaled panel shows is kept.
-  const unsigned dpi = dpi_;
-  decoders_.Start([self, &tasks, request, path, dpi, width = width_, height = height_] {
+  // enlarged with the panel by a smooth filter, and only what the scaled
+  // panel shows is kept.
+  decoders_.Start([self, &tasks, request, path, width = width_, height = height_, scale = panel_.scale()] {
     auto picture = std::make_shared<Picture>();
     if (const auto bytes = ReadPictureFile(path))
-      *picture = Picture::FromBytesAtDpi(*bytes, dpi, MulDiv(width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-                                         MulDiv(height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
-    tasks.Post([self, request, dpi, picture] {
+      *picture = Picture::FromBytesAtDpi(*bytes, static_cast<unsigned>(scale.dpi), scale.Px(width), scale.Px(height));
+    tasks.Post([self, request, picture] {
       const auto alive = self.lock();
       if (!alive || request != (*alive)->latest_) return;
       PictureBox& panel = (*alive)->panel_;
       if (picture->empty())
-        panel.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi));
+        panel.SetArt(IDR_BACKGROUND);
       else
         panel.SetPicture(std::move(*picture));
     });
   });
+}
+
+void BackgroundPicture::Rescaled() {
+  if (!shownFile_.empty()) ShowFile(std::wstring(shownFile_));
 }
 
 void BackgroundPicture::Settle() {

@@ -17,7 +17,8 @@ void SetTaskbarButton(HWND window, bool button) {
 
 }  // namespace
 
-DeskPresence::DeskPresence(HWND window, Timer& hideTimer) : window_(window), hideTimer_(hideTimer) {}
+DeskPresence::DeskPresence(HWND window, Timer& hideTimer, const DesignScale& scale)
+    : window_(window), hideTimer_(hideTimer), scale_(scale) {}
 
 void DeskPresence::StartWindowDrag() {
   // The pressed control holds the mouse; the move loop needs it.
@@ -27,8 +28,8 @@ void DeskPresence::StartWindowDrag() {
 
 void DeskPresence::SnapToCorner() {
   const WindowPlace place = PlaceOf(window_);
-  MoveWindowTo(window_,
-               CornerPlace(MonitorOfWindow(window_), place.width, place.height, kSnapRightInset, kSnapBottomInset));
+  MoveWindowTo(window_, CornerPlace(MonitorOfWindow(window_), place.width, place.height, scale_.Px(kSnapRightInset),
+                                    scale_.Px(kSnapBottomInset)));
 }
 
 void DeskPresence::CloseToTray() {
@@ -82,7 +83,7 @@ void DeskPresence::CheckEdges() {
   POINT cursor;
   if (!GetCursorPos(&cursor)) return;
   const std::vector<MonitorArea> monitors = AllMonitors();
-  const DeskScreen screen{MonitorOfWindow(window_), monitors};
+  const DeskScreen screen{MonitorOfWindow(window_), monitors, scale_.Strip(kHiddenStripWidth)};
   if (const auto move = AutoHideMove(PlaceOf(window_), {cursor.x, cursor.y}, screen)) MoveWindowTo(window_, *move);
 }
 

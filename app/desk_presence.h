@@ -8,15 +8,18 @@
 #include "app/slide_switch.h"
 #include "app/window_presence.h"
 #include "toolkit/controls.h"
+#include "toolkit/design_scale.h"
 
 namespace lorvane {
 
+// Design lengths, at the window's scale.
 inline constexpr int kSnapRightInset = 252;   // left = screen width − 252
 inline constexpr int kSnapBottomInset = 200;  // top = screen height − 200
 
 class DeskPresence {
  public:
-  DeskPresence(HWND window, Timer& hideTimer);  // hideTimer: 隐藏时钟
+  // hideTimer: 隐藏时钟; scale: the window's, followed as it changes.
+  DeskPresence(HWND window, Timer& hideTimer, const DesignScale& scale);
 
   // The system moves the window with the mouse, as if by its caption.
   void StartWindowDrag();
@@ -45,6 +48,7 @@ class DeskPresence {
 
   HWND window_;
   Timer& hideTimer_;
+  const DesignScale& scale_;
   WindowPresence presence_;
   bool onTaskbar_ = false;  // a taskbar button stands in for the missing tray icon
 };

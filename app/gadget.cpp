@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "organizer/desktop_file_system.h"
 #include "resources/resource_ids.h"
+#include "toolkit/art_scale.h"
 #include "toolkit/embedded.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/random.h"
@@ -53,7 +54,7 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
       panels_(PanelControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3}, background_),
       fadeIn_(window_->Handle(), tasks_),
-      presence_(window_->Handle(), ui_.隐藏时钟),
+      presence_(window_->Handle(), ui_.隐藏时钟, window_->scale()),
       pinSwitch_(PinControls{window_->Handle(), ui_.图片框1, ui_.编辑框1, ui_.时钟1}, presence_),
       settingChanges_(ui_.选择框1, ui_.选择框2, ui_.spectrumBars, background_,
                       options.inform ? std::move(options.inform) : MessageBoxInform(window_->Handle()), tasks_) {
@@ -97,10 +98,17 @@ void Gadget::BindControls() {
       KeyTick();
   };
   events.taskbarCreated = [this] { trayKeeper_.ShellRestarted(); };
-  // Closed to the taskbar while the icon was missing: back as from the tray.
   // A window closed while there was no icon stays closed: it goes from the
   // taskbar to the tray.
   trayKeeper_.iconCame = [this] { presence_.LeaveTaskbar(); };
+  // The controls have moved to the new scale and picked their art again;
+  // these keep theirs apart.
+  events.dpiChanged = [this] {
+    const int dpi = window_->scale().dpi;
+    ShowCloseButtonAt(dpi);
+    background_.Rescaled();
+    trayIcon_.ReloadIcon(static_cast<unsigned>(dpi));
+  };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };
@@ -153,23 +161,17 @@ void Gadget::Start(const InstanceIdentity& identity) {
 
 void Gadget::SkinCloseButton() {
   closeButtonSkin_.MakeImageButton(ui_.按钮2.Handle());
-  ShowCloseButtonAt(WindowDpi(ui_.按钮2.Handle()));
+  ShowCloseButtonAt(window_->scale().dpi);
 }
 
-void Gadget::ShowCloseButtonAt(unsigned dpi) {
-  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedArt(IDR_CLOSE_NORMAL, dpi),
-                                       .hover = EmbeddedArt(IDR_CLOSE_HOVER, dpi),
-                                       .pressed = EmbeddedArt(IDR_CLOSE_PRESSED, dpi),
+void Gadget::ShowCloseButtonAt(int dpi) {
+  const auto art = static_cast<unsigned>(dpi);
+  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedArt(IDR_CLOSE_NORMAL, art),
+                                       .hover = EmbeddedArt(IDR_CLOSE_HOVER, art),
+                                       .pressed = EmbeddedArt(IDR_CLOSE_PRESSED, art),
                                        .disabled = std::nullopt});
-}
-
-void Gadget::ShowArtAt(unsigned dpi) {
-  window_->form().ShowPicturesAt(dpi);
-  pinSwitch_.ShowKnobAt(dpi);
-  ShowCloseButtonAt(dpi);
-  ui_.设置.SetPicture(EmbeddedArt(IDR_BACKGROUND, dpi));
-  background_.ShowAt(dpi);
-  trayIcon_.ReloadIcon(dpi);
+  // The faces are drawn for their own scale; they show at what is left of the window's.
+  closeButtonSkin_.SetImageDpi(dpi * 100 / ArtScaleFor(art));
 }
 
 void Gadget::RestoreSettings() {

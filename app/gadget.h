@@ -91,9 +91,6 @@ class Gadget {
   // it back. While the icon is missing, the window minimizes to the taskbar.
   void CloseToTray();
 
-  // Every picture and the tray icon again, drawn for dpi: for WM_DPICHANGED.
-  void ShowArtAt(unsigned dpi);
-
   HWND Handle() const { return window_->Handle(); }
   GadgetParts parts();
 
@@ -105,7 +102,7 @@ class Gadget {
   void BindControls();
   void KeyTick();
   void SkinCloseButton();
-  void ShowCloseButtonAt(unsigned dpi);
+  void ShowCloseButtonAt(int dpi);
   void RestoreSettings();
   // Shown again in its start corner, held in view for a while.
   void ShowFromTray();

@@ -3,8 +3,6 @@
 #include "app/desk_presence.h"
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
-#include "toolkit/embedded.h"
-#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -25,22 +23,16 @@ void PinSwitch::SlideSwitchTick() {
   if (!reached) return;
   ui_.slideTimer.SetInterval(0);
   if (*reached == SwitchEnd::Unpinned) {
-    knobPicture_ = IDR_KNOB_LEFT;
-    ShowKnobAt(WindowDpi(ui_.window));
+    ui_.knob.SetArt(IDR_KNOB_LEFT);
     SetWindowAlpha(ui_.window, kTranslucent);
     presence_.SwitchReached(SwitchEnd::Unpinned);
     SetFocus(ui_.window);
   } else {
-    knobPicture_ = IDR_KNOB_RIGHT;
-    ShowKnobAt(WindowDpi(ui_.window));
+    ui_.knob.SetArt(IDR_KNOB_RIGHT);
     SetWindowAlpha(ui_.window, kOpaqueAlpha);
     presence_.SwitchReached(SwitchEnd::Pinned);
     SetFocus(ui_.pinnedFocus.Handle());
   }
-}
-
-void PinSwitch::ShowKnobAt(unsigned dpi) {
-  if (knobPicture_ != 0) ui_.knob.SetPicture(EmbeddedArt(knobPicture_, dpi));
 }
 
 }  // namespace lorvane

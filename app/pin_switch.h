@@ -25,9 +25,6 @@ class PinSwitch {
 
   void ToggleSwitch();
   void SlideSwitchTick();
-  // Shows the knob's picture drawn for dpi (after the form's pictures were
-  // loaded for it, which give the knob its design picture).
-  void ShowKnobAt(unsigned dpi);
 
   const SlideSwitch& slideSwitch() const { return switch_; }
 
@@ -35,7 +32,6 @@ class PinSwitch {
   PinControls ui_;
   DeskPresence& presence_;
   SlideSwitch switch_;
-  int knobPicture_ = 0;  // the end's picture shown; 0 while the design's
 };
 
 }  // namespace lorvane

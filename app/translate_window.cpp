@@ -34,7 +34,7 @@ std::unique_ptr<TranslateWindow> TranslateWindow::Make(HINSTANCE instance, UiTas
   window->popup_ =
       std::make_unique<TranslatePopup>(*window->controls_, tasks, std::move(ownService), TranslationServiceAddress);
 
-  ApplyRoundedRegion(handle, kPopupCornerEllipse);
+  ApplyRoundedRegion(handle, window->scale().Px(kPopupCornerEllipse));
   SetWindowLongPtrA(handle, GWL_EXSTYLE, GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(handle, 0, kPopupAlpha, LWA_ALPHA);
   return window;
@@ -55,7 +55,12 @@ void TranslateWindow::Open() {
 
 void TranslateWindow::PlaceAtTopRight() {
   const WindowPlace self = PlaceOf(Handle());
-  MoveWindowTo(Handle(), TopRightPlace(PrimaryMonitor(), self.width, self.height, kPopupRightInset));
+  MoveWindowTo(Handle(), TopRightPlace(PrimaryMonitor(), self.width, self.height, scale().Px(kPopupRightInset)));
+}
+
+void TranslateWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
+  FormWindow::OnDpiChanged(scale, suggested);
+  ApplyRoundedRegion(Handle(), scale.Px(kPopupCornerEllipse));
 }
 
 void TranslateMode::Run() {

@@ -15,6 +15,7 @@
 
 namespace lorvane {
 
+// Lengths in design pixels, at the popup's scale.
 inline constexpr int kPopupCornerEllipse = 9;
 inline constexpr BYTE kPopupAlpha = 220;
 // left = the primary monitor's width − 350, top = 0, inside its work area
@@ -32,6 +33,9 @@ class TranslateWindow : public FormWindow {
   // later, shows it again and brings it to the front.
   void Open();
   TranslatePopup& popup() { return *popup_; }
+
+ protected:
+  void OnDpiChanged(const DesignScale& scale, const RECT& suggested) override;
 
  private:
   // The designs' place at the top right of the primary monitor, clear of its taskbar.

@@ -131,4 +131,28 @@ void Picture::Draw(HDC dc, int x, int y) const {
   AlphaBlend(dc, x, y, width_, height_, source.get(), 0, 0, width_, height_, blend);
 }
 
+Picture Picture::Stretched(int width, int height) const {
+  Picture copy;
+  if (empty() || width <= 0 || height <= 0) return copy;
+  void* bits = nullptr;
+  UniqueBitmap dib = CreateDib(width, height, &bits);
+  if (!dib) return copy;
+  std::memset(bits, 0, static_cast<std::size_t>(width) * height * 4);
+  UniqueMemoryDc source(CreateCompatibleDC(nullptr));
+  UniqueMemoryDc target(CreateCompatibleDC(nullptr));
+  if (!source || !target) return copy;
+  {
+    SelectedObject from(source.get(), bitmap_.get());
+    SelectedObject to(target.get(), dib.get());
+    // Over transparent black, premultiplied pixels come out as they are.
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    if (!AlphaBlend(target.get(), 0, 0, width, height, source.get(), 0, 0, width_, height_, blend)) return copy;
+  }
+  GdiFlush();
+  copy.bitmap_ = std::move(dib);
+  copy.width_ = width;
+  copy.height_ = height;
+  return copy;
+}
+
 }  // namespace lorvane

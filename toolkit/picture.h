@@ -35,6 +35,10 @@ class Picture {
   int height() const { return height_; }
   HBITMAP bitmap() const { return bitmap_.get(); }
 
+  // A copy resampled to width × height (alpha kept); an empty picture, or
+  // one already of that size, comes back as a plain copy.
+  Picture Stretched(int width, int height) const;
+
   // Draws the picture at its natural size with its alpha at (x, y).
   void Draw(HDC dc, int x, int y) const;
 

@@ -14,23 +14,27 @@ Function User32Function(const char* name) {
   return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
 }
 
+int ScreenDpi() {
+  WindowDc screen(nullptr);
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
 }  // namespace
 
-unsigned WindowDpi(HWND window) {
+int WindowDpi(HWND window) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   static const auto forWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
   if (forWindow && window)
-    if (const UINT dpi = forWindow(window)) return dpi;
-  const WindowDc screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
-  return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
+    if (const UINT dpi = forWindow(window); dpi > 0) return static_cast<int>(dpi);
+  return ScreenDpi();
 }
 
-int SmallIconSize(unsigned dpi) {
+int SmallIconSize(int dpi) {
   using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
   static const auto forDpi = User32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
   if (forDpi)
-    if (const int size = forDpi(SM_CXSMICON, dpi); size > 0) return size;
+    if (const int size = forDpi(SM_CXSMICON, static_cast<UINT>(dpi)); size > 0) return size;
   return GetSystemMetrics(SM_CXSMICON);
 }
 

@@ -236,5 +236,31 @@ TEST(AutoHide, OnTheWindowsMonitorAndOnlyAtTheWholeDesktopsEdges) {
   }
 }
 
+struct StripCase {
+  const char* what;
+  int strip;
+  WindowPlace window;
+  ScreenPos cursor;
+  std::optional<ScreenPos> expected;
+};
+
+// At 150 % the window is 377 × 252 and leaves a 5-pixel strip; it comes back
+// only from where its own strip put it.
+TEST(AutoHide, TheStripIsTheScaledOneBothWays) {
+  const MonitorArea only = Monitor(0, 0, Edge::Bottom, 40);
+  const StripCase cases[] = {
+      {"hides right, 5 pixels left on screen", 5, {1543, 700, 377, 252}, kFarAway, ScreenPos{1915, 700}},
+      {"back from its 5-pixel strip", 5, {1915, 700, 377, 252}, {1917, 800}, ScreenPos{1543, 700}},
+      {"a 3-pixel place is not its strip", 5, {1917, 700, 377, 252}, {1918, 800}, std::nullopt},
+      {"hides left", 5, {0, 300, 377, 252}, kFarAway, ScreenPos{-372, 300}},
+      {"hides at the top", 5, {600, 0, 377, 252}, kFarAway, ScreenPos{600, -247}},
+      {"no strip is still one pixel", 0, {1543, 700, 377, 252}, kFarAway, ScreenPos{1919, 700}},
+  };
+  for (const StripCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AutoHideMove(c.window, c.cursor, DeskScreen{only, std::span(&only, 1), c.strip}), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace lorvane

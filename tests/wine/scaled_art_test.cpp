@@ -158,6 +158,16 @@ TEST(TrayIconImage, IsLoadedAtItsDpiAndReloadedWhenItChanges) {
   tray.Remove();
 }
 
+// As Windows tells a window that moved to a monitor of another scale, with
+// the size the system would suggest.
+void MoveToDpi(HWND window, unsigned dpi) {
+  RECT now;
+  GetWindowRect(window, &now);
+  RECT suggested{now.left, now.top, now.left + MulDiv(251, static_cast<int>(dpi), 96),
+                 now.top + MulDiv(168, static_cast<int>(dpi), 96)};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
 bool SamePixels(const Picture& shown, std::span<const std::uint8_t> file) {
   const Picture expected = Picture::FromBytes(file);
   return shown.width() == expected.width() && shown.height() == expected.height() &&
@@ -176,7 +186,7 @@ TEST(GadgetArtAtDpi, EveryPictureAndTheTrayIconFollowTheDpi) {
     started.parts().pinSwitch.SlideSwitchTick();
 
   for (const unsigned dpi : {144u, 96u}) {
-    started.gadget().ShowArtAt(dpi);
+    MoveToDpi(started.handle(), dpi);
     EXPECT_TRUE(SamePixels(started.ui().背景图片.picture(), EmbeddedArt(IDR_BACKGROUND, dpi))) << dpi;
     EXPECT_TRUE(SamePixels(started.ui().设置.picture(), EmbeddedArt(IDR_BACKGROUND, dpi))) << dpi;
     EXPECT_TRUE(SamePixels(started.ui().图片框1.picture(), EmbeddedArt(IDR_KNOB_LEFT, dpi))) << dpi;
@@ -192,7 +202,7 @@ TEST(GadgetArtAtDpi, TheUsersPictureIsDecodedAgainAtTheNewDpi) {
   started.parts().background.Settle();
   ASSERT_EQ(started.ui().背景图片.picture().width(), 20);
 
-  started.gadget().ShowArtAt(144);
+  MoveToDpi(started.handle(), 144);
   started.parts().background.Settle();
   EXPECT_EQ(started.ui().背景图片.picture().width(), 30);
   EXPECT_EQ(started.ui().背景图片.picture().height(), 15);
