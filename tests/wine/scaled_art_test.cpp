@@ -185,6 +185,10 @@ TEST(GadgetArtAtDpi, EveryPictureAndTheTrayIconFollowTheDpi) {
   while (started.parts().pinSwitch.slideSwitch().knobX() != SlideSwitch::kUnpinnedX)
     started.parts().pinSwitch.SlideSwitchTick();
 
+  // The settings panel gets its picture when it is first shown.
+  started.parts().panels.ShowSettingsPanel();
+  started.parts().panels.ShowMainPanel();
+
   for (const unsigned dpi : {144u, 96u}) {
     MoveToDpi(started.handle(), dpi);
     EXPECT_TRUE(SamePixels(started.ui().背景图片.picture(), EmbeddedArt(IDR_BACKGROUND, dpi))) << dpi;
