@@ -7,28 +7,15 @@ own pixels."""
 import unittest
 
 from tests.harness import gadget
+from tests.harness.scaled_gadget import px, set_dpi
 from tests.harness import sandbox as sb
 from tests.harness.popup import POPUP, rect
 
-DESKTOP = r"HKCU\Control Panel\Desktop"
 SCALES = (120, 144, 192)
 
 
 def setUpModule():
     sb.ensure_sandbox()
-
-
-def px(length, dpi):
-    """The designs' rule: length × dpi / 96, rounded half away from zero."""
-    scaled = abs(length) * dpi
-    pixels = (scaled + 48) // 96
-    return pixels if length >= 0 else -pixels
-
-
-def set_dpi(dpi):
-    done = sb.wine("reg.exe", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-    assert done.returncode == 0, done.stdout
-    sb.stop_all()  # the Wine server reads it when it starts
 
 
 class DisplayScales(unittest.TestCase):

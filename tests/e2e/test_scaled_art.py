@@ -26,7 +26,7 @@ class At144Dpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         scaled_gadget.set_dpi(144)
-        cls.process, hwnd = scaled_gadget.start_settled()
+        cls.process, hwnd = scaled_gadget.start_settled(144)
         cls.shot = scaled_gadget.capture(hwnd, sb.scratch_dir("shots") / "gadget-144.png")
 
     @classmethod

@@ -36,12 +36,12 @@ def start(clean=True, env=None):
     return process, hwnd
 
 
-def park(hwnd=None):
+def park(hwnd=None, left=1670):
     """Puts the cursor back where auto-hide keeps the window in its corner,
-    and waits for it to be there when hwnd is given."""
+    and waits for it to be there (its left edge at left) when hwnd is given."""
     sb.move(*PARK)
     if hwnd is not None:
-        sb.wait_until(lambda: sb.window_info(hwnd)["rect"]["left"] == 1670, 3, "window back in its corner")
+        sb.wait_until(lambda: sb.window_info(hwnd)["rect"]["left"] == left, 3, "window back in its corner")
 
 
 def menus_shown():

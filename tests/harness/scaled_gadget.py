@@ -20,6 +20,13 @@ DESKTOP = r"HKCU\Control Panel\Desktop"
 ART = Path(__file__).resolve().parents[2] / "resources" / "art"
 
 
+def px(length, dpi):
+    """The designs' rule: length × dpi / 96, rounded half away from zero."""
+    scaled = abs(length) * dpi
+    pixels = (scaled + 48) // 96
+    return pixels if length >= 0 else -pixels
+
+
 def set_dpi(dpi):
     """Sets LogPixels and ends every Wine process, so the next start reads it."""
     done = sb.wine("reg.exe", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
@@ -37,10 +44,11 @@ def capture(hwnd, path):
     return sharp_edges.decode(path)
 
 
-def start_settled():
-    """Starts the gadget, parks the cursor and lets it paint; (process, hwnd)."""
+def start_settled(dpi=96):
+    """Starts the gadget at the DPI set, parks the cursor and lets it paint;
+    (process, hwnd)."""
     process, hwnd = gadget.start()
-    gadget.park(hwnd)
+    gadget.park(hwnd, left=gadget.SCREEN_W - px(250, dpi))
     time.sleep(1.0)
     return process, hwnd
 
@@ -66,7 +74,7 @@ def main(argv):
     try:
         for dpi, scale in ((96, 100), (144, 150)):
             set_dpi(dpi)
-            process, hwnd = start_settled()
+            process, hwnd = start_settled(dpi)
             width, height, rows = capture(hwnd, out / f"gadget-{scale}.png")
             problems = bar_edge_problems(rows, width, height, scale)
             verdict = ("too small to show the bar" if problems is None else
