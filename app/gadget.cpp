@@ -107,7 +107,7 @@ void Gadget::BindControls() {
     const int dpi = window_->scale().dpi;
     ShowCloseButtonAt(dpi);
     background_.Rescaled();
-    trayIcon_.ReloadIcon(static_cast<unsigned>(dpi));
+    trayIcon_.ReloadIcon(dpi);
   };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };

@@ -13,7 +13,7 @@ namespace lorvane {
 namespace {
 
 // Not LR_SHARED: a shared icon keeps the size it was first loaded at.
-UniqueIcon LoadIconAt(HWND owner, int iconId, unsigned dpi) {
+UniqueIcon LoadIconAt(HWND owner, int iconId, int dpi) {
   const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
   const int size = SmallIconSize(dpi);
   return UniqueIcon(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, 0)));
@@ -43,7 +43,7 @@ bool TrayIcon::Readd() {
   return added_;
 }
 
-void TrayIcon::ReloadIcon(unsigned dpi) {
+void TrayIcon::ReloadIcon(int dpi) {
   if (!data_.hWnd) return;
   UniqueIcon icon = LoadIconAt(data_.hWnd, iconId_, dpi);
   if (!icon) return;

@@ -18,7 +18,7 @@ class TrayIcon {
   // the mouse message in lParam.
   bool Add(HWND owner, UINT callbackMessage, int iconId, const char* tip);
   // Shows the icon at the small-icon size of dpi, as after WM_DPICHANGED.
-  void ReloadIcon(unsigned dpi);
+  void ReloadIcon(int dpi);
   // Adds it again: after a failed add, or after the shell's taskbar was
   // re-created; an icon the shell still shows counts as added.
   bool Readd();
