@@ -47,10 +47,17 @@ void TranslateWindow::Open() {
   }
   opened_ = true;
   popup_->StartCapturing();
+  sessionChanges_.emplace(Handle());
   SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kPopupRightInset, 0, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
+}
+
+LRESULT TranslateWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The popup's default handling of the notice still runs.
+  if (popup_ && IsWakeNotice(message, wParam)) popup_->AfterWake();
+  return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
 void TranslateMode::Run() {
