@@ -197,6 +197,8 @@ LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK SelectionHook::KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
   SelectionHook* hook = current_.load();
   const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  // The capture's own keys too: input the hooks saw is no sign of a lost hook.
+  if (code == HC_ACTION && hook) hook->lastEventMs_.store(Now(), std::memory_order_relaxed);
   if (code == HC_ACTION && hook && key->dwExtraInfo != kCaptureKeysTag) {
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     hook->userInput_.Key(key->vkCode, down, Now());

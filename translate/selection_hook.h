@@ -45,8 +45,8 @@ class SelectionHook {
   void AfterWake();
   // How often the hooks were installed again; for tests.
   unsigned renewals() const { return renewals_.load(); }
-  // The mouse hook as installed now, and the time of its last event; for
-  // tests that remove it as Windows would.
+  // The mouse hook as installed now, and the time of the hooks' last event;
+  // for tests that remove it as Windows would.
   HHOOK mouseHookHandle() const { return mouseHookHandle_.load(); }
   std::int64_t lastEventMs() const { return lastEventMs_.load(std::memory_order_relaxed); }
   const UserInputWatch& userInput() const { return userInput_; }
@@ -84,7 +84,7 @@ class SelectionHook {
   std::atomic<bool> installed_{false};
   std::atomic<unsigned> renewals_{0};
   std::atomic<HHOOK> mouseHookHandle_{nullptr};
-  std::atomic<std::int64_t> lastEventMs_{0};  // written by the hook's thread alone
+  std::atomic<std::int64_t> lastEventMs_{0};  // of either hook; written by the hook's thread alone
   std::atomic<DWORD> threadId_{0};
   JoinableThread thread_;  // last: joined before the rest goes
 };

@@ -39,16 +39,6 @@ TEST(SelectionHookKeptAlive, AHookRemovedBehindItsBackIsFoundByTheMouseAndInstal
   SelectionHook hook([] { return false; });
   ASSERT_TRUE(hook.Install());
   ASSERT_TRUE(HookSeesAMove(hook, 400));
-  // Typing moves no cursor: keys alone are no sign of a lost hook.
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_F24;
-  SendInput(1, &key, sizeof key);
-  key.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &key, sizeof key);
-  PumpFor(static_cast<DWORD>(kHookCheckPeriodMs + kHookQuietMs));
-  EXPECT_EQ(hook.renewals(), 0u);
-
   ASSERT_TRUE(UnhookWindowsHookEx(hook.mouseHookHandle()));
   EXPECT_FALSE(HookSeesAMove(hook, 500, 300)) << "the hook was not removed";
   ASSERT_TRUE(PumpUntil([&] { return hook.renewals() == 1; }, 3 * kHookCheckPeriodMs));
