@@ -1,10 +1,12 @@
 #include "app/auto_hide.h"
 
+#include <algorithm>
+
 namespace lorvane {
 
 namespace {
 
-// All four bounds count as inside: the 3-pixel strip must catch the cursor
+// All four bounds count as inside: the strip must catch the cursor
 // standing on the screen's last column.
 bool CursorInside(const WindowPlace& w, ScreenPos cursor) {
   return w.left <= cursor.x && cursor.x <= w.left + w.width && w.top <= cursor.y && cursor.y <= w.top + w.height;
@@ -35,16 +37,16 @@ DesktopEdges EdgesBeside(const WindowPlace& w, const DeskScreen& screen) {
   return edges;
 }
 
-std::optional<ScreenPos> Hide(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges) {
-  if (edges.left && w.left <= work.left) return ScreenPos{work.left + kHiddenStripWidth - w.width, w.top};
-  if (edges.right && w.left + w.width >= work.right) return ScreenPos{work.right - kHiddenStripWidth, w.top};
-  if (edges.top && w.top <= work.top) return ScreenPos{w.left, work.top + kHiddenStripWidth - w.height};
+std::optional<ScreenPos> Hide(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges, int strip) {
+  if (edges.left && w.left <= work.left) return ScreenPos{work.left + strip - w.width, w.top};
+  if (edges.right && w.left + w.width >= work.right) return ScreenPos{work.right - strip, w.top};
+  if (edges.top && w.top <= work.top) return ScreenPos{w.left, work.top + strip - w.height};
   return std::nullopt;
 }
 
-std::optional<ScreenPos> Show(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges) {
+std::optional<ScreenPos> Show(const WindowPlace& w, const ScreenRect& work, DesktopEdges edges, int strip) {
   if (edges.left && w.left <= work.left) return ScreenPos{work.left, w.top};
-  if (edges.right && w.left == work.right - kHiddenStripWidth) return ScreenPos{work.right - w.width, w.top};
+  if (edges.right && w.left == work.right - strip) return ScreenPos{work.right - w.width, w.top};
   if (edges.top && w.top <= work.top) return ScreenPos{w.left, work.top};
   return std::nullopt;
 }
@@ -54,7 +56,9 @@ std::optional<ScreenPos> Show(const WindowPlace& w, const ScreenRect& work, Desk
 std::optional<ScreenPos> AutoHideMove(const WindowPlace& window, ScreenPos cursor, const DeskScreen& screen) {
   const DesktopEdges edges = EdgesBeside(window, screen);
   const ScreenRect& work = screen.monitor.work;
-  const auto target = CursorInside(window, cursor) ? Show(window, work, edges) : Hide(window, work, edges);
+  const int strip = std::max(1, screen.strip);
+  const auto target =
+      CursorInside(window, cursor) ? Show(window, work, edges, strip) : Hide(window, work, edges, strip);
   // A jump to where the window already is would only cost a repaint.
   if (target && target->x == window.left && target->y == window.top) return std::nullopt;
   return target;

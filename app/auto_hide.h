@@ -10,12 +10,13 @@
 
 namespace lorvane {
 
-inline constexpr int kHiddenStripWidth = 3;  // pixels of a hidden window left on screen
+inline constexpr int kHiddenStripWidth = 3;  // design pixels of a hidden window left on screen
 
 // The window's monitor and the desktop around it.
 struct DeskScreen {
   MonitorArea monitor;
   std::span<const MonitorArea> all;  // every monitor, the window's included
+  int strip = kHiddenStripWidth;     // pixels of a hidden window left on screen, at the window's scale
 };
 
 // Where one auto-hide check moves the window (its new top-left corner), or

@@ -6,7 +6,6 @@
 
 #include "resources/resource_ids.h"
 #include "toolkit/controls.h"
-#include "toolkit/embedded.h"
 #include "toolkit/ui_tasks.h"
 #include "toolkit/win_handles.h"
 
@@ -35,27 +34,37 @@ BackgroundPicture::BackgroundPicture(PictureBox& panel, UiTasks& tasks, int widt
 
 void BackgroundPicture::ShowDefault() {
   ++latest_;  // a decode still in flight no longer counts
-  panel_.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+  shownFile_.clear();
+  panel_.SetArt(IDR_BACKGROUND);
 }
 
 void BackgroundPicture::ShowFile(const std::wstring& path) {
   if (path.empty()) return ShowDefault();
   const unsigned request = ++latest_;
+  shownFile_ = path;
   std::weak_ptr<BackgroundPicture*> self = self_;
   UiTasks& tasks = tasks_;
-  decoders_.Start([self, &tasks, request, path, width = width_, height = height_] {
+  // The user's picture shows the same part of it at every scale: it is
+  // enlarged with the panel by a smooth filter, and only what the scaled
+  // panel shows is kept.
+  decoders_.Start([self, &tasks, request, path, width = width_, height = height_, scale = panel_.scale()] {
     auto picture = std::make_shared<Picture>();
-    if (const auto bytes = ReadPictureFile(path)) *picture = Picture::FromBytes(*bytes, width, height);
+    if (const auto bytes = ReadPictureFile(path))
+      *picture = Picture::FromBytesAtDpi(*bytes, static_cast<unsigned>(scale.dpi), scale.Px(width), scale.Px(height));
     tasks.Post([self, request, picture] {
       const auto alive = self.lock();
       if (!alive || request != (*alive)->latest_) return;
       PictureBox& panel = (*alive)->panel_;
       if (picture->empty())
-        panel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+        panel.SetArt(IDR_BACKGROUND);
       else
         panel.SetPicture(std::move(*picture));
     });
   });
+}
+
+void BackgroundPicture::Rescaled() {
+  if (!shownFile_.empty()) ShowFile(std::wstring(shownFile_));
 }
 
 void BackgroundPicture::Settle() {

@@ -24,7 +24,8 @@ std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& pat
 
 class BackgroundPicture {
  public:
-  // The panel shows at most width × height of its picture.
+  // The panel shows at most width × height (design lengths) of its picture,
+  // at the panel's scale.
   BackgroundPicture(PictureBox& panel, UiTasks& tasks, int width, int height);
 
   // Shows the embedded default background now.
@@ -35,13 +36,17 @@ class BackgroundPicture {
   void ShowFile(const std::wstring& path);
   // Waits for decodes in flight and shows their result (for tests).
   void Settle();
+  // The panel's scale changed: the user's picture is shown again at it (the
+  // default artwork follows the panel by itself).
+  void Rescaled();
 
  private:
   PictureBox& panel_;
   UiTasks& tasks_;
   int width_;
   int height_;
-  unsigned latest_ = 0;  // user-interface thread only
+  unsigned latest_ = 0;     // user-interface thread only
+  std::wstring shownFile_;  // the user's picture asked for last; empty: the default
   // Tasks posted by decoders hold only a weak reference to this: a result
   // arriving after this object is gone is dropped.
   std::shared_ptr<BackgroundPicture*> self_ = std::make_shared<BackgroundPicture*>(this);

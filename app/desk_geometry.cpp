@@ -33,6 +33,10 @@ ScreenPos CornerPlace(const MonitorArea& monitor, int width, int height, int rig
   return FitIntoWorkArea(designs, monitor);
 }
 
+ScreenPos TopRightPlace(const MonitorArea& monitor, int width, int height, int rightInset) {
+  return FitIntoWorkArea({monitor.area.right - rightInset, monitor.area.top, width, height}, monitor);
+}
+
 MonitorArea MonitorNearest(const WindowPlace& window, std::span<const MonitorArea> monitors) {
   const MonitorArea* best = &monitors.front();
   long long bestOverlap = -1;

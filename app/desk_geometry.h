@@ -44,6 +44,11 @@ ScreenPos FitIntoWorkArea(const WindowPlace& window, const MonitorArea& monitor)
 // bottom edge − bottomInset), then fitted into the work area.
 ScreenPos CornerPlace(const MonitorArea& monitor, int width, int height, int rightInset, int bottomInset);
 
+// The designs' top-right place (left = right edge − rightInset, top = top
+// edge), then fitted into the work area: below a taskbar at the top, left of
+// one at the right.
+ScreenPos TopRightPlace(const MonitorArea& monitor, int width, int height, int rightInset);
+
 // The monitor a window is on as Windows decides it (MonitorFromWindow): the
 // one it overlaps most, else the nearest one. monitors must not be empty.
 MonitorArea MonitorNearest(const WindowPlace& window, std::span<const MonitorArea> monitors);

@@ -8,21 +8,31 @@
 #include "app/slide_switch.h"
 #include "app/window_presence.h"
 #include "toolkit/controls.h"
+#include "toolkit/design_scale.h"
 
 namespace lorvane {
 
+// Design lengths, at the window's scale.
 inline constexpr int kSnapRightInset = 252;   // left = screen width − 252
 inline constexpr int kSnapBottomInset = 200;  // top = screen height − 200
 
 class DeskPresence {
  public:
-  DeskPresence(HWND window, Timer& hideTimer);  // hideTimer: 隐藏时钟
+  // hideTimer: 隐藏时钟; scale: the window's, followed as it changes.
+  DeskPresence(HWND window, Timer& hideTimer, const DesignScale& scale);
 
   // The system moves the window with the mouse, as if by its caption.
   void StartWindowDrag();
   void SnapToCorner();
   // Minimized and hidden; the tray icon brings it back.
   void CloseToTray();
+  // Closed while there is no tray icon to bring it back: minimized to a
+  // taskbar button of its own instead, so it stays reachable.
+  void CloseToTaskbar();
+  // The tray icon came: the window leaves the taskbar. One still minimized
+  // there ends in the tray, as the close asked; one the user restored
+  // meanwhile stays where it is.
+  void LeaveTaskbar();
   // Shown again from the tray: held in view for a while unless pinned.
   void RestoredFromTray();
   // The pin switch's knob reached this end.
@@ -38,7 +48,9 @@ class DeskPresence {
 
   HWND window_;
   Timer& hideTimer_;
+  const DesignScale& scale_;
   WindowPresence presence_;
+  bool onTaskbar_ = false;  // a taskbar button stands in for the missing tray icon
 };
 
 }  // namespace lorvane

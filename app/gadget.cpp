@@ -5,9 +5,11 @@
 #include "app/settings.h"
 #include "organizer/desktop_file_system.h"
 #include "resources/resource_ids.h"
+#include "toolkit/art_scale.h"
 #include "toolkit/embedded.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/random.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -29,6 +31,7 @@ std::unique_ptr<Gadget> Gadget::Make(HINSTANCE instance, GadgetOptions options) 
 Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
     : window_(std::move(window)),
       ui_(window_->ui()),
+      trayKeeper_(trayIcon_, tasks_),
       systemPlayer_(options.player ? nullptr : std::make_unique<MixingPlayer>()),
       player_(options.player ? *options.player : *systemPlayer_),
       keyStateReadGate_(inputClock_),
@@ -51,7 +54,7 @@ Gadget::Gadget(std::unique_ptr<MainWindow> window, GadgetOptions options)
       background_(ui_.背景图片, tasks_, kMainWidth, kPanelHeight),
       panels_(PanelControls{window_->Handle(), ui_.背景图片, ui_.设置, ui_.图形按钮6, ui_.透明标签3}, background_),
       fadeIn_(window_->Handle(), tasks_),
-      presence_(window_->Handle(), ui_.隐藏时钟),
+      presence_(window_->Handle(), ui_.隐藏时钟, window_->scale()),
       pinSwitch_(PinControls{window_->Handle(), ui_.图片框1, ui_.编辑框1, ui_.时钟1}, presence_),
       settingChanges_(ui_.选择框1, ui_.选择框2, ui_.spectrumBars, background_,
                       options.inform ? std::move(options.inform) : MessageBoxInform(window_->Handle()), tasks_) {
@@ -73,8 +76,8 @@ KeyStateSource& Gadget::TickKeys(KeyStateSource* given) {
 }
 
 GadgetParts Gadget::parts() {
-  return {*window_,   tasks_,      trayMenu_, trayIcon_, keySound_, keyTickTimer_, spectrum_,      snow_,
-          translate_, background_, panels_,   fadeIn_,   presence_, pinSwitch_,    settingChanges_};
+  return {*window_, tasks_,     trayMenu_,   trayIcon_, trayKeeper_, keySound_, keyTickTimer_, spectrum_,
+          snow_,    translate_, background_, panels_,   fadeIn_,     presence_, pinSwitch_,    settingChanges_};
 }
 
 void Gadget::BindControls() {
@@ -94,7 +97,18 @@ void Gadget::BindControls() {
     else
       KeyTick();
   };
-  events.taskbarCreated = [this] { trayIcon_.Readd(); };
+  events.taskbarCreated = [this] { trayKeeper_.ShellRestarted(); };
+  // A window closed while there was no icon stays closed: it goes from the
+  // taskbar to the tray.
+  trayKeeper_.iconCame = [this] { presence_.LeaveTaskbar(); };
+  // The controls have moved to the new scale and picked their art again;
+  // these keep theirs apart.
+  events.dpiChanged = [this] {
+    const int dpi = window_->scale().dpi;
+    ShowCloseButtonAt(dpi);
+    background_.Rescaled();
+    trayIcon_.ReloadIcon(static_cast<unsigned>(dpi));
+  };
 
   ui_.获取键盘代码时钟.events.tick = [this] { KeyTick(); };
   ui_.平静时钟.events.tick = [this] { spectrum_.CalmStep(); };
@@ -139,10 +153,7 @@ void Gadget::Start(const InstanceIdentity& identity) {
   window_->ShapeAsDesigned();
   SkinCloseButton();
 
-  // Shared icons are owned by the system: nothing to free.
-  auto icon = static_cast<HICON>(
-      LoadImageA(InstanceOf(window_->Handle()), MAKEINTRESOURCEA(IDI_TRAY), IMAGE_ICON, 24, 24, LR_SHARED));
-  trayIcon_.Add(window_->Handle(), kTrayCallbackMessage, icon, "Lorvane");
+  trayKeeper_.Add(window_->Handle(), kTrayCallbackMessage, IDI_TRAY, "Lorvane");
 
   ui_.拖放对象1.RegisterOver(ui_.背景图片);
   RestoreSettings();
@@ -150,10 +161,17 @@ void Gadget::Start(const InstanceIdentity& identity) {
 
 void Gadget::SkinCloseButton() {
   closeButtonSkin_.MakeImageButton(ui_.按钮2.Handle());
-  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedFile(IDR_CLOSE_NORMAL),
-                                       .hover = EmbeddedFile(IDR_CLOSE_HOVER),
-                                       .pressed = EmbeddedFile(IDR_CLOSE_PRESSED),
+  ShowCloseButtonAt(window_->scale().dpi);
+}
+
+void Gadget::ShowCloseButtonAt(int dpi) {
+  const auto art = static_cast<unsigned>(dpi);
+  closeButtonSkin_.SetImagesFromBytes({.normal = EmbeddedArt(IDR_CLOSE_NORMAL, art),
+                                       .hover = EmbeddedArt(IDR_CLOSE_HOVER, art),
+                                       .pressed = EmbeddedArt(IDR_CLOSE_PRESSED, art),
                                        .disabled = std::nullopt});
+  // The faces are drawn for their own scale; they show at what is left of the window's.
+  closeButtonSkin_.SetImageDpi(dpi * 100 / ArtScaleFor(art));
 }
 
 void Gadget::RestoreSettings() {
@@ -174,17 +192,28 @@ void Gadget::OnTrayIconEvent(TrayEvent event) {
     GetCursorPos(&at);
     trayMenu_.Show(window_->Handle(), at);
   } else if (event == TrayEvent::LeftDoubleClick) {
-    ShowWindow(window_->Handle(), SW_SHOWNORMAL);
-    window_->PlaceInStartCorner();
-    // Stays put for a while before auto-hide may tuck it away again; a
-    // pinned window stays pinned.
-    presence_.RestoredFromTray();
+    ShowFromTray();
   }
+}
+
+void Gadget::ShowFromTray() {
+  ShowWindow(window_->Handle(), SW_SHOWNORMAL);
+  window_->PlaceInStartCorner();
+  // Stays put for a while before auto-hide may tuck it away again; a
+  // pinned window stays pinned.
+  presence_.RestoredFromTray();
+}
+
+void Gadget::CloseToTray() {
+  if (trayKeeper_.shown())
+    presence_.CloseToTray();
+  else
+    presence_.CloseToTaskbar();
 }
 
 void Gadget::Exit() {
   snow_.StopSnowAndWait();
-  trayIcon_.Remove();
+  trayKeeper_.Remove();
   PostQuitMessage(0);
 }
 

@@ -19,6 +19,7 @@
 #include "app/translate_window.h"
 #include "app/tray_commands.h"
 #include "app/tray_icon.h"
+#include "app/tray_icon_keeper.h"
 #include "app/tray_menu.h"
 #include "keysound/async_key_states.h"
 #include "keysound/key_tick_timer.h"
@@ -53,6 +54,7 @@ struct GadgetParts {
   UiTasks& tasks;
   TrayMenu& trayMenu;
   TrayIcon& trayIcon;
+  TrayIconKeeper& trayKeeper;
   KeySound& keySound;
   KeyTickTimer& keyTickTimer;
   SpectrumDisplay& spectrum;
@@ -85,8 +87,9 @@ class Gadget {
 
   // A double-click brings the window back from the tray; a right click opens the menu.
   void OnTrayIconEvent(TrayEvent event);
-  // Minimizes and hides the window; a double-click on the tray icon brings it back.
-  void CloseToTray() { presence_.CloseToTray(); }
+  // Minimizes and hides the window; a double-click on the tray icon brings
+  // it back. While the icon is missing, the window minimizes to the taskbar.
+  void CloseToTray();
 
   HWND Handle() const { return window_->Handle(); }
   GadgetParts parts();
@@ -99,7 +102,10 @@ class Gadget {
   void BindControls();
   void KeyTick();
   void SkinCloseButton();
+  void ShowCloseButtonAt(int dpi);
   void RestoreSettings();
+  // Shown again in its start corner, held in view for a while.
+  void ShowFromTray();
 
   // Made before anything that posts to it, gone after the last of them.
   UiTasks tasks_;
@@ -107,6 +113,7 @@ class Gadget {
   MainControls& ui_;
   TrayMenu trayMenu_;
   TrayIcon trayIcon_;
+  TrayIconKeeper trayKeeper_;   // adds trayIcon_ until the shell takes it
   PngControl closeButtonSkin_;  // the images of the close button 按钮2
   // From a key to its sound and bars: reports (or key states) → tick → sound → spectrum.
   AsyncKeyStates systemKeys_;

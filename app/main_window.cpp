@@ -55,9 +55,10 @@ bool MainWindow::Create(HINSTANCE instance) {
 }
 
 void MainWindow::ShapeAsDesigned() {
-  SetWindowPos(Handle(), nullptr, 0, 0, kMainWidth, kMainHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ResizeToDesign(kMainWidth, kMainHeight);
   ui_->背景图片.Resize(kMainWidth, kPanelHeight);
-  ApplyRoundedRegion(Handle(), kCornerEllipse);
+  ApplyRoundedRegion(Handle(), scale().Px(kCornerEllipse));
+  shaped_ = true;
   SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Handle(), 0, kMainAlpha, LWA_ALPHA);
   // The designs' corner is on the primary monitor.
@@ -73,17 +74,31 @@ void MainWindow::PlaceInStartCorner() { PlaceInStartCorner(MonitorOfWindow(Handl
 
 void MainWindow::PlaceInStartCorner(const MonitorArea& monitor) {
   const WindowPlace place = PlaceOf(Handle());
-  cornerPlace_ = CornerPlace(monitor, place.width, place.height, kStartRightInset, kStartBottomInset);
+  cornerPlace_ =
+      CornerPlace(monitor, place.width, place.height, scale().Px(kStartRightInset), scale().Px(kStartBottomInset));
   MoveWindowTo(Handle(), *cornerPlace_);
+}
+
+bool MainWindow::InStartCorner() const {
+  const WindowPlace place = PlaceOf(Handle());
+  return cornerPlace_ && *cornerPlace_ == ScreenPos{place.left, place.top};
+}
+
+void MainWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
+  const bool inCorner = InStartCorner();
+  FormWindow::OnDpiChanged(scale, suggested);
+  if (shaped_) ApplyRoundedRegion(Handle(), scale.Px(kCornerEllipse));
+  if (inCorner) PlaceInStartCorner();
+  if (events_.dpiChanged) events_.dpiChanged();
 }
 
 void MainWindow::OnDesktopChanged() {
   // In the tray: the double-click that brings it back places it anew.
   if (IsIconic(Handle()) || !IsWindowVisible(Handle())) return;
-  const WindowPlace place = PlaceOf(Handle());
   // A window in its corner follows the corner; any other stays clear of the
   // taskbar (a hidden one then hides again at the work area's edge).
-  if (cornerPlace_ && *cornerPlace_ == ScreenPos{place.left, place.top}) return PlaceInStartCorner();
+  if (InStartCorner()) return PlaceInStartCorner();
+  const WindowPlace place = PlaceOf(Handle());
   const ScreenPos fitted = FitIntoWorkArea(place, MonitorOfWindow(Handle()));
   if (fitted != ScreenPos{place.left, place.top}) MoveWindowTo(Handle(), fitted);
 }

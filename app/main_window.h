@@ -1,4 +1,5 @@
 // The gadget's main window: the 251 × 168 panel in the lower right corner.
+// Every length below is a design length (96 DPI), shown at the window's scale.
 #pragma once
 #include <windows.h>
 
@@ -64,6 +65,7 @@ struct MainWindowEvents {
   std::function<void()> close;
   std::function<void(HRAWINPUT)> keyboardInput;  // a raw key report; its default handling still runs
   std::function<void()> taskbarCreated;
+  std::function<void()> dpiChanged;  // after the window and its controls took the new scale
 };
 
 // The window alone: its controls, its shape and its place. The parts that
@@ -90,13 +92,18 @@ class MainWindow : public FormWindow {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A window in its corner stays in the corner at the new scale.
+  void OnDpiChanged(const DesignScale& scale, const RECT& suggested) override;
 
  private:
+  bool InStartCorner() const;
+
   std::unique_ptr<MainControls> ui_;
   MainWindowEvents events_;
   UINT taskbarCreatedMessage_;
   // Where PlaceInStartCorner last put the window.
   std::optional<ScreenPos> cornerPlace_;
+  bool shaped_ = false;
 };
 
 }  // namespace lorvane

@@ -6,7 +6,6 @@
 #include "app/settings.h"
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
-#include "toolkit/embedded.h"
 
 namespace lorvane {
 
@@ -16,7 +15,7 @@ PanelViews::PanelViews(const PanelControls& controls, BackgroundPicture& backgro
 void PanelViews::ShowSettingsPanel() {
   ui_.settingsPanel.Move(0, 0);
   ui_.mainPanel.SetVisible(false);
-  ui_.settingsPanel.SetPicture(EmbeddedFile(IDR_BACKGROUND));
+  ui_.settingsPanel.SetArt(IDR_BACKGROUND);
   ui_.settingsPanel.SetVisible(true);
   SetWindowAlpha(ui_.window, kOpaqueAlpha);
 }

@@ -3,7 +3,6 @@
 #include "app/desk_presence.h"
 #include "app/window_alpha.h"
 #include "resources/resource_ids.h"
-#include "toolkit/embedded.h"
 
 namespace lorvane {
 
@@ -24,12 +23,12 @@ void PinSwitch::SlideSwitchTick() {
   if (!reached) return;
   ui_.slideTimer.SetInterval(0);
   if (*reached == SwitchEnd::Unpinned) {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_LEFT));
+    ui_.knob.SetArt(IDR_KNOB_LEFT);
     SetWindowAlpha(ui_.window, kTranslucent);
     presence_.SwitchReached(SwitchEnd::Unpinned);
     SetFocus(ui_.window);
   } else {
-    ui_.knob.SetPicture(EmbeddedFile(IDR_KNOB_RIGHT));
+    ui_.knob.SetArt(IDR_KNOB_RIGHT);
     SetWindowAlpha(ui_.window, kOpaqueAlpha);
     presence_.SwitchReached(SwitchEnd::Pinned);
     SetFocus(ui_.pinnedFocus.Handle());

@@ -30,6 +30,11 @@ bool Named(const std::optional<std::wstring>& data, std::wstring_view exePath) {
   return data && RunEntryNamesExe(*data, exePath);
 }
 
+bool UserEntryDisabled(RunEntries& entries) {
+  const auto value = entries.ReadApproval();
+  return value && ApprovalOf(*value) == Approval::Disabled;
+}
+
 bool Failed(EntryChange change) { return change == EntryChange::Denied || change == EntryChange::Failed; }
 
 }  // namespace
@@ -39,12 +44,29 @@ bool RunEntryNamesExe(std::wstring_view data, std::wstring_view exePath) {
   return !program.empty() && SameText(program, exePath);
 }
 
+Approval ApprovalOf(std::span<const std::uint8_t> value) {
+  if (value.empty()) return Approval::Unknown;
+  switch (value.front()) {
+    case 0x02:
+    case 0x06: return Approval::Enabled;
+    case 0x03:
+    case 0x07: return Approval::Disabled;
+    default: return Approval::Unknown;
+  }
+}
+
 bool StartsWithWindows(RunEntries& entries, std::wstring_view exePath) {
-  return Named(entries.Read(RunScope::User), exePath) || Named(entries.Read(RunScope::Machine), exePath);
+  if (Named(entries.Read(RunScope::User), exePath) && !UserEntryDisabled(entries)) return true;
+  return Named(entries.Read(RunScope::Machine), exePath);
 }
 
 StartupChange TickStartWithWindows(RunEntries& entries, const std::wstring& exePath) {
-  return entries.WriteUser(RunEntryData(exePath)) == EntryChange::Done ? StartupChange::Set : StartupChange::SetFailed;
+  const std::wstring data = RunEntryData(exePath);
+  if (data.size() > kMaxRunCommandChars) return StartupChange::PathTooLong;
+  if (entries.WriteUser(data) != EntryChange::Done) return StartupChange::SetFailed;
+  // An approval that cannot be written matters only where it says disabled.
+  if (entries.MarkApproved() != EntryChange::Done && UserEntryDisabled(entries)) return StartupChange::SetFailed;
+  return StartupChange::Set;
 }
 
 StartupChange UntickStartWithWindows(RunEntries& entries, std::wstring_view exePath) {

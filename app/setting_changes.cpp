@@ -38,6 +38,11 @@ void SettingChanges::ToggleStartWithWindows() {
       WriteSetting(kStartupValue, "1");
       break;
     case StartupChange::SetFailed: inform_(kStartupSetFailedMessage); break;
+    case StartupChange::PathTooLong:
+      // Nothing was written: the box says so again.
+      inform_(kStartupPathTooLongMessage);
+      startWithWindows_.SetChecked(false);
+      break;
     case StartupChange::Deleted:
       inform_(kStartupDeletedMessage);
       DeleteSetting(kStartupValue);

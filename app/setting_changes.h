@@ -24,6 +24,9 @@ inline constexpr char kStartupSetFailedMessage[] = "设置开机启动失败,请
 inline constexpr char kStartupDeletedMessage[] = "删除开机启动成功";
 inline constexpr char kStartupDeleteFailedMessage[] =
     "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.";
+// Ticked in a folder so deep that Windows would not run the entry.
+inline constexpr char kStartupPathTooLongMessage[] =
+    "设置开机启动失败,程序所在的路径太长(开机启动的命令最多260个字符),请把程序放到路径短一些的文件夹再试..";
 // Unticked, while the machine-wide entry of an older version stays: removing
 // it needs an administrator.
 inline constexpr char kStartupMachineEntryKeptMessage[] =
@@ -41,11 +44,12 @@ class SettingChanges {
   SettingChanges(CheckBox& startWithWindows, CheckBox& showSpectrum, std::array<Label*, kBarCount> bars,
                  BackgroundPicture& background, InformUser inform, UiTasks& tasks);
 
-  // After a click changed 开机启动: writes the user's Run entry, or removes
-  // every entry naming this exe; "kj" follows only a success, once the user
-  // has read the message.
+  // After a click changed 开机启动: writes the user's Run entry and marks it
+  // enabled, or removes every entry naming this exe; "kj" follows only a
+  // success, once the user has read the message.
   void ToggleStartWithWindows();
-  // Whether either Run entry starts this exe: the box's state at start.
+  // Whether either Run entry starts this exe, the user's one not disabled in
+  // Task Manager: the box's state at start.
   static bool StartsWithWindows();
   // After a click changed 显示频谱: "pp" and the bars' visibility.
   void ToggleSpectrum();

@@ -10,6 +10,8 @@ namespace {
 
 // A command line of more is no entry of ours.
 constexpr DWORD kMaxEntryBytes = 64 * 1024;
+// An approval value of more is none Task Manager wrote.
+constexpr DWORD kMaxApprovalBytes = 64;
 
 struct RunKey {
   HKEY root;
@@ -60,6 +62,30 @@ EntryChange RegistryRunEntries::WriteUser(const std::wstring& data) {
   UniqueRegKey key(raw);
   return ChangeOf(RegSetValueExW(key.get(), kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                                  static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))));
+}
+
+std::optional<std::vector<std::uint8_t>> RegistryRunEntries::ReadApproval() {
+  HKEY raw = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kUserApprovedKeyPath, 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS)
+    return std::nullopt;
+  UniqueRegKey key(raw);
+  std::vector<std::uint8_t> value(kMaxApprovalBytes);
+  DWORD type = 0;
+  DWORD size = kMaxApprovalBytes;
+  if (RegQueryValueExW(key.get(), kRunValueName, nullptr, &type, value.data(), &size) != ERROR_SUCCESS ||
+      type != REG_BINARY)
+    return std::nullopt;
+  value.resize(size);
+  return value;
+}
+
+EntryChange RegistryRunEntries::MarkApproved() {
+  HKEY raw = nullptr;
+  const LSTATUS created = RegCreateKeyExW(HKEY_CURRENT_USER, kUserApprovedKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                          KEY_SET_VALUE, nullptr, &raw, nullptr);
+  if (created != ERROR_SUCCESS) return EntryChange::Failed;
+  UniqueRegKey key(raw);
+  return ChangeOf(RegSetValueExW(key.get(), kRunValueName, 0, REG_BINARY, kApprovedEnabled, sizeof kApprovedEnabled));
 }
 
 EntryChange RegistryRunEntries::Delete(RunScope scope) {

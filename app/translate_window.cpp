@@ -1,5 +1,6 @@
 #include "app/translate_window.h"
 
+#include "app/desktop_monitors.h"
 #include "app/layouts.h"
 #include "app/settings.h"
 #include "app/window_region.h"
@@ -33,7 +34,7 @@ std::unique_ptr<TranslateWindow> TranslateWindow::Make(HINSTANCE instance, UiTas
   window->popup_ =
       std::make_unique<TranslatePopup>(*window->controls_, tasks, std::move(ownService), TranslationServiceAddress);
 
-  ApplyRoundedRegion(handle, kPopupCornerEllipse);
+  ApplyRoundedRegion(handle, window->scale().Px(kPopupCornerEllipse));
   SetWindowLongPtrA(handle, GWL_EXSTYLE, GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_LAYERED);
   SetLayeredWindowAttributes(handle, 0, kPopupAlpha, LWA_ALPHA);
   return window;
@@ -48,10 +49,19 @@ void TranslateWindow::Open() {
   opened_ = true;
   popup_->StartCapturing();
   sessionChanges_.emplace(Handle());
-  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) - kPopupRightInset, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceAtTopRight();
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
+}
+
+void TranslateWindow::PlaceAtTopRight() {
+  const WindowPlace self = PlaceOf(Handle());
+  MoveWindowTo(Handle(), TopRightPlace(PrimaryMonitor(), self.width, self.height, scale().Px(kPopupRightInset)));
+}
+
+void TranslateWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
+  FormWindow::OnDpiChanged(scale, suggested);
+  ApplyRoundedRegion(Handle(), scale.Px(kPopupCornerEllipse));
 }
 
 LRESULT TranslateWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

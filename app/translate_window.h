@@ -18,9 +18,11 @@
 
 namespace lorvane {
 
+// Lengths in design pixels, at the popup's scale.
 inline constexpr int kPopupCornerEllipse = 9;
 inline constexpr BYTE kPopupAlpha = 220;
-inline constexpr int kPopupRightInset = 350;  // left = screen width − 350, top = 0
+// left = the primary monitor's width − 350, top = 0, inside its work area
+inline constexpr int kPopupRightInset = 350;
 
 class TranslateWindow : public FormWindow {
  public:
@@ -36,9 +38,13 @@ class TranslateWindow : public FormWindow {
   TranslatePopup& popup() { return *popup_; }
 
  protected:
+  void OnDpiChanged(const DesignScale& scale, const RECT& suggested) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The designs' place at the top right of the primary monitor, clear of its taskbar.
+  void PlaceAtTopRight();
+
   std::unique_ptr<TranslatePopupControls> controls_;
   std::unique_ptr<TranslatePopup> popup_;
   bool opened_ = false;

@@ -18,6 +18,7 @@ add_library(lorvane_app_win STATIC
   tray_commands.cpp
   translate_window.cpp
   tray_icon.cpp
+  tray_icon_keeper.cpp
   tray_menu.cpp
   wake_notices.cpp
 )

@@ -23,3 +23,10 @@
 #define IDR_TITLE_STRIP 116
 #define IDR_POPUP_TRANSLATE 117
 #define IDR_POPUP_DRAG 118
+
+// The same pictures drawn for larger display scales: the id of the 100 %
+// picture plus one of these (toolkit/art_scale.h, ScaledArtId).
+#define IDR_AT_125 1000
+#define IDR_AT_150 2000
+#define IDR_AT_175 3000
+#define IDR_AT_200 4000

@@ -5,6 +5,8 @@
 # Usage: check-python.sh [source root]   (default: the repository)
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lint-report.sh
+source "$here/scripts/lint-report.sh"
 root=${1:-$here}
 /usr/bin/python3 -m flake8 --version >/dev/null 2>&1 || { echo "python: flake8 is not installed (apt package flake8)" >&2; exit 1; }
 
@@ -19,12 +21,5 @@ while IFS= read -r -d '' f; do files+=("$f"); done < <(
 # their folder, so a fixture tree is read with the same settings.
 report=$(/usr/bin/python3 -m flake8 --config "$here/.flake8" -- "${files[@]}")
 rc=$?
-if [ "$rc" -ne 0 ] && [ -z "$report" ]; then echo "python: flake8 failed (exit $rc)" >&2; exit 1; fi
-if [ -n "$report" ]; then
-  while IFS= read -r line; do echo "python: ${line#"${root%/}"/}" >&2; done <<<"$report"
-  findings=$(grep -c . <<<"$report")
-  with=$(cut -d: -f1 <<<"$report" | sort -u | grep -c .)
-  echo "python: $findings finding$([ "$findings" -eq 1 ] || echo s) in $with of ${#files[@]} files" >&2
-  exit 1
-fi
+lint_report python flake8 "$root" "$rc" "$report" "${#files[@]}" files || exit 1
 echo "python: ${#files[@]} files, no flake8 findings"

@@ -6,6 +6,8 @@
 # Usage: check-shell.sh [source root]   (default: the repository)
 set -uo pipefail
 root=${1:-"$(dirname "$0")/.."}
+# shellcheck source=lint-report.sh
+source "$(dirname "$0")/lint-report.sh"
 command -v shellcheck >/dev/null || { echo "shell: shellcheck is not installed" >&2; exit 1; }
 
 # Build trees, the release folder and the gates' own fixtures hold no scripts of ours.
@@ -27,12 +29,5 @@ done
 
 report=$(shellcheck --external-sources --source-path=SCRIPTDIR --format=gcc "${scripts[@]}")
 rc=$?
-if [ "$rc" -ne 0 ] && [ -z "$report" ]; then echo "shell: shellcheck failed (exit $rc)" >&2; exit 1; fi
-if [ -n "$report" ]; then
-  while IFS= read -r line; do echo "shell: ${line#"${root%/}"/}" >&2; done <<<"$report"
-  findings=$(grep -c . <<<"$report")
-  files=$(cut -d: -f1 <<<"$report" | sort -u | grep -c .)
-  echo "shell: $findings finding$([ "$findings" -eq 1 ] || echo s) in $files of ${#scripts[@]} scripts" >&2
-  exit 1
-fi
+lint_report shell shellcheck "$root" "$rc" "$report" "${#scripts[@]}" scripts || exit 1
 echo "shell: ${#scripts[@]} scripts, no shellcheck findings"

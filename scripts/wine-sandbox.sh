@@ -301,7 +301,9 @@ sandbox_desktop() {
     pid=$!
     disown "$pid" 2>/dev/null
     echo "$pid" >"$run/desktop.pid"
-    for ((i = 0; i < 300; i++)); do
+    # A loaded machine can take well over 10 s to bring a fresh wineserver's
+    # desktop up: up to a minute.
+    for ((i = 0; i < 1200; i++)); do
         _sandbox_desktop_shown && return 0
         sleep 0.05
     done

@@ -1,6 +1,8 @@
 // The snow's flakes and their arithmetic: 300 one-pixel flakes in three speed
 // layers, drifting with a wind, each remembering the pixel it covers and
 // settling into a small heap where the pixel below it is clearly brighter.
+// Flakes are screen pixels at any display scale: snow reads and writes the
+// screen's own pixels, and a one-pixel flake stays one pixel at 150 %.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -40,28 +40,38 @@ void Control::Attach(HWND window) {
   SetPropW(window_, kControlProp, this);
 }
 
+void Control::SetGeometry(const DesignRect& place, const DesignScale& scale) {
+  place_ = place;
+  scale_ = scale;
+  const DesignRect pixels = scale.Rect(place);
+  left_ = pixels.x, top_ = pixels.y, width_ = pixels.width, height_ = pixels.height;
+}
+
 void Control::Move(int x, int y) {
   const RECT before = Bounds();
-  left_ = x;
-  top_ = y;
-  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  place_.x = x, place_.y = y;
+  left_ = scale_.Px(x);
+  top_ = scale_.Px(y);
+  if (window_) SetWindowPos(window_, nullptr, left_, top_, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
   Moved(before);
 }
 
 void Control::MoveGathered(int x, int y, RECT& spot) {
   const RECT before = Bounds();
-  left_ = x;
-  top_ = y;
-  if (window_) SetWindowPos(window_, nullptr, x, y, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
+  place_.x = x, place_.y = y;
+  left_ = scale_.Px(x);
+  top_ = scale_.Px(y);
+  if (window_) SetWindowPos(window_, nullptr, left_, top_, 0, 0, kMoveFlags | (redrawOnMove_ ? 0 : SWP_NOREDRAW));
   const RECT after = Bounds();
   UnionRect(&spot, &spot, &before);
   UnionRect(&spot, &spot, &after);
 }
 
 void Control::Resize(int width, int height) {
-  width_ = width;
-  height_ = height;
-  if (window_) SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  place_.width = width, place_.height = height;
+  width_ = scale_.Px(width);
+  height_ = scale_.Px(height);
+  if (window_) SetWindowPos(window_, nullptr, 0, 0, width_, height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Control::Visible() const { return window_ && (GetWindowLongPtrA(window_, GWL_STYLE) & WS_VISIBLE) != 0; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "toolkit/design.h"
+#include "toolkit/design_scale.h"
 #include "toolkit/win_handles.h"
 
 namespace lorvane {
@@ -35,19 +36,23 @@ class Control {
   Control* parent() const { return parent_; }
   HWND Handle() const { return window_; }
 
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void SetLeft(int x) { Move(x, top_); }
-  void SetTop(int y) { Move(left_, y); }
+  // Position and size in design lengths (96 DPI); the window itself stands
+  // at their scaled pixels.
+  int Left() const { return place_.x; }
+  int Top() const { return place_.y; }
+  int Width() const { return place_.width; }
+  int Height() const { return place_.height; }
+  void SetLeft(int x) { Move(x, place_.y); }
+  void SetTop(int y) { Move(place_.x, y); }
   virtual void Move(int x, int y);
   // Moves the window and adds its bounds before and after to `spot` instead
   // of invalidating them, so a caller moving many controls invalidates all
   // the moves at once.
   void MoveGathered(int x, int y, RECT& spot);
+  // In pixels of the parent's client area.
   RECT Bounds() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
   virtual void Resize(int width, int height);
+  const DesignScale& scale() const { return scale_; }
 
   virtual bool Visible() const;
   virtual void SetVisible(bool visible);
@@ -70,8 +75,11 @@ class Control {
   friend class Form;
   // Called after the control's position changed; before is its old bounds.
   virtual void Moved(const RECT& /*before*/) {}
+  // Called after the scale changed and the window took its new bounds: the
+  // control picks what it shows anew for that scale.
+  virtual void Rescaled() {}
   void Attach(HWND window);
-  void SetGeometry(int x, int y, int width, int height) { left_ = x, top_ = y, width_ = width, height_ = height; }
+  void SetGeometry(const DesignRect& place, const DesignScale& scale);
   // Paints the parent's look behind this control into the area of dc (whose
   // origin is this control's top-left corner).
   void PaintParentBehind(HDC dc, const RECT& area) const;
@@ -82,6 +90,9 @@ class Control {
   // False for windows that paint nothing themselves: their moves skip the
   // system's redraw work, and Moved() invalidates what needs it.
   bool redrawOnMove_ = true;
+  DesignScale scale_;
+  DesignRect place_;
+  // The scaled place, in pixels: what the window's painting works with.
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 

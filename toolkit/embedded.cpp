@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "toolkit/art_scale.h"
+
 namespace lorvane {
 
 std::span<const std::uint8_t> EmbeddedFile(int resourceId) {
@@ -12,6 +14,11 @@ std::span<const std::uint8_t> EmbeddedFile(int resourceId) {
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) return {};
   return {static_cast<const std::uint8_t*>(data), SizeofResource(module, resource)};
+}
+
+std::span<const std::uint8_t> EmbeddedArt(int baseId, unsigned dpi) {
+  if (const auto scaled = EmbeddedFile(ScaledArtId(baseId, ArtScaleFor(dpi))); !scaled.empty()) return scaled;
+  return EmbeddedFile(baseId);
 }
 
 }  // namespace lorvane

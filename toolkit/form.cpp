@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/embedded.h"
 #include "toolkit/wide_text.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -39,9 +39,17 @@ WindowKind WindowKindOf(ControlKind kind) {
 // Room for the drop-down part of a combo box below its edit field.
 constexpr int kComboListHeight = 160;
 
+// A control's window in pixels: its bounds, and a combo box's list below them.
+RECT WindowBounds(const Control& control) {
+  RECT at = control.Bounds();
+  if (control.design().kind == ControlKind::ComboBox) at.bottom += control.scale().Px(kComboListHeight);
+  return at;
+}
+
 }  // namespace
 
-Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design) : window_(window) {
+Form::Form(HWND window, HINSTANCE instance, const WindowDesign& design, const DesignScale& scale)
+    : window_(window), scale_(scale) {
   RegisterControlClasses(instance);
   int index = 0;
   for (const ControlDesign& control : design.controls) controls_.push_back(CreateControl(control, index++, instance));
@@ -67,9 +75,10 @@ HFONT Form::FontFor(const FontDesign* font) {
   if (!font) font = &kDefaultFont;
   for (auto& [design, handle] : fonts_)
     if (design == font) return handle.get();
-  UniqueFont created(CreateFontW(font->height, 0, 0, 0, font->weight, FALSE, font->underline ? TRUE : FALSE, FALSE,
-                                 GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, DesignText(font->face).c_str()));
+  UniqueFont created(CreateFontW(scale_.FontHeight(font->height), 0, 0, 0, font->weight, FALSE,
+                                 font->underline ? TRUE : FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                 DesignText(font->face).c_str()));
   HFONT handle = created.get();
   fonts_.emplace_back(font, std::move(created));
   return handle;
@@ -93,24 +102,20 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     case ControlKind::Timer: control = std::make_unique<Timer>(design, parent, window_, id); break;
     case ControlKind::DropTarget: control = std::make_unique<DropTarget>(design, parent); break;
   }
-  control->SetGeometry(design.x, design.y, design.width, design.height);
+  control->SetGeometry({design.x, design.y, design.width, design.height}, scale_);
 
   const WindowKind kind = WindowKindOf(design.kind);
   if (kind.className) {
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (design.visible ? WS_VISIBLE : 0);
-    const int height = design.kind == ControlKind::ComboBox ? design.height + kComboListHeight : design.height;
+    const RECT at = WindowBounds(*control);
     const std::wstring text = design.kind == ControlKind::ComboBox ? std::wstring() : DesignText(design.caption);
-    HWND child = CreateWindowExW(0, kind.className, text.c_str(), style, design.x, design.y, design.width, height,
-                                 parent ? parent->Handle() : window_, reinterpret_cast<HMENU>(id), instance, nullptr);
+    HWND child =
+        CreateWindowExW(0, kind.className, text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                        parent ? parent->Handle() : window_, reinterpret_cast<HMENU>(id), instance, nullptr);
     control->Attach(child);
     SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    HFONT font = FontFor(design.font);
-    if (auto* label = dynamic_cast<Label*>(control.get())) {
-      label->SetFont(font);
-      label->caption_ = text;
-    } else {
-      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
+    if (auto* label = dynamic_cast<Label*>(control.get())) label->caption_ = text;
+    ApplyFont(*control);
   }
 
   if (auto* combo = dynamic_cast<ComboBox*>(control.get())) {
@@ -122,15 +127,41 @@ std::unique_ptr<Control> Form::CreateControl(const ControlDesign& design, int in
     }
   }
   if (design.picture != 0) {
-    const std::span<const std::uint8_t> bytes = EmbeddedFile(design.picture);
-    if (auto* box = dynamic_cast<PictureBox*>(control.get())) box->SetPicture(bytes);
-    if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetPicture(bytes);
+    if (auto* box = dynamic_cast<PictureBox*>(control.get())) box->SetArt(design.picture);
+    if (auto* button = dynamic_cast<ImageButton*>(control.get())) button->SetArt(design.picture);
   }
   if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->SetInterval(design.interval);
   if (auto* edit = dynamic_cast<EditBox*>(control.get())) edit->ListenToMouse();
   if (design.checked)
     if (auto* button = dynamic_cast<ButtonControl*>(control.get())) button->SetChecked(true);
   return control;
+}
+
+void Form::ApplyFont(Control& control) {
+  HFONT font = FontFor(control.design().font);
+  if (auto* label = dynamic_cast<Label*>(&control))
+    label->SetFont(font);
+  else
+    SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void Form::Rescale(const DesignScale& scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  // The old fonts stay selected in the controls until each has its new one.
+  std::vector<std::pair<const FontDesign*, UniqueFont>> oldFonts = std::move(fonts_);
+  fonts_.clear();
+  for (auto& control : controls_) {
+    const DesignRect place{control->Left(), control->Top(), control->Width(), control->Height()};
+    control->SetGeometry(place, scale_);
+    if (!control->Handle()) continue;
+    const RECT at = WindowBounds(*control);
+    SetWindowPos(control->Handle(), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFont(*control);
+  }
+  for (auto& control : controls_) control->Rescaled();
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 bool DispatchTimer(const Form& form, WPARAM timerId) {

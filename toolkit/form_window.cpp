@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/wide_text.h"
+#include "toolkit/window_dpi.h"
 
 namespace lorvane {
 
@@ -40,14 +41,40 @@ bool FormWindow::Create(HINSTANCE instance) {
                             WS_POPUP | WS_CLIPCHILDREN, design_.x, design_.y, design_.width, design_.height, nullptr,
                             nullptr, instance, this);
   if (!window_) return false;
-  form_ = std::make_unique<Form>(window_, instance, design_);
+  const DesignScale scale = ScaleOfWindow(window_);
+  designWidth_ = design_.width;
+  designHeight_ = design_.height;
+  if (scale.dpi != kDesignDpi)
+    SetWindowPos(window_, nullptr, 0, 0, scale.Px(designWidth_), scale.Px(designHeight_),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  form_ = std::make_unique<Form>(window_, instance, design_, scale);
   return true;
+}
+
+void FormWindow::ResizeToDesign(int width, int height) {
+  designWidth_ = width;
+  designHeight_ = height;
+  SetWindowPos(window_, nullptr, 0, 0, scale().Px(width), scale().Px(height),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
+  // The suggested corner, and the size from the designs' own rule rather
+  // than the system's ratio of the old size.
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, scale.Px(designWidth_), scale.Px(designHeight_),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (form_) form_->Rescale(scale);
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteChildMessage(message, wParam, lParam, routed)) return routed;
   if (message == WM_TIMER && form_ && DispatchTimer(*form_, wParam)) return 0;
+  if (message == WM_DPICHANGED && lParam != 0 && HIWORD(wParam) != 0) {
+    // Both halves of wParam carry the new DPI.
+    OnDpiChanged(DesignScale{HIWORD(wParam)}, *reinterpret_cast<const RECT*>(lParam));
+    return 0;
+  }
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 

@@ -45,5 +45,7 @@ class GdiplusOwner {
 
 using GpGraphicsOwner = GdiplusOwner<Gdiplus::GpGraphics, &Gdiplus::DllExports::GdipDeleteGraphics>;
 using GpImageOwner = GdiplusOwner<Gdiplus::GpImage, &Gdiplus::DllExports::GdipDisposeImage>;
+using GpImageAttributesOwner =
+    GdiplusOwner<Gdiplus::GpImageAttributes, &Gdiplus::DllExports::GdipDisposeImageAttributes>;
 
 }  // namespace lorvane

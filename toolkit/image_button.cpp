@@ -1,5 +1,6 @@
 #include "toolkit/image_button.h"
 
+#include "toolkit/control_art.h"
 #include "toolkit/face_composer.h"
 #include "toolkit/win_handles.h"
 
@@ -9,8 +10,22 @@ bool ImageButton::SetPicture(std::span<const std::uint8_t> imageFile) {
   Picture decoded = Picture::FromBytes(imageFile);
   if (decoded.empty()) return false;
   picture_ = std::move(decoded);
+  art_ = 0;
   if (window_) InvalidateRect(window_, nullptr, FALSE);
   return true;
+}
+
+void ImageButton::SetArt(int resourceId) {
+  Picture art = ControlArt(resourceId, scale_);
+  if (art.empty()) return;
+  picture_ = std::move(art);
+  art_ = resourceId;
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void ImageButton::Rescaled() {
+  if (art_ != 0) picture_ = ControlArt(art_, scale_);
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void ImageButton::Paint(HDC dc, const RECT& /*area*/) const {

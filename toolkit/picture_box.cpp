@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "toolkit/control_art.h"
 #include "toolkit/drop_target.h"
 #include "toolkit/label.h"
 #include "toolkit/png_control.h"
@@ -17,16 +18,32 @@ bool PictureBox::SetPicture(std::span<const std::uint8_t> imageFile) {
   Picture decoded = Picture::FromBytes(imageFile);
   if (decoded.empty()) return false;
   picture_ = std::move(decoded);
+  art_ = 0;
   InvalidateLook();
   return true;
 }
 
 void PictureBox::SetPicture(Picture picture) {
   picture_ = std::move(picture);
+  art_ = 0;
+  InvalidateLook();
+}
+
+void PictureBox::SetArt(int resourceId) {
+  Picture art = ControlArt(resourceId, scale_);
+  if (art.empty()) return;
+  picture_ = std::move(art);
+  art_ = resourceId;
+  InvalidateLook();
+}
+
+void PictureBox::Rescaled() {
+  if (art_ != 0) picture_ = ControlArt(art_, scale_);
   InvalidateLook();
 }
 
 void PictureBox::ClearPicture() {
+  art_ = 0;
   picture_ = Picture();
   InvalidateLook();
 }

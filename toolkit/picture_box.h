@@ -25,6 +25,8 @@ class PictureBox : public Control {
   bool SetPicture(std::span<const std::uint8_t> imageFile);
   // Shows a picture decoded elsewhere (for example on a worker thread).
   void SetPicture(Picture picture);
+  // Shows embedded artwork at the box's scale, picked again when the scale changes.
+  void SetArt(int resourceId);
   void ClearPicture();
   bool HasPicture() const { return !picture_.empty(); }
   const Picture& picture() const { return picture_; }
@@ -55,6 +57,7 @@ class PictureBox : public Control {
   void ComposeFacesOver(HDC dc, const RECT& area) const;
 
  protected:
+  void Rescaled() override;
   // Forgets the cached look of this box and of the boxes inside it, and
   // repaints them with their children.
   void InvalidateLook();
@@ -70,6 +73,7 @@ class PictureBox : public Control {
   const std::vector<HWND>& ChildWindows() const;
 
   Picture picture_;
+  int art_ = 0;  // the embedded artwork shown, 0 = none or another picture
   mutable UniqueBitmap look_;
   mutable UniqueMemoryDc lookDc_;
   std::vector<const Label*> adoptedLabels_;

@@ -28,6 +28,7 @@ inline constexpr char kDrawStateProp[] = "Velor_DrawState";
 inline constexpr char kFocusProp[] = "PngControl_IsFoucs";
 inline constexpr char kTextColorProp[] = "PngControl_TextColor";
 inline constexpr char kToolTipsProp[] = "Velor_ToolTips";
+inline constexpr char kImageDpiProp[] = "Lorvane_ImageDpi";  // the DPI own-size images show at; 0 = 96
 
 // Values of the type property.
 inline constexpr std::intptr_t kTypeImageButton = 3;
@@ -87,6 +88,11 @@ class PngControl {
   // Loads each given file; one that does not decode stores no image.
   void SetImagesFromBytes(const StateImageFiles& files);
   void SetBackType(int placement) { SetProperty(kBackTypeProp, placement); }
+  // Own-size images, drawn for 96 DPI, show at their size for this DPI.
+  void SetImageDpi(int dpi) {
+    SetProperty(kImageDpiProp, dpi);
+    Redraw();
+  }
 
  private:
   void StoreImage(const char* name, Gdiplus::GpImage* image);

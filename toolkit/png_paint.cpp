@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "toolkit/button_face.h"
+#include "toolkit/design_scale.h"
 #include "toolkit/face_composer.h"
 #include "toolkit/gdiplus_owners.h"
 #include "toolkit/image_store.h"
@@ -86,6 +87,12 @@ void DrawFace(HDC memory, HWND window, HBITMAP cache, SIZE size) {
   if (!image) return;
   Gdiplus::REAL imageWidth = 0, imageHeight = 0;
   GdipGetImageDimension(image, &imageWidth, &imageHeight);
+  // Images drawn for 96 DPI, shown at their size for the window's scale.
+  if (const auto dpi = static_cast<int>(GetPropValue(window, kImageDpiProp)); dpi > 0) {
+    const DesignScale scale{dpi};
+    imageWidth = static_cast<Gdiplus::REAL>(scale.Px(static_cast<int>(imageWidth)));
+    imageHeight = static_cast<Gdiplus::REAL>(scale.Px(static_cast<int>(imageHeight)));
+  }
   const PlacedImage placed =
       PlaceImage(static_cast<int>(GetPropValue(window, kBackTypeProp)), imageWidth, imageHeight, size.cx, size.cy);
   GdipDrawImageRect(graphics.get(), image, placed.x, placed.y, placed.width, placed.height);

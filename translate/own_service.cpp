@@ -9,6 +9,7 @@
 
 #include "translate/piped_process.h"
 #include "translate/service_address.h"
+#include "translate/service_launch.h"
 #include "translate/winsock_owners.h"
 
 namespace lorvane {
@@ -39,6 +40,32 @@ std::optional<int> PortOf(const std::string& line) {
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), port);
   if (error != std::errc() || end != line.data() + line.size() || port <= 0 || port > 65535) return std::nullopt;
   return port;
+}
+
+// The folder's short (8.3) form, asked for in the \\?\ form that reaches it
+// at any depth; empty where the volume keeps none.
+std::wstring ShortFormOf(const std::wstring& folder) {
+  const bool drive = folder.size() > 2 && folder[1] == L':' && folder[2] == L'\\';
+  const std::wstring asked = drive ? L"\\\\?\\" + folder : folder;
+  const DWORD needed = GetShortPathNameW(asked.c_str(), nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring shortForm(needed, L'\0');
+  const DWORD length = GetShortPathNameW(asked.c_str(), shortForm.data(), needed);
+  if (length == 0 || length >= needed) return {};
+  shortForm.resize(length);
+  if (drive && shortForm.starts_with(L"\\\\?\\")) shortForm.erase(0, 4);
+  return shortForm == folder ? std::wstring() : shortForm;
+}
+
+std::wstring SystemFolder() {
+  wchar_t folder[MAX_PATH] = L"";
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
+std::optional<ServiceLaunch> LaunchFrom(const std::wstring& folder) {
+  if (auto plain = ServiceLaunchFor(folder, {}, {}, kServiceProgram)) return plain;
+  return ServiceLaunchFor(folder, ShortFormOf(folder), SystemFolder(), kServiceProgram);
 }
 
 }  // namespace
@@ -79,7 +106,7 @@ ServiceTrouble OwnServiceProcess::Trouble(int waitMs, HANDLE cancel) const {
   HANDLE copy = nullptr;
   {
     const std::lock_guard lock(mutex_);
-    if (startFailed_) return ServiceTrouble::CannotStart;
+    if (startFailed_) return folderTooDeep_ ? ServiceTrouble::FolderTooDeep : ServiceTrouble::CannotStart;
     if (!process_) return ServiceTrouble::None;
     // A copy of our own, so the wait needs no lock.
     if (!DuplicateHandle(GetCurrentProcess(), process_.get(), GetCurrentProcess(), &copy,
@@ -101,6 +128,7 @@ std::optional<ServiceEndpoint> OwnServiceProcess::Start(int port, int waitMs) {
   {
     const std::lock_guard lock(mutex_);
     startFailed_ = false;
+    folderTooDeep_ = false;
     process_.reset();
     if (!job_) {
       job_.reset(CreateJobObjectW(nullptr, nullptr));
@@ -108,14 +136,17 @@ std::optional<ServiceEndpoint> OwnServiceProcess::Start(int port, int waitMs) {
       limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
       if (job_) SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
     }
-    const std::wstring program = programDir_ + L"\\" + kServiceProgram;
+    const auto launch = LaunchFrom(programDir_);
     // Its port comes back on its standard output, the key goes in on its
     // standard input: neither shows in the command line other users may read.
-    const std::wstring commandLine =
-        L"\"" + program + L"\" --host 127.0.0.1 --port " + std::to_wstring(port) + L" --port-file - --key-from-stdin";
-    if (key) started = StartPipedProcess(program, commandLine, programDir_, job_.get());
+    if (key && launch) {
+      const std::wstring commandLine = L"\"" + launch->program + L"\" --host 127.0.0.1 --port " +
+                                       std::to_wstring(port) + L" --port-file - --key-from-stdin";
+      started = StartPipedProcess(launch->program, commandLine, launch->folder, job_.get());
+    }
     if (!started) {
       startFailed_ = true;
+      folderTooDeep_ = !launch || launch->deep;
       return std::nullopt;
     }
     process_.reset(started->process.release());

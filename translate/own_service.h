@@ -25,8 +25,10 @@ inline constexpr char kServiceKeyHeader[] = "X-Lorvane-Key";
 inline constexpr int kServiceStartWaitMs = 10000;
 
 // Why our own service does not answer, as the result box tells the user.
-enum class ServiceTrouble { None, CannotStart, NoDictionary };
+enum class ServiceTrouble { None, CannotStart, NoDictionary, FolderTooDeep };
 inline constexpr char kServiceCannotStartMessage[] = "翻译服务无法启动";
+inline constexpr char kServiceFolderTooDeepMessage[] =
+    "翻译服务无法启动,程序所在的文件夹路径太长,请把程序放到路径短一些的文件夹..";
 inline constexpr char kServiceNoDictionaryMessage[] = "翻译服务读不到词典";
 
 // Where a translation goes: host[:port], and the key it carries there
@@ -59,7 +61,8 @@ class OwnServiceProcess {
   std::wstring programDir_;
   mutable std::mutex mutex_;  // the handles and the failure below, read by translation workers
   bool startFailed_ = false;
-  UniqueKernelHandle job_;  // closes with the gadget's process and takes the service with it
+  bool folderTooDeep_ = false;  // with startFailed_: the folder passed what CreateProcessW takes
+  UniqueKernelHandle job_;      // closes with the gadget's process and takes the service with it
   UniqueKernelHandle process_;
 };
 

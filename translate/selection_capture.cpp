@@ -45,11 +45,16 @@ std::optional<ClipboardSnapshot> SaveClipboard(Clipboard& clipboard, CaptureSyst
 
 std::optional<std::string> CaptureSelection(Clipboard& clipboard, CaptureSystem& system,
                                             const std::function<void(const std::string&)>& copied,
-                                            const SaveClipboardFn& save) {
+                                            const SaveClipboardFn& save, const std::function<void()>& elevated) {
   const auto pause = [&system](int ms) { system.Pause(ms); };
   const std::int64_t begun = system.NowMs();
   system.Pause(kCopySettleMs);
   const CaptureSystem::Program front = system.ForegroundProgram();
+  // Windows drops keys sent up to it: a Ctrl+C would only make the user wait.
+  if (front.aboveUs) {
+    if (elevated) elevated();
+    return std::nullopt;
+  }
   if (IsTerminalWindow(front.windowClass, front.fileName) || system.ShortcutModifierDown()) return std::nullopt;
   // The user went on typing: a Ctrl+C now would land among their keys.
   if (const UserInput user = system.LastUserInput(); user.watched && PressedSince(user.keyMs, begun))

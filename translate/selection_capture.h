@@ -41,6 +41,8 @@ class CaptureSystem {
   struct Program {
     std::string windowClass;
     std::string fileName;
+    // It runs at a higher integrity level than we do: our keys never reach it.
+    bool aboveUs = false;
   };
   virtual Program ForegroundProgram() = 0;
   // Shift, Alt or a Windows key is down: Ctrl+C would become another shortcut.
@@ -61,7 +63,8 @@ std::optional<ClipboardSnapshot> SaveClipboard(Clipboard& clipboard, CaptureSyst
 using SaveClipboardFn = std::function<std::optional<ClipboardSnapshot>()>;
 
 // The copied text (UTF-8; empty when the copy held no text), or nothing when
-// nothing was copied: the window in front is a terminal, the user pressed a
+// nothing was copied: the window in front runs above us (elevated, when
+// given, is told so) or is a terminal, the user pressed a
 // key before the Ctrl+C could go, the clipboard could not be
 // saved, or the copy left the clipboard unchanged.
 //
@@ -79,6 +82,7 @@ using SaveClipboardFn = std::function<std::optional<ClipboardSnapshot>()>;
 // thread (the program's bounds a save that hangs on an owner).
 std::optional<std::string> CaptureSelection(Clipboard& clipboard, CaptureSystem& system,
                                             const std::function<void(const std::string&)>& copied = {},
-                                            const SaveClipboardFn& save = {});
+                                            const SaveClipboardFn& save = {},
+                                            const std::function<void()>& elevated = {});
 
 }  // namespace lorvane

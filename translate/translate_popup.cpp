@@ -52,7 +52,12 @@ void TranslatePopup::CaptureSelectionAndShow() {
           if (!alive.expired()) ShowCaptured(text);
         });
       },
-      [this] { return snapshots_.Take(kSnapshotBudgetMs); });
+      [this] { return snapshots_.Take(kSnapshotBudgetMs); },
+      [this] {
+        tasks_.Post([this, alive = aliveWatch_] {
+          if (!alive.expired()) ShowElevated();
+        });
+      });
   hook_.EndOfCapture();
 }
 
@@ -61,6 +66,8 @@ void TranslatePopup::ShowCaptured(const std::string& text) {
   ui_.编辑框1.SetText(wide);
   if (!wide.empty()) Translate(wide);
 }
+
+void TranslatePopup::ShowElevated() { ui_.编辑框2.SetText(DesignText(kElevatedWindowMessage)); }
 
 void TranslatePopup::TranslateAgain() { Translate(ui_.编辑框1.Text()); }
 

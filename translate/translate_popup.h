@@ -33,6 +33,9 @@ struct TranslatePopupControls {
 };
 
 inline constexpr char kTranslateCaptionPrefix[] = "翻译: ";
+// In the result box when the window in front runs as administrator and
+// Windows keeps our Ctrl+C from it.
+inline constexpr char kElevatedWindowMessage[] = "无法从以管理员身份运行的窗口取词";
 
 class TranslatePopup {
  public:
@@ -55,6 +58,8 @@ class TranslatePopup {
   bool OnGesture();
   // A capture's text (UTF-8), on the user-interface thread.
   void ShowCaptured(const std::string& text);
+  // Why nothing was captured from an elevated window, on the same thread.
+  void ShowElevated();
   // The translate picture: the label and a new translation for the source box.
   void TranslateAgain();
   // The result box's double-click: the whole translation onto the clipboard.

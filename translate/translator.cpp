@@ -16,6 +16,7 @@ std::optional<std::wstring> TroubleMessage(const OwnService& ownService, HANDLE 
   switch (ownService.Trouble(kTroubleWaitMs, cancel)) {
     case ServiceTrouble::CannotStart: return DesignText(kServiceCannotStartMessage);
     case ServiceTrouble::NoDictionary: return DesignText(kServiceNoDictionaryMessage);
+    case ServiceTrouble::FolderTooDeep: return DesignText(kServiceFolderTooDeepMessage);
     case ServiceTrouble::None: break;
   }
   return std::nullopt;

@@ -11,5 +11,6 @@ add_library(lorvane_translate_win STATIC
   translator.cpp
   win_capture_system.cpp
   win_clipboard.cpp
+  win_integrity.cpp
 )
 target_link_libraries(lorvane_translate_win PUBLIC lorvane_translate_core lorvane_toolkit wininet ws2_32 bcrypt)

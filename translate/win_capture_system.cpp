@@ -4,6 +4,7 @@
 
 #include "toolkit/wide_text.h"
 #include "toolkit/win_handles.h"
+#include "translate/win_integrity.h"
 
 namespace lorvane {
 
@@ -43,7 +44,9 @@ CaptureSystem::Program WinCaptureSystem::ForegroundProgram() {
   if (!front) return {};
   char name[256] = "";
   GetClassNameA(front, name, sizeof(name));
-  return {name, ProgramFileName(front)};
+  DWORD process = 0;
+  GetWindowThreadProcessId(front, &process);
+  return {name, ProgramFileName(front), RunsAboveUs(IntegrityOfProcess(process), ownIntegrity_)};
 }
 
 UserInput WinCaptureSystem::LastUserInput() { return userInput_ ? userInput_->Last() : UserInput{}; }

@@ -1,8 +1,9 @@
 // The capture's view of the desktop: the window in front and its program,
-// the modifier keys, synthesized Ctrl+C, the user's presses and sleeping.
+// the integrity level it runs at, the modifier keys, synthesized Ctrl+C, the user's presses and sleeping.
 #pragma once
 #include "translate/selection_capture.h"
 #include "translate/user_input_watch.h"
+#include "translate/win_integrity.h"
 
 namespace lorvane {
 
@@ -22,6 +23,7 @@ class WinCaptureSystem final : public CaptureSystem {
 
  private:
   const UserInputWatch* userInput_;
+  std::uint32_t ownIntegrity_ = OwnIntegrity();
 };
 
 }  // namespace lorvane

@@ -2,8 +2,9 @@
 a translation service that is down, silent past the client's time-out,
 dripping bytes, answering garbage or 20 MB; a 3 GB file dropped as the
 background; the tray icon lost by the shell and the shell's "TaskbarCreated"
-after it; a second and a third start while the first is busy; WM_CLOSE again
-and again, then a new start.
+after it; the notification area missing at start and coming later; a second
+and a third start while the first is busy; WM_CLOSE again and again, then a
+new start.
 
 After each fault the gadget must answer WM_NULL (SendMessageTimeout through
 `lvprobe watch`), and the normal thing must work again afterwards. Memory is
@@ -26,7 +27,10 @@ from tests.harness.standin_service import ZH_TO_EN, Reply, translation
 from tests.harness.popup import StandinPopupTest, drag_across, popup_boxes, start_editwin, start_with_standin_popup
 
 TRAY_BOX = (1898, 1060, 1920, 1080)  # around the first notification-area icon
-WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE = 0x0112, 0xF020, 0xF060
+WM_SYSCOMMAND, SC_MINIMIZE, SC_CLOSE, SC_RESTORE = 0x0112, 0xF020, 0xF060, 0xF120
+WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x80, 0x40000
+CLOSE_BUTTON = (1670 + 221 + 4, 880 + 2 + 10)  # inside 按钮2's pill, left of the cross
+TRAY_RETRY_S = 2
 HUGE_REPLY_BYTES = 20 * 1024 * 1024
 
 
@@ -297,6 +301,84 @@ class TrayIconFault(unittest.TestCase):
         self.assertLess(changed(self.shown, tray_pixels()), 5)
         self.assertEqual(gadget.exit_through_menu(self.process), 0)
         sb.wait_until(lambda: changed(self.shown, tray_pixels()) > 20, 5, "the icon taken away at exit")
+
+
+class TrayAreaMissingAtStart(unittest.TestCase):
+    """A start at log-on before the shell's notification area is ready: the
+    area is taken away (tests/e2e/fixtures/trayaway.cpp) before the gadget
+    starts and given back later. Until then a close leaves the window on the
+    taskbar; afterwards the icon comes within one retry and a close hides to
+    the tray again."""
+
+    def setUp(self):
+        sb.stop_all()
+        self.away = sb.start(sb.fixture_exe("trayaway"))
+        sb.wait_until(lambda: "taken" in Path(self.away.log_path).read_text(), 10, "the notification area taken")
+        self.process, self.main = gadget.start(clean=False)
+        gadget.park(self.main)
+
+    def tearDown(self):
+        sb.stop_all()
+
+    def held(self):
+        return sb.probe("tray-held", self.main)["held"]
+
+    def assert_on_the_taskbar(self):
+        """Minimized, and as the taskbar shows it: a top-level window with no
+        owner and no tool-window style."""
+        info = sb.wait_until(lambda: (lambda i: i if i["iconic"] else None)(sb.window_info(self.main)), 5,
+                             "the window minimized")
+        self.assertTrue(info["visible"], "hidden with no tray icon to bring it back")
+        self.assertFalse(info["exstyle"] & WS_EX_TOOLWINDOW)
+        self.assertTrue(info["exstyle"] & WS_EX_APPWINDOW)
+        self.assertEqual(info["owner"], 0)
+
+    def test_close_stays_on_the_taskbar_until_the_icon_comes_then_ends_in_the_tray(self):
+        bare = tray_pixels()
+        time.sleep(TRAY_RETRY_S + 0.5)  # a retry or two, still without a shell
+        self.assertFalse(self.held())
+        sb.click(*CLOSE_BUTTON)
+        self.assert_on_the_taskbar()
+        # What the taskbar button does: the window comes back, and closes there again.
+        sb.post(self.main, WM_SYSCOMMAND, SC_RESTORE, 0)
+        sb.wait_until(lambda: not sb.window_info(self.main)["iconic"], 5, "the window restored from the taskbar")
+        sb.send(self.main, sb.WM_CLOSE)
+        self.assert_on_the_taskbar()
+        assert_answers(self, self.main)
+
+        sb.post(sb.find_windows(cls="LorvaneTrayAway")[0], sb.WM_CLOSE)
+        self.assertEqual(sb.process_exit_code(self.away, 10), 0)
+        given_back = time.monotonic()
+        sb.wait_until(self.held, TRAY_RETRY_S + 3, "the icon held by the shell")
+        came = time.monotonic() - given_back
+        report(f"tray icon came {came:.2f} s after the notification area")
+        self.assertGreater(changed(bare, tray_pixels()), 20, "no icon on the screen")
+        # The close the user asked for is finished: in the tray, off the taskbar.
+        info = sb.wait_until(lambda: (lambda i: i if not i["visible"] else None)(sb.window_info(self.main)), 5,
+                             "the window hidden to the tray")
+        self.assertTrue(info["exstyle"] & WS_EX_TOOLWINDOW)
+        self.assertFalse(info["exstyle"] & WS_EX_APPWINDOW)
+        sb.click(*gadget.TRAY_ICON, double=True)
+        info = sb.wait_until(lambda: (lambda i: i if i["visible"] and not i["iconic"] else None)(
+            sb.window_info(self.main)), 5, "the window back from the tray")
+        self.assertEqual((info["rect"]["left"], info["rect"]["top"]), (1670, 880))
+        sb.click(*CLOSE_BUTTON)
+        sb.wait_until(lambda: not sb.window_info(self.main)["visible"], 5, "the window hidden to the tray again")
+        self.assertEqual(gadget.exit_through_menu(self.process), 0)
+
+    def test_a_window_restored_from_the_taskbar_stays_in_view_and_leaves_the_taskbar_when_the_icon_comes(self):
+        sb.send(self.main, sb.WM_CLOSE)
+        self.assert_on_the_taskbar()
+        sb.post(self.main, WM_SYSCOMMAND, SC_RESTORE, 0)
+        sb.wait_until(lambda: not sb.window_info(self.main)["iconic"], 5, "the window restored from the taskbar")
+        sb.post(sb.find_windows(cls="LorvaneTrayAway")[0], sb.WM_CLOSE)
+        sb.wait_until(self.held, TRAY_RETRY_S + 3, "the icon held by the shell")
+        info = sb.wait_until(lambda: (lambda i: i if i["exstyle"] & WS_EX_TOOLWINDOW else None)(
+            sb.window_info(self.main)), 5, "the window off the taskbar")
+        self.assertTrue(info["visible"] and not info["iconic"], "the window went away when the icon came")
+        self.assertFalse(info["exstyle"] & WS_EX_APPWINDOW)
+        sb.send(self.main, sb.WM_CLOSE)
+        self.assertFalse(sb.window_info(self.main)["visible"], "a close with the icon shown hides to the tray")
 
 
 class StartsAndCloses(unittest.TestCase):

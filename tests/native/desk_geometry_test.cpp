@@ -63,6 +63,23 @@ TEST(CornerPlace, TheDesignsCornerLiftedOrShiftedOnlyAsFarAsTheTaskbarNeeds) {
   EXPECT_EQ(CornerPlace(Monitor(0, 0, Edge::Right, 48), kW, kH, 252, 200), (ScreenPos{1621, 880}));
 }
 
+TEST(TopRightPlace, ThePopupStaysInsideTheWorkAreaOfItsMonitor) {
+  constexpr int kPopupW = 245;
+  constexpr int kPopupH = 84;
+  const CornerCase cases[] = {
+      {"taskbar at the bottom", Monitor(0, 0, Edge::Bottom, 40), {1570, 0}},
+      {"48-pixel taskbar at the top", Monitor(0, 0, Edge::Top, 48), {1570, 48}},
+      {"taskbar at the right, wider than the inset leaves", Monitor(0, 0, Edge::Right, 200), {1475, 0}},
+      {"taskbar at the left", Monitor(0, 0, Edge::Left, 48), {1570, 0}},
+      {"a primary with a monitor above it", Monitor(0, 0, Edge::Top, 30, 1280, 720), {930, 30}},
+      {"work area narrower than the popup", Monitor(0, 0, Edge::Top, 48, 200, 600), {0, 48}},
+  };
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TopRightPlace(c.monitor, kPopupW, kPopupH, 350), c.expected);
+  }
+}
+
 struct FitCase {
   const char* what;
   WindowPlace window;
@@ -216,6 +233,32 @@ TEST(AutoHide, OnTheWindowsMonitorAndOnlyAtTheWholeDesktopsEdges) {
   for (const DeskHideCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(AutoHideMove(c.window, c.cursor, DeskScreen{c.monitors.front(), c.monitors}), c.expected);
+  }
+}
+
+struct StripCase {
+  const char* what;
+  int strip;
+  WindowPlace window;
+  ScreenPos cursor;
+  std::optional<ScreenPos> expected;
+};
+
+// At 150 % the window is 377 × 252 and leaves a 5-pixel strip; it comes back
+// only from where its own strip put it.
+TEST(AutoHide, TheStripIsTheScaledOneBothWays) {
+  const MonitorArea only = Monitor(0, 0, Edge::Bottom, 40);
+  const StripCase cases[] = {
+      {"hides right, 5 pixels left on screen", 5, {1543, 700, 377, 252}, kFarAway, ScreenPos{1915, 700}},
+      {"back from its 5-pixel strip", 5, {1915, 700, 377, 252}, {1917, 800}, ScreenPos{1543, 700}},
+      {"a 3-pixel place is not its strip", 5, {1917, 700, 377, 252}, {1918, 800}, std::nullopt},
+      {"hides left", 5, {0, 300, 377, 252}, kFarAway, ScreenPos{-372, 300}},
+      {"hides at the top", 5, {600, 0, 377, 252}, kFarAway, ScreenPos{600, -247}},
+      {"no strip is still one pixel", 0, {1543, 700, 377, 252}, kFarAway, ScreenPos{1919, 700}},
+  };
+  for (const StripCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AutoHideMove(c.window, c.cursor, DeskScreen{only, std::span(&only, 1), c.strip}), c.expected);
   }
 }
 

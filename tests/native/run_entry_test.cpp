@@ -2,9 +2,12 @@
 // unticking 开机启动 do with the user's and an older machine-wide entry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/run_entry.h"
 
@@ -40,11 +43,14 @@ TEST(RunEntry, NamesTheExeOnlyWhenItsProgramIsThisExe) {
   EXPECT_TRUE(RunEntryNamesExe(L"D:\\kb.exe start", L"D:\\kb.exe")) << "unquoted without spaces";
 }
 
-// The registry's two entries, each present or not, each change answered as told.
+// The registry's two entries and the user's approval value, each present or
+// not, each change answered as told.
 class FakeRunEntries final : public RunEntries {
  public:
   std::map<RunScope, std::wstring> values;
   std::map<RunScope, EntryChange> refuse;  // what a change of that entry answers instead of Done
+  std::optional<std::vector<std::uint8_t>> approval;
+  EntryChange approvalAnswer = EntryChange::Done;
 
   std::optional<std::wstring> Read(RunScope scope) override {
     const auto it = values.find(scope);
@@ -59,7 +65,37 @@ class FakeRunEntries final : public RunEntries {
     if (refuse.contains(scope)) return refuse[scope];
     return values.erase(scope) ? EntryChange::Done : EntryChange::Missing;
   }
+  std::optional<std::vector<std::uint8_t>> ReadApproval() override { return approval; }
+  EntryChange MarkApproved() override {
+    if (approvalAnswer == EntryChange::Done) approval.emplace(std::begin(kApprovedEnabled), std::end(kApprovedEnabled));
+    return approvalAnswer;
+  }
 };
+
+// Approval values as Task Manager leaves them: a state byte, then the time
+// it was disabled.
+const std::vector<std::uint8_t> kEnabled(std::begin(kApprovedEnabled), std::end(kApprovedEnabled));
+const std::vector<std::uint8_t> kEnabledToo = {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<std::uint8_t> kDisabled = {0x03, 0, 0, 0, 0xd4, 0x0d, 0x43, 0x8d, 0xc8, 0x3b, 0xd9, 0x01};
+const std::vector<std::uint8_t> kDisabledToo = {0x07, 0, 0, 0, 0xd4, 0x0d, 0x43, 0x8d, 0xc8, 0x3b, 0xd9, 0x01};
+
+TEST(RunEntry, OnlyTheStateBytesKnownMeaningsCount) {
+  const struct {
+    std::vector<std::uint8_t> value;
+    Approval approval;
+  } cases[] = {
+      {kEnabled, Approval::Enabled},        {kEnabledToo, Approval::Enabled},
+      {kDisabled, Approval::Disabled},      {kDisabledToo, Approval::Disabled},
+      {{0x03}, Approval::Disabled},         {{}, Approval::Unknown},
+      {{0x00, 0, 0, 0}, Approval::Unknown}, {{0x63, 0x60, 0x60, 0x60}, Approval::Unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.value));
+    EXPECT_EQ(ApprovalOf(c.value), c.approval);
+  }
+  EXPECT_EQ(sizeof kApprovedEnabled, 12u);
+  EXPECT_EQ(std::vector<std::uint8_t>(kEnabled.begin() + 1, kEnabled.end()), std::vector<std::uint8_t>(11, 0));
+}
 
 TEST(StartWithWindows, TickingWritesTheUsersEntryAndReportsARealFailure) {
   FakeRunEntries entries;
@@ -72,6 +108,92 @@ TEST(StartWithWindows, TickingWritesTheUsersEntryAndReportsARealFailure) {
   FakeRunEntries locked;
   locked.refuse[RunScope::User] = EntryChange::Denied;
   EXPECT_EQ(TickStartWithWindows(locked, kExe), StartupChange::SetFailed);
+}
+
+TEST(StartWithWindows, TickingMarksTheEntryEnabledAgainAfterTaskManagerDisabledIt) {
+  FakeRunEntries entries;
+  entries.values[RunScope::User] = RunEntryData(kExe);
+  entries.approval = kDisabled;
+  ASSERT_FALSE(StartsWithWindows(entries, kExe));
+  EXPECT_EQ(TickStartWithWindows(entries, kExe), StartupChange::Set);
+  EXPECT_EQ(entries.approval, kEnabled);
+  EXPECT_TRUE(StartsWithWindows(entries, kExe));
+
+  // Where the approval cannot be written, only a disabled one makes it fail.
+  const struct {
+    std::optional<std::vector<std::uint8_t>> approval;
+    StartupChange outcome;
+  } unwritable[] = {
+      {kDisabled, StartupChange::SetFailed},
+      {kEnabled, StartupChange::Set},
+      {std::nullopt, StartupChange::Set},  // Windows 7, or never touched
+  };
+  for (const auto& c : unwritable) {
+    SCOPED_TRACE(c.approval ? testing::PrintToString(*c.approval) : "none");
+    FakeRunEntries locked;
+    locked.approval = c.approval;
+    locked.approvalAnswer = EntryChange::Denied;
+    EXPECT_EQ(TickStartWithWindows(locked, kExe), c.outcome);
+  }
+}
+
+TEST(StartWithWindows, ACommandLineWindowsWouldNotRunIsNotWritten) {
+  // The quotes and " start" add 8 characters to the path.
+  const std::wstring longest = L"C:\\" + std::wstring(kMaxRunCommandChars - 8 - 3 - 4, L'a') + L".exe";
+  ASSERT_EQ(RunEntryData(longest).size(), kMaxRunCommandChars);
+  FakeRunEntries entries;
+  EXPECT_EQ(TickStartWithWindows(entries, longest), StartupChange::Set);
+
+  const std::wstring tooLong = L"C:\\" + std::wstring(kMaxRunCommandChars - 8 - 3 - 4 + 1, L'a') + L".exe";
+  FakeRunEntries deep;
+  EXPECT_EQ(TickStartWithWindows(deep, tooLong), StartupChange::PathTooLong);
+  EXPECT_TRUE(deep.values.empty());
+  EXPECT_FALSE(deep.approval);
+}
+
+TEST(StartWithWindows, TheBoxIsTickedOnlyForAnEntryOfThisExeTaskManagerLetsRun) {
+  const std::wstring ours = RunEntryData(kExe);
+  const std::wstring other = L"\"C:\\Other\\other.exe\"";
+  const struct {
+    const char* what;
+    std::optional<std::wstring> user, machine;
+  } entries[] = {
+      {"none", std::nullopt, std::nullopt},
+      {"the user's", ours, std::nullopt},
+      {"an older machine-wide one", std::nullopt, ours},
+      {"another program's under our name", other, std::nullopt},
+  };
+  const struct {
+    const char* what;
+    std::optional<std::vector<std::uint8_t>> approval;
+    bool userCounts;
+  } approvals[] = {
+      {"no approval (Windows 7)", std::nullopt, true},
+      {"enabled", kEnabled, true},
+      {"enabled, 06", kEnabledToo, true},
+      {"disabled", kDisabled, false},
+      {"disabled, 07", kDisabledToo, false},
+      {"unknown state", std::vector<std::uint8_t>{0x63, 0x60}, true},
+      {"empty", std::vector<std::uint8_t>{}, true},
+  };
+  for (const auto& e : entries) {
+    for (const auto& a : approvals) {
+      SCOPED_TRACE(std::string(e.what) + ", " + a.what);
+      FakeRunEntries fake;
+      if (e.user) fake.values[RunScope::User] = *e.user;
+      if (e.machine) fake.values[RunScope::Machine] = *e.machine;
+      fake.approval = a.approval;
+      const bool userStarts = e.user == ours && a.userCounts;
+      // The machine-wide entry has no approval of the user's.
+      const bool machineStarts = e.machine == ours;
+      EXPECT_EQ(StartsWithWindows(fake, kExe), userStarts || machineStarts);
+    }
+  }
+  FakeRunEntries both;
+  both.values[RunScope::User] = ours;
+  both.values[RunScope::Machine] = ours;
+  both.approval = kDisabled;
+  EXPECT_TRUE(StartsWithWindows(both, kExe)) << "the machine-wide entry still starts it";
 }
 
 TEST(StartWithWindows, EitherEntryNamingThisExeTicksTheBox) {

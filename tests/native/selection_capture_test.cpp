@@ -14,6 +14,7 @@
 #include "translate/bitmap_bytes.h"
 #include "translate/capture_worker.h"
 #include "translate/clipboard_snapshot.h"
+#include "translate/integrity_level.h"
 #include "translate/selection_capture.h"
 #include "translate/selection_gesture.h"
 #include "translate/terminal_windows.h"
@@ -484,7 +485,7 @@ class FakeSystem final : public CaptureSystem {
     std::ranges::sort(due, {}, &std::pair<std::int64_t, std::function<void()>>::first);
   }
   std::int64_t NowMs() override { return now; }
-  Program ForegroundProgram() override { return {foregroundClass, foregroundProgram}; }
+  Program ForegroundProgram() override { return {foregroundClass, foregroundProgram, foregroundAbove}; }
   bool ShortcutModifierDown() override { return modifierDown; }
   void SendCopyKeys() override {
     log.push_back("Ctrl+C");
@@ -512,6 +513,7 @@ class FakeSystem final : public CaptureSystem {
 
   std::string foregroundClass = "Edit";
   std::string foregroundProgram = "notepad.exe";
+  bool foregroundAbove = false;
   UserInput userInput{true, 0, 0, 0};
   bool modifierDown = false;
   bool foregroundCopies = true;
@@ -586,6 +588,50 @@ TEST_F(Capture, RefusesCtrlCWhereItWouldInterruptOrBecomeAnotherShortcut) {
     EXPECT_FALSE(CtrlCSent());
     EXPECT_TRUE(clipboard.log.empty());
   }
+}
+
+TEST(Integrity, AWindowAboveUsIsOneOfAHigherLevelOrOneWhoseTokenIsDenied) {
+  using K = IntegrityReading::Kind;
+  const struct {
+    const char* what;
+    IntegrityReading front;
+    std::uint32_t own;
+    bool above;
+  } cases[] = {
+      {"an ordinary program", {K::Level, kMediumIntegrity}, kMediumIntegrity, false},
+      {"run as administrator", {K::Level, kHighIntegrity}, kMediumIntegrity, true},
+      {"a system program", {K::Level, kSystemIntegrity}, kMediumIntegrity, true},
+      {"a sandboxed browser", {K::Level, kLowIntegrity}, kMediumIntegrity, false},
+      {"its token denied", {K::Denied, 0}, kMediumIntegrity, true},
+      {"nothing to read", {K::Unknown, 0}, kMediumIntegrity, false},
+      {"both as administrator", {K::Level, kHighIntegrity}, kHighIntegrity, false},
+      {"we run as administrator", {K::Level, kMediumIntegrity}, kHighIntegrity, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RunsAboveUs(c.front, c.own), c.above);
+  }
+}
+
+TEST_F(Capture, AWindowAboveUsSendsNoCtrlCAndSaysWhy) {
+  for (const char* windowClass : {"Edit", "ConsoleWindowClass"}) {
+    SCOPED_TRACE(windowClass);
+    system.log.clear();
+    clipboard.log.clear();
+    system.foregroundClass = windowClass;
+    system.foregroundAbove = true;
+    int told = 0;
+    EXPECT_EQ(CaptureSelection(clipboard, system, {}, {}, [&] { ++told; }), std::nullopt);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(CtrlCSent());
+    EXPECT_TRUE(clipboard.log.empty());
+    EXPECT_LT(system.now, kCopySettleMs + kCopyWaitMs) << "no copy was waited for";
+  }
+  system.foregroundClass = "Edit";
+  system.foregroundAbove = false;
+  int told = 0;
+  EXPECT_EQ(CaptureSelection(clipboard, system, {}, {}, [&] { ++told; }), "word");
+  EXPECT_EQ(told, 0);
 }
 
 TEST_F(Capture, AKeyOfTheUsersBeforeTheCtrlCCouldGoSendsNone) {

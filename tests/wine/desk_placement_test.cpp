@@ -1,5 +1,6 @@
-// The real main window on desktops Wine cannot make: a taskbar at the right,
-// a second monitor, a monitor going away. The monitors are given to the
+// The real main window and the translation popup on desktops Wine cannot
+// make: a taskbar at the top or the right, a second monitor, a monitor going
+// away. The monitors are given to the
 // window's code in place of the system's; moves, messages and timers are real.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "app/auto_hide.h"
 #include "app/desktop_monitors.h"
+#include "app/translate_window.h"
 #include "tests/wine/test_support.h"
 
 namespace lorvane {
@@ -20,6 +22,7 @@ MonitorArea Monitor(int left, int top, int right, int bottom, int workRight, int
 
 const MonitorArea kBottom48 = Monitor(0, 0, 1920, 1080, 1920, 1032);
 const MonitorArea kRight48 = Monitor(0, 0, 1920, 1080, 1872, 1080);
+const MonitorArea kTop48{{0, 0, 1920, 1080}, {0, 48, 1920, 1080}};
 const MonitorArea kSecond = Monitor(1920, 0, 3840, 1080, 3840, 1040);
 
 class GivenMonitors : public ::testing::Test {
@@ -67,6 +70,19 @@ TEST_F(GivenMonitors, StartsClearOfA48PixelTaskbarAndFollowsItFromTheBottomToThe
   Use({kBottom48});
   SendMessageW(window, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
   EXPECT_EQ(Rect(window).left, 1621);
+}
+
+TEST_F(GivenMonitors, ThePopupOpensBelowATaskbarAtTheTopOfThePrimaryMonitor) {
+  Use({kTop48, kSecond});
+  StartedGadget started;
+  ASSERT_TRUE(started.setUp());
+  TranslateWindow* window = started.parts().translate.window();
+  ASSERT_NE(window, nullptr);
+  SendMessageA(started.handle(), WM_COMMAND, static_cast<WPARAM>(TrayCommand::Translate), 0);
+  const RECT r = Rect(window->Handle());
+  EXPECT_EQ(r.left, 1920 - 350);
+  EXPECT_EQ(r.top, 48);
+  ExpectClearOfTaskbar(window->Handle(), kTop48);
 }
 
 TEST_F(GivenMonitors, AWindowOnARemovedMonitorComesBackOntoTheRemainingOne) {

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,27 @@ void SetRunValue(HKEY root, const wchar_t* path, const std::wstring& data) {
             ERROR_SUCCESS);
 }
 
+// The `qelm` approval value Task Manager keeps, or nothing.
+std::optional<std::vector<BYTE>> ApprovalValue() {
+  std::vector<BYTE> data(64);
+  DWORD size = static_cast<DWORD>(data.size());
+  if (RegGetValueW(HKEY_CURRENT_USER, kUserApprovedKeyPath, kRunValueName, RRF_RT_REG_BINARY, nullptr, data.data(),
+                   &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  data.resize(size);
+  return data;
+}
+
+void SetApprovalValue(const std::vector<BYTE>& data) {
+  HKEY raw = nullptr;
+  ASSERT_EQ(
+      RegCreateKeyExW(HKEY_CURRENT_USER, kUserApprovedKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &raw, nullptr),
+      ERROR_SUCCESS);
+  UniqueRegKey key(raw);
+  ASSERT_EQ(RegSetValueExW(key.get(), kRunValueName, 0, REG_BINARY, data.data(), static_cast<DWORD>(data.size())),
+            ERROR_SUCCESS);
+}
+
 std::wstring ThisExe() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -57,6 +79,7 @@ class DeskSettings : public ::testing::Test {
     for (const char* name : {kBackgroundValue, kStartupValue, kSpectrumOffValue}) DeleteSetting(name);
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPolicyExplorerKey);
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kUserRunKeyPath, kRunValueName);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kUserApprovedKeyPath, kRunValueName);
   }
   void TearDown() override { SetUp(); }
 
@@ -105,6 +128,24 @@ TEST_F(DeskSettings, StartWithWindowsWritesTheUsersQuotedRunEntryAndKjOnlyAfterT
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].text, "删除开机启动失败，可能被安全软件拦截,或者本来就没有设置开机启动.");
   EXPECT_EQ(ReadSetting(kStartupValue), "1");
+}
+
+TEST_F(DeskSettings, AnEntryTaskManagerDisabledLeavesTheBoxUntickedAndTickingEnablesItAgain) {
+  SetRunValue(HKEY_CURRENT_USER, kUserRunKeyPath, L"\"" + ThisExe() + L"\" start");
+  SetApprovalValue({0x03, 0, 0, 0, 0xd4, 0x0d, 0x43, 0x8d, 0xc8, 0x3b, 0xd9, 0x01});
+  StartedGadget started(Record());
+  ASSERT_TRUE(started.setUp());
+  CheckBox& box = started.ui().选择框1;
+  EXPECT_FALSE(box.Checked());
+
+  box.SetChecked(true);
+  started.parts().settingChanges.ToggleStartWithWindows();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, "设置开机启动成功");
+  EXPECT_EQ(ApprovalValue(), (std::vector<BYTE>{0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  StartedGadget next;
+  ASSERT_TRUE(next.setUp());
+  EXPECT_TRUE(next.ui().选择框1.Checked());
 }
 
 TEST_F(DeskSettings, AMachineWideEntryLeftFromBeforeTicksTheBoxAndUntickingRemovesIt) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/menu_design.h"
 #include "app/settings.h"
@@ -194,7 +195,7 @@ TEST_F(OwnServiceRuns, TellsAMissingProgramFromAMissingDictionary) {
   {
     OwnServiceProcess none(folder);
     EXPECT_FALSE(none.Start(0));
-    EXPECT_EQ(none.Trouble(0), ServiceTrouble::CannotStart);
+    EXPECT_EQ(none.Trouble(0), ServiceTrouble::CannotStart) << "a folder of ordinary depth is not too deep";
   }
   ASSERT_TRUE(CopyFileW((ProgramDirectory() + L"\\" + kServiceProgram).c_str(), program.c_str(), FALSE));
   {
@@ -204,6 +205,50 @@ TEST_F(OwnServiceRuns, TellsAMissingProgramFromAMissingDictionary) {
   }
   DeleteFileW(program.c_str());
   RemoveDirectoryW(folder.c_str());
+}
+
+// A folder deeper than MAX_PATH: the service starts through the folder's
+// short form or its own \\?\ form and reads its dictionary there, or,
+// where neither starts it, the popup learns why. Wine 8 starts no program
+// from such a folder by any form (ERROR_INVALID_NAME, or not found for the
+// short form), so under Wine this is the second half.
+TEST_F(OwnServiceRuns, StartsFromAFolderDeeperThanMaxPathOrSaysItIsTooDeep) {
+  ASSERT_TRUE(endpoint_);
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring folder = std::wstring(temp) + L"lorvane-deep-" + std::to_wstring(GetCurrentProcessId());
+  std::vector<std::wstring> made;
+  const auto make = [&](const std::wstring& path) {
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + path).c_str(), nullptr));
+    made.push_back(path);
+  };
+  make(folder);
+  while (folder.size() <= MAX_PATH) {
+    folder += L"\\" + std::wstring(60, L'd') + std::to_wstring(made.size());
+    make(folder);
+  }
+  const auto inDeep = [&](const std::wstring& file) {
+    std::wstring path = L"\\\\?\\" + folder;
+    path += L"\\";
+    path += file;
+    return path;
+  };
+  const std::wstring files[] = {kServiceProgram, L"cedict_index.txt"};
+  for (const std::wstring& file : files) {
+    std::wstring from = ProgramDirectory();
+    from += L"\\";
+    from += file;
+    ASSERT_TRUE(CopyFileW(from.c_str(), inDeep(file).c_str(), FALSE));
+  }
+  {
+    OwnServiceProcess deep(folder);
+    if (const auto endpoint = deep.Start(0, 30000))
+      EXPECT_TRUE(SomethingAnswersOn(PortOf(*endpoint)));
+    else
+      EXPECT_EQ(deep.Trouble(0), ServiceTrouble::FolderTooDeep);
+  }
+  for (const std::wstring& file : files) DeleteFileW(inDeep(file).c_str());
+  for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
 }
 
 TEST_F(OwnServiceRuns, EndsWithItsOwner) {

@@ -60,6 +60,9 @@
 //                                         window is gone, or after N sends
 //   tray-remove HWND [--id N]             Shell_NotifyIcon(NIM_DELETE) of the window's icon N (default 1),
 //                                         as a restarting shell loses it -> {"removed": true|false}
+//   tray-held HWND [--id N]               whether the shell holds the window's icon N (default 1):
+//                                         only an icon it holds takes an empty NIM_MODIFY
+//                                         -> {"held": true|false}
 //   broadcast NAME                        RegisterWindowMessage(NAME) posted to every top-level window,
 //                                         as the shell posts "TaskbarCreated" -> {"message": N}
 //   broadcast-message MSG WPARAM LPARAM   a numbered message posted to every top-level window, as the
@@ -451,6 +454,15 @@ void CmdTrayRemove(const Args& args) {
   Print(JsonObject().Bool("removed", Shell_NotifyIconA(NIM_DELETE, &icon) != FALSE).Str());
 }
 
+void CmdTrayHeld(const Args& args) {
+  args.Need(1, "tray-held HWND [--id N]");
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = ParseHwnd(args.words[0]);
+  icon.uID = (UINT)args.Int("--id", 1);
+  Print(JsonObject().Bool("held", Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE).Str());
+}
+
 void CmdBroadcast(const Args& args) {
   args.Need(1, "broadcast NAME");
   const UINT message = RegisterWindowMessageA(args.words[0].c_str());
@@ -565,6 +577,7 @@ const Command kCommands[] = {
     {"reg-get", CmdRegGet, {}},
     {"screen", CmdScreen, {}},
     {"tray-remove", CmdTrayRemove, {}},
+    {"tray-held", CmdTrayHeld, {}},
     {"broadcast", CmdBroadcast, {}},
     {"broadcast-message", CmdBroadcastMessage, {}},
     {"unhook", CmdUnhook, {}},
