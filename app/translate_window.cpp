@@ -48,6 +48,7 @@ void TranslateWindow::Open() {
   }
   opened_ = true;
   popup_->StartCapturing();
+  sessionChanges_.emplace(Handle());
   PlaceAtTopRight();
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
@@ -61,6 +62,12 @@ void TranslateWindow::PlaceAtTopRight() {
 void TranslateWindow::OnDpiChanged(const DesignScale& scale, const RECT& suggested) {
   FormWindow::OnDpiChanged(scale, suggested);
   ApplyRoundedRegion(Handle(), scale.Px(kPopupCornerEllipse));
+}
+
+LRESULT TranslateWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The popup's default handling of the notice still runs.
+  if (popup_ && IsWakeNotice(message, wParam)) popup_->AfterWake();
+  return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
 void TranslateMode::Run() {

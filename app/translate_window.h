@@ -1,13 +1,16 @@
 // The translation popup, built hidden from its design with the rest of the
 // gadget: rounded and slightly see-through. The first "划词(Q)" shows it at
 // the top of the screen and starts capturing every selection made with the
-// mouse until the program ends; before that no hook is installed. Its
-// behaviour lives in TranslatePopup.
+// mouse until the program ends; before that no hook is installed. From then
+// on a resume or an unlock installs the hook again. Its behaviour lives in
+// TranslatePopup.
 #pragma once
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
+#include "app/wake_notices.h"
 #include "toolkit/form_window.h"
 #include "toolkit/ui_tasks.h"
 #include "translate/own_service.h"
@@ -36,6 +39,7 @@ class TranslateWindow : public FormWindow {
 
  protected:
   void OnDpiChanged(const DesignScale& scale, const RECT& suggested) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // The designs' place at the top right of the primary monitor, clear of its taskbar.
@@ -44,6 +48,7 @@ class TranslateWindow : public FormWindow {
   std::unique_ptr<TranslatePopupControls> controls_;
   std::unique_ptr<TranslatePopup> popup_;
   bool opened_ = false;
+  std::optional<SessionChangeNotices> sessionChanges_;  // while capturing
 };
 
 // The 划词 mode and its popup: "划词(Q)" (Run) starts our own service unless

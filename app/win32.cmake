@@ -20,9 +20,10 @@ add_library(lorvane_app_win STATIC
   tray_icon.cpp
   tray_icon_keeper.cpp
   tray_menu.cpp
+  wake_notices.cpp
 )
 target_link_libraries(lorvane_app_win PUBLIC
-  lorvane_app_core lorvane_toolkit lorvane_keysound_win lorvane_spectrum_win lorvane_snow_win lorvane_organizer_win lorvane_translate_win advapi32 shell32)
+  lorvane_app_core lorvane_toolkit lorvane_keysound_win lorvane_spectrum_win lorvane_snow_win lorvane_organizer_win lorvane_translate_win advapi32 shell32 wtsapi32)
 
 add_executable(Lorvane WIN32 main.cpp $<TARGET_OBJECTS:lorvane_resources>)
 target_link_libraries(Lorvane PRIVATE lorvane_app_win)

@@ -9,6 +9,7 @@ namespace {
 // end of one capture is handled before the gesture of the next.
 constexpr UINT kWatchKeysMessage = WM_APP + 1;
 constexpr UINT kEndOfCaptureMessage = WM_APP + 2;
+constexpr UINT kWakeMessage = WM_APP + 3;
 
 std::int64_t Now() { return static_cast<std::int64_t>(GetTickCount64()); }
 
@@ -22,6 +23,23 @@ bool IsButtonDown(WPARAM message) {
   return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
          message == WM_XBUTTONDOWN;
 }
+
+// A timer of the calling thread: its ticks come to the thread's queue.
+class ThreadTimer {
+ public:
+  explicit ThreadTimer(UINT periodMs) : id_(SetTimer(nullptr, 0, periodMs, nullptr)) {}
+  ~ThreadTimer() {
+    if (id_) KillTimer(nullptr, id_);
+  }
+  ThreadTimer(const ThreadTimer&) = delete;
+  ThreadTimer& operator=(const ThreadTimer&) = delete;
+  bool Ticked(const MSG& message) const {
+    return id_ && message.hwnd == nullptr && message.message == WM_TIMER && message.wParam == id_;
+  }
+
+ private:
+  UINT_PTR id_;
+};
 
 }  // namespace
 
@@ -48,28 +66,75 @@ void SelectionHook::EndOfCapture() {
   if (const DWORD id = threadId_.load()) PostThreadMessageA(id, kEndOfCaptureMessage, 0, 0);
 }
 
+void SelectionHook::AfterWake() {
+  if (const DWORD id = threadId_.load()) PostThreadMessageA(id, kWakeMessage, 0, 0);
+}
+
 void SelectionHook::Run(HANDLE ready) {
   MSG message;
   // Makes the thread's message queue before anyone can post to it.
   PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   current_.store(this);
-  UniqueHook hook(SetWindowsHookExA(WH_MOUSE_LL, MouseHookProc, GetModuleHandleA(nullptr), 0));
-  installed_.store(static_cast<bool>(hook));
-  if (hook) threadId_.store(GetCurrentThreadId());
+  const bool hooked = HookMouse();
+  installed_.store(hooked);
+  if (hooked) threadId_.store(GetCurrentThreadId());
   SetEvent(ready);
-  if (!hook) return;
+  if (!hooked) return;
+  const ThreadTimer checks(static_cast<UINT>(kHookCheckPeriodMs));
   // The system calls the hooks, and the hit tests' answers, from inside this loop's wait.
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kWatchKeysMessage) {
       WatchKeys(true);
     } else if (message.hwnd == nullptr && message.message == kEndOfCaptureMessage) {
       WatchKeys(false);
+    } else if (message.hwnd == nullptr && message.message == kWakeMessage) {
+      if (renewal_.AfterWake(Now())) Renew();
+    } else if (checks.Ticked(message)) {
+      CheckHook();
     } else {
       DispatchMessageA(&message);
     }
   }
   WatchKeys(false);
+  mouseHook_.reset();
   installed_.store(false);
+}
+
+bool SelectionHook::HookMouse() {
+  // Unhooked first, so that no event reaches two hooks; a hook that Windows
+  // removed just fails to unhook.
+  mouseHook_.reset();
+  mouseHook_.reset(SetWindowsHookExA(WH_MOUSE_LL, MouseHookProc, GetModuleHandleA(nullptr), 0));
+  mouseHookHandle_.store(mouseHook_.get());
+  GetCursorPos(&lastPoint_);
+  renewal_.Installed(Now());
+  return static_cast<bool>(mouseHook_);
+}
+
+void SelectionHook::Renew() {
+  installed_.store(HookMouse());
+  // A capture's keyboard hook went the same way.
+  if (keyboardHook_) {
+    keyboardHook_.reset();
+    WatchKeys(true);
+  }
+  renewals_.fetch_add(1);
+}
+
+// Two calls, and a third only after input the hook did not see: keys, or a
+// mouse it missed. The cursor tells them apart.
+void SelectionHook::CheckHook() {
+  LASTINPUTINFO input{sizeof input, 0};
+  if (!GetLastInputInfo(&input)) return;
+  const std::int64_t now = Now();
+  // The tick counts of GetLastInputInfo are the low half of Now's.
+  const DWORD inputAgeMs = static_cast<DWORD>(now) - input.dwTime;
+  HookActivity seen{now, lastEventMs(), now - static_cast<std::int64_t>(inputAgeMs), false};
+  if (seen.systemInputMs <= seen.hookEventMs) return;
+  POINT cursor{};
+  if (!GetCursorPos(&cursor)) return;
+  seen.cursorMoved = cursor.x != lastPoint_.x || cursor.y != lastPoint_.y;
+  if (renewal_.AfterCheck(seen)) Renew();
 }
 
 void SelectionHook::WatchKeys(bool on) {
@@ -121,7 +186,10 @@ LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lP
   SelectionHook* hook = current_.load();
   if (code == HC_ACTION && hook) {
     // The event's own point: the cursor position may not have reached it yet.
-    hook->OnMouseEvent(wParam, reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->pt);
+    const POINT at = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->pt;
+    hook->lastEventMs_.store(Now(), std::memory_order_relaxed);
+    hook->lastPoint_ = at;
+    hook->OnMouseEvent(wParam, at);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -129,6 +197,8 @@ LRESULT CALLBACK SelectionHook::MouseHookProc(int code, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK SelectionHook::KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
   SelectionHook* hook = current_.load();
   const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  // The capture's own keys too: input the hooks saw is no sign of a lost hook.
+  if (code == HC_ACTION && hook) hook->lastEventMs_.store(Now(), std::memory_order_relaxed);
   if (code == HC_ACTION && hook && key->dwExtraInfo != kCaptureKeysTag) {
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     hook->userInput_.Key(key->vkCode, down, Now());

@@ -5,15 +5,19 @@
 // hook is there while capture is on; it recognises the gesture, asking the
 // window under a press what lies there without waiting for the answer. The
 // keyboard hook is there only while a capture runs, so the capture can tell
-// the user's keys from its own Ctrl+C.
+// the user's keys from its own Ctrl+C. Windows may remove the hooks without
+// a word: the thread installs them again after a wake and whenever its check
+// finds the mouse moving unseen (HookRenewal).
 #pragma once
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 #include "toolkit/joinable_thread.h"
 #include "toolkit/win_handles.h"
+#include "translate/hook_renewal.h"
 #include "translate/selection_gesture.h"
 #include "translate/user_input_watch.h"
 
@@ -36,6 +40,15 @@ class SelectionHook {
   // Any thread: the capture that began with a gesture is over; the keys are
   // no longer watched.
   void EndOfCapture();
+  // Any thread: the system resumed or the session was unlocked, which may
+  // have cost the hooks; they are installed again unless they are new.
+  void AfterWake();
+  // How often the hooks were installed again; for tests.
+  unsigned renewals() const { return renewals_.load(); }
+  // The mouse hook as installed now, and the time of the hooks' last event;
+  // for tests that remove it as Windows would.
+  HHOOK mouseHookHandle() const { return mouseHookHandle_.load(); }
+  std::int64_t lastEventMs() const { return lastEventMs_.load(std::memory_order_relaxed); }
   const UserInputWatch& userInput() const { return userInput_; }
 
   // One low-level mouse event, on the hook's thread: a left press notes the
@@ -45,6 +58,10 @@ class SelectionHook {
 
  private:
   void Run(HANDLE ready);
+  bool HookMouse();
+  // The check of the thread's timer: is the mouse moving unseen?
+  void CheckHook();
+  void Renew();
   void AskWhatIsUnder(POINT at, unsigned press);
   // A gesture ended: asks for a capture and, when one will run, watches the keys.
   void Gesture();
@@ -57,11 +74,17 @@ class SelectionHook {
 
   // The hook's thread alone.
   SelectionGesture gesture_;
+  UniqueHook mouseHook_;
   UniqueHook keyboardHook_;
+  HookRenewal renewal_;
+  POINT lastPoint_{};  // where the hook last saw the mouse, or the cursor at its installation
 
   UserInputWatch userInput_;
   std::function<bool()> onGesture_;
   std::atomic<bool> installed_{false};
+  std::atomic<unsigned> renewals_{0};
+  std::atomic<HHOOK> mouseHookHandle_{nullptr};
+  std::atomic<std::int64_t> lastEventMs_{0};  // of either hook; written by the hook's thread alone
   std::atomic<DWORD> threadId_{0};
   JoinableThread thread_;  // last: joined before the rest goes
 };

@@ -49,6 +49,9 @@ class TranslatePopup {
   // drag gesture captures.
   bool StartCapturing();
   bool capturing() const { return hook_.installed(); }
+  // A resume or an unlock: the hook is installed again, when there is one.
+  void AfterWake() { hook_.AfterWake(); }
+  const SelectionHook& hook() const { return hook_; }
 
   // Asks the capture worker for a capture, unless one is already running;
   // true when one will run.

@@ -88,28 +88,30 @@ def drag_across(editwin, **options):
     return time.monotonic()
 
 
-def start_with_standin_popup(plans=None):
+def start_with_standin_popup(plans=None, env=None):
     """A stand-in service answering a query named in plans with its Reply and
-    every other with "translated <query>", the gadget set to it and started,
-    and 划词(Q) chosen: (service, process, main window, popup)."""
+    every other with "translated <query>", the gadget set to it and started
+    (with env added to its environment), and 划词(Q) chosen: (service,
+    process, main window, popup)."""
     sb.ensure_sandbox()
     plans = plans or {}
     service = StandinService(lambda request: plans.get(request.query)
                              or Reply(body=translation("translated " + request.query)))
     sb.reg_set(sb.GADGET_KEY, "fy", service.address)
-    process, main = gadget.start()
+    process, main = gadget.start(env=env)
     gadget.choose_translate()
     return service, process, main, sb.wait_window(**POPUP, visible=True, timeout=20)
 
 
 class StandinPopupTest(unittest.TestCase):
     """Tests against the gadget with a stand-in service and its popup open,
-    started once for the class: PLANS as start_with_standin_popup takes them."""
+    started once for the class: PLANS and ENV as start_with_standin_popup takes them."""
     PLANS = None
+    ENV = None
 
     @classmethod
     def setUpClass(cls):
-        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup(cls.PLANS)
+        cls.service, cls.process, cls.main, cls.popup = start_with_standin_popup(cls.PLANS, cls.ENV)
 
     @classmethod
     def tearDownClass(cls):

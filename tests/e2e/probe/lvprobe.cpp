@@ -65,6 +65,11 @@
 //                                         -> {"held": true|false}
 //   broadcast NAME                        RegisterWindowMessage(NAME) posted to every top-level window,
 //                                         as the shell posts "TaskbarCreated" -> {"message": N}
+//   broadcast-message MSG WPARAM LPARAM   a numbered message posted to every top-level window, as the
+//                                         system sends WM_POWERBROADCAST -> {"message": N}
+//   unhook HHOOK                          UnhookWindowsHookEx of another program's hook, which the
+//                                         program is not told of, as when Windows drops a hook that
+//                                         was late -> {"unhooked": true|false, "error": N}
 //   idle [--seconds S]                    a hidden window (class "LorvaneProbeIdle") and a
 //                                         message loop, for a test that needs a desktop user
 //                                         of its own; prints {"hwnd","pid"} at start, ends on
@@ -466,6 +471,21 @@ void CmdBroadcast(const Args& args) {
   Print(JsonObject().Int("message", message).Str());
 }
 
+void CmdBroadcastMessage(const Args& args) {
+  args.Need(3, "broadcast-message MSG WPARAM LPARAM");
+  const UINT message = (UINT)ParseInt(args.words[0], "message");
+  if (!PostMessageA(HWND_BROADCAST, message, (WPARAM)ParseInt(args.words[1], "wparam"),
+                    (LPARAM)ParseInt(args.words[2], "lparam")))
+    Fail("PostMessage(HWND_BROADCAST) failed, error " + std::to_string(GetLastError()));
+  Print(JsonObject().Int("message", message).Str());
+}
+
+void CmdUnhook(const Args& args) {
+  args.Need(1, "unhook HHOOK");
+  const bool unhooked = UnhookWindowsHookEx(reinterpret_cast<HHOOK>(ParseInt(args.words[0], "hook")));
+  Print(JsonObject().Bool("unhooked", unhooked).Int("error", unhooked ? 0 : GetLastError()).Str());
+}
+
 LRESULT CALLBACK IdleProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_TIMER:
@@ -559,6 +579,8 @@ const Command kCommands[] = {
     {"tray-remove", CmdTrayRemove, {}},
     {"tray-held", CmdTrayHeld, {}},
     {"broadcast", CmdBroadcast, {}},
+    {"broadcast-message", CmdBroadcastMessage, {}},
+    {"unhook", CmdUnhook, {}},
     {"idle", CmdIdle, {}},
     {"watch", CmdWatch, {}},
     {"clipboard", CmdClipboard, {}},
