@@ -29,8 +29,9 @@ namespace lorvane {
 // A reply larger or slower than this counts as none.
 inline constexpr ReplyBounds kTranslationReplyBounds{16u * 1024 * 1024, 60000};
 // How long the translator's end may take with a run in flight: the run is
-// cancelled and its thread joined within this.
-inline constexpr DWORD kTranslatorEndBoundMs = 200;
+// cancelled and its thread joined within this (about 10 ms here; the rest is
+// room for a loaded machine's scheduling).
+inline constexpr DWORD kTranslatorEndBoundMs = 1000;
 
 class Translator {
  public:
