@@ -1,7 +1,8 @@
 """The real gadget on desktops other than the sandbox's bare 1920 x 1080 at
 96 DPI: a 48-pixel taskbar at the bottom, before the start and coming and
-going while it runs, and 150 % display scaling with the gadget DPI-unaware,
-as Windows runs it.
+going while it runs, one at the top under which the translation popup
+opens, and 150 % display scaling (the snow's screen from a DPI-unaware
+thread; the gadget's own scaling is tests/e2e/test_display_scales.py).
 
 What Wine 8 lets a test do here (found out first):
 - SPI_SETWORKAREA from another program changes only that program's own
@@ -15,8 +16,8 @@ What Wine 8 lets a test do here (found out first):
 - LogPixels in the prefix sets the system DPI (read when the Wine server
   starts). Wine 8 runs every program as per-monitor aware, whatever its
   manifest says (neither dpiAware = false in the manifest nor the image-file
-  execution option dpiAwareness changes that), so the gadget itself is never
-  scaled here. A thread set to DPI-unaware is: at 144 DPI it is told of a
+  execution option dpiAwareness changes that), so Wine never stretches a
+  window. A thread set to DPI-unaware is scaled: at 144 DPI it is told of a
   1280 x 720 screen while the screen's device context stays 1920 x 1080, as
   Windows does for an unaware program. The snow's screen is checked on such
   a thread (tests/wine/snow_dpi_test.cpp, run here at 144 DPI), and the
@@ -28,11 +29,14 @@ import unittest
 
 from tests.harness import gadget
 from tests.harness import sandbox as sb
+from tests.harness.popup import POPUP
 from tests.harness.snow import FLAKE, positions, rgb
 
 WM_CLOSE = 0x0010
 W, H = 251, 168
 BOTTOM_48 = (0, 1080 - 48, 1920, 48)
+TOP_48 = (0, 0, 1920, 48)
+TRAY_TRANSLATE, TRAY_EXIT = 101, 114  # 划词(Q), 退出(X): app/menu_design.h
 DESKTOP = r"HKCU\Control Panel\Desktop"
 
 
@@ -59,7 +63,10 @@ class Taskbar(unittest.TestCase):
     def show_taskbar(self, left, top, width, height):
         sb.start(sb.fixture_exe("taskbar"), left, top, width, height)
         self.bar = sb.wait_window(cls="Shell_TrayWnd", visible=True, timeout=20)
-        sb.wait_until(lambda: sb.screen()["work"]["bottom"] == top, 10, "the work area ends at the taskbar")
+        if top == 0:
+            sb.wait_until(lambda: sb.screen()["work"]["top"] == height, 10, "the work area starts below the taskbar")
+        else:
+            sb.wait_until(lambda: sb.screen()["work"]["bottom"] == top, 10, "the work area ends at the taskbar")
 
     def hide_taskbar(self):
         sb.post(self.bar, WM_CLOSE)
@@ -84,6 +91,18 @@ class Taskbar(unittest.TestCase):
 
         self.show_taskbar(*BOTTOM_48)
         self.wait_at(hwnd, 1670, 864, "lifted again when the taskbar comes back")
+
+    def test_the_popup_opens_below_a_48_pixel_taskbar_at_the_top(self):
+        self.show_taskbar(*TOP_48)
+        process, hwnd = gadget.start(clean=False)
+        # The fixture's taskbar stands where the shell's tray was: the menu's
+        # command goes to the window as the menu would send it.
+        sb.post(hwnd, sb.WM_COMMAND, TRAY_TRANSLATE, 0)
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
+        r = self.rect(popup)
+        self.assertEqual((r["left"], r["top"], r["width"], r["height"]), (1920 - 350, 48, 245, 84))
+        sb.post(hwnd, sb.WM_COMMAND, TRAY_EXIT, 0)
+        self.assertEqual(sb.process_exit_code(process, 30), 0)
 
 
 class Scaling(unittest.TestCase):
