@@ -103,24 +103,38 @@ class SettingsAtStart(unittest.TestCase):
     def test_flags(self):
         run_key = r"Software\Microsoft\Windows\CurrentVersion\Run"
         our_entry = f'"{sb.win_path(sb.lorvane_exe())}" start'
-        # 开机启动 shows the Run entry that starts this exe, not "kj".
+        # Task Manager's Startup tab, as it writes it: a state byte (02/06 enabled,
+        # 03/07 disabled) and the time it was disabled.
+        approved_key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run"
+        disabled, enabled = "03000000" + "A0B1C2D3E4F5A6B7", "02" + "00" * 11
+        # 开机启动 shows the Run entry that starts this exe, not "kj", unless
+        # the Startup tab disabled it.
         cases = [
-            ({"kj": "1"}, None, 0, True),
-            ({}, our_entry, 1, True),
-            ({"kj": "yes"}, None, 0, True),
-            ({"pp": "0"}, None, 0, True),
-            ({"pp": "1"}, None, 0, False),
+            ({"kj": "1"}, None, None, 0, True),
+            ({}, our_entry, None, 1, True),
+            ({}, our_entry, disabled, 0, True),
+            ({}, our_entry, enabled, 1, True),
+            ({}, our_entry, "FF", 1, True),  # no state byte it knows: nothing disables the entry
+            ({"kj": "yes"}, None, None, 0, True),
+            ({"pp": "0"}, None, None, 0, True),
+            ({"pp": "1"}, None, None, 0, False),
         ]
-        for values, run_entry, startup_checked, bars_shown in cases:
-            with self.subTest(**values, run=run_entry):
+        for values, run_entry, approval, startup_checked, bars_shown in cases:
+            with self.subTest(**values, run=run_entry, approval=approval):
                 sb.stop_all()
                 clear_settings()
                 sb.reg_delete(run_key, "qelm")
+                sb.wine("reg.exe", "delete", approved_key, "/v", "qelm", "/f")
                 for name, value in values.items():
                     sb.reg_set(sb.GADGET_KEY, name, value)
                 if run_entry:
                     sb.reg_set(run_key, "qelm", run_entry)
                     self.addCleanup(sb.reg_delete, run_key, "qelm")
+                if approval:
+                    done = sb.wine("reg.exe", "add", approved_key, "/v", "qelm", "/t", "REG_BINARY", "/d", approval,
+                                   "/f")
+                    self.assertEqual(done.returncode, 0, done.stdout)
+                    self.addCleanup(sb.wine, "reg.exe", "delete", approved_key, "/v", "qelm", "/f")
                 hwnd, kids = self.start_and_read()
                 self.assertEqual(self.check_box(kids, "开机启动"), startup_checked)
                 self.assertEqual(self.check_box(kids, "显示频谱"), 1 if bars_shown else 0)
