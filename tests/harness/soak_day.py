@@ -1,0 +1,288 @@
+"""A day in an hour: the release's gadget under Wine with our own translation
+service, used the way a person uses it through a working day, its process
+sampled from outside all along (tests/harness/process_counts.py).
+
+    eval "$(scripts/wine-sandbox.sh up)"
+    LORVANE_BUILD_DIR=$PWD/build/win64 LORVANE_E2E_BIN=$PWD/build/win64/tests/e2e \\
+        python3 -m bench.soak_day MINUTES [--csv PATH]
+    scripts/wine-sandbox.sh down
+
+The day (Day: the periods; a shorter run keeps the drags every 30 s and
+shortens the rest in proportion):
+  - typing at a typist's pace (100 ms holds, 100 ms gaps, in short batches
+    with a WM_NULL between them) into an edit window;
+  - every 30 s a 划词 drag over a fresh edit window showing one dictionary
+    word, answered by our own service: the popup's boxes must show the word
+    and a new translation; the typing then goes on in that window;
+  - snow switched on and off in turn every 5 minutes;
+  - the theme changed at half time;
+  - 整理桌面(I) at a third and at two thirds, on the sandbox prefix's own
+    desktop folder fed with files of every kind (tests/harness/soak.py's
+    Desktop): every file must arrive where its kind goes;
+  - at three quarters our own service killed (lorvane-translate.exe): the
+    next drag shows whether the gadget brings it back by itself; if it does
+    not, 划词(Q) is chosen again, as a user would, and the drag after that
+    must be translated;
+  - a sample every minute: private memory, threads and descriptors of the
+    Linux process, and the handles, GDI and USER objects and threads Windows
+    counts for it.
+
+Flat: from the first sample after the warm-up (the first tenth of the run)
+to the last, no series rises by more than its bound in
+process_counts.BOUNDS, neither as the last sample nor as the fitted line.
+Samples with snow falling and samples without are separate series: the
+snow's thread, its pictures and their memory come and go with it.
+"""
+
+import csv
+import dataclasses
+import json
+import os
+import random
+import signal
+import time
+
+from tests.harness import gadget, process_counts
+from tests.harness import sandbox as sb
+from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect
+from tests.harness.release import service_processes, start_with_own_service
+from tests.harness.soak import DIGITS, LETTERS, OTHERS, Answers, Desktop
+
+# Dictionary words in turn, so that each translation differs from the last.
+WORDS = ["dog", "cat", "book", "water"]
+TROUBLE = {"翻译服务无法启动", "翻译服务读不到词典"}
+TRANSLATION_WAIT_S = 20  # the first one also waits for the service to start and read its dictionary
+TYPING_BATCH = 15  # keys per probe run: 3 s at 100 ms holds and gaps
+
+
+@dataclasses.dataclass
+class Day:
+    minutes: float
+    drag_every_s: float = 30
+    snow_every_s: float = 300
+    sample_every_s: float = 60
+    files_per_kind: int = 2
+
+    @classmethod
+    def scaled(cls, minutes):
+        """The day's plan fitted into `minutes`: drags stay 30 s apart; snow and samples come in proportion, a
+        sample at least every 15 s."""
+        k = minutes / 60
+        return cls(minutes, snow_every_s=max(15.0, 300 * k), sample_every_s=max(15.0, min(60.0, 60 * k)),
+                   files_per_kind=2 if minutes >= 30 else 1)
+
+    @property
+    def warm_up_s(self):
+        return max(self.sample_every_s, self.minutes * 6)
+
+    def events(self):
+        """[(seconds from the start, what)] of the one-off events, in order."""
+        s = self.minutes * 60
+        return sorted([(s / 3, "organize"), (s / 2, "theme"), (2 * s / 3, "organize"), (3 * s / 4, "kill service")])
+
+
+class Drags:
+    """The 划词 drags and what the popup showed for each."""
+
+    def __init__(self, popup):
+        self.popup = popup
+        self.count = 0
+        self.translated = 0
+        self.missed = []
+        self.latencies = []
+        self.last_result = popup_boxes(popup)[2]
+
+    def over_fresh_window(self, old_editwin):
+        """Closes the old edit window, drags over a new one's word and waits for its translation: (the new edit
+        window, the result box text or None when no translation came)."""
+        if old_editwin:
+            sb.post(old_editwin, sb.WM_CLOSE)
+        word = WORDS[self.count % len(WORDS)]
+        sb.wait_until(lambda: not sb.find_windows(**EDITWIN), 10, "earlier edit windows gone")
+        sb.start(sb.fixture_exe("editwin"), word)
+        editwin = sb.wait_window(**EDITWIN, visible=True, timeout=20)
+        time.sleep(0.3)
+        left, top, width, height = rect(editwin)
+        self.count += 1
+        t0 = time.monotonic()
+        sb.probe("drag", left + 3, top + height // 2, left + width - 20, top + height // 2)
+        gadget.park()
+
+        def arrived():
+            source, _, result = popup_boxes(self.popup)
+            return result if source == word and result and result != self.last_result else None
+
+        result = sb.poll(arrived, TRANSLATION_WAIT_S, interval=0.3)
+        if result and result not in TROUBLE:
+            self.translated += 1
+            self.latencies.append(round(time.monotonic() - t0, 2))
+            self.last_result = result
+            return editwin, result
+        self.missed.append({"word": word, "shown": result or popup_boxes(self.popup)[2]})
+        if result:
+            self.last_result = result
+        return editwin, None
+
+
+def focus(editwin):
+    """Clicks into the edit window so that typing goes there, never where Enter or Space would act."""
+    r = sb.window_info(editwin)["rect"]
+    sb.click(r["left"] + r["width"] // 2, r["top"] + r["height"] // 2)
+    front = sb.foreground()
+    if front["hwnd"] != editwin:
+        raise RuntimeError(f"typing would go to {front}")
+
+
+def kill_service():
+    """SIGKILL to our own service's process, as a crash would end it; how many there were."""
+    pids = service_processes()
+    for pid in pids:
+        os.kill(pid, signal.SIGKILL)
+    sb.wait_until(lambda: not service_processes(), 10, "the service gone")
+    return len(pids)
+
+
+def run(minutes, log=print, csv_path=None, day=None):
+    """Runs the day; returns {"samples", "figures", "totals", "faults", "events", "missed", "latencies", "watch",
+    "elapsed_s", "day"}."""
+    day = day or Day.scaled(minutes)
+    rng = random.Random(1)
+    sb.ensure_sandbox()
+    faults, events, samples = [], [], []
+    out = open(csv_path, "w", newline="") if csv_path else None
+    writer = None
+    try:
+        process, hwnd = start_with_own_service()
+        gadget.choose_translate()
+        popup = sb.wait_window(**POPUP, visible=True, timeout=20)
+        gadget.park()
+        pid = gadget.gadget_pid()
+        desktop = Desktop(day.files_per_kind)
+        drags = Drags(popup)
+        totals = dict.fromkeys(("keys", "snow_toggles", "theme_changes", "organizer_runs", "service_kills",
+                                "menu_restarts", "probe_failures"), 0)
+        started = time.monotonic()
+        answers = Answers(hwnd, started)
+        end = started + day.minutes * 60
+        plan = day.events()
+        next_drag, next_snow, next_sample = started, started + day.snow_every_s, started
+        editwin = None
+        after_kill = None  # set when the service was killed: the next drag tells what became of it
+        while True:
+            now = time.monotonic()
+            if now >= next_sample:
+                row = {"minute": round((now - started) / 60, 2), "t_s": round(now - started)}
+                row.update(process_counts.sample(pid, hwnd))
+                where = row.pop("from")
+                row.update(snow="snow on" if totals["snow_toggles"] % 2 else "snow off", keys=totals["keys"],
+                           drags=drags.count, translated=drags.translated)
+                samples.append(row)
+                if out and not writer:
+                    writer = csv.DictWriter(out, list(row))
+                    writer.writeheader()
+                if writer:
+                    writer.writerow(row)
+                    out.flush()
+                log(json.dumps(dict(row, counted_from=where), ensure_ascii=False))
+                next_sample += day.sample_every_s
+                if now >= end:
+                    break
+                continue
+            if now >= end:
+                next_sample = now  # one last sample at the end
+                continue
+            if now >= next_drag:
+                next_drag += day.drag_every_s
+                editwin, result = drags.over_fresh_window(editwin)
+                if result is None and after_kill is None:
+                    faults.append(f"drag {drags.count} not translated: {drags.missed[-1]}")
+                if after_kill is not None:
+                    events.append({"t_s": round(now - started), "what": "drag after the kill",
+                                   "translated": result is not None})
+                    if result is None:
+                        gadget.choose_translate()  # starts the service again
+                        totals["menu_restarts"] += 1
+                        editwin, result = drags.over_fresh_window(editwin)
+                        events.append({"t_s": round(time.monotonic() - started),
+                                       "what": "drag after choosing 划词(Q) again", "translated": result is not None})
+                        if result is None:
+                            faults.append("no translation after the service was started again")
+                    after_kill = None
+                focus(editwin)
+                answers.between()
+                continue
+            if plan and now - started >= plan[0][0]:
+                what = plan.pop(0)[1]
+                if what == "organize":
+                    desktop.feed(desktop.runs + 1)
+                    faults += [f"organizer run {desktop.runs + 1}: {f}" for f in desktop.organize()]
+                    totals["organizer_runs"] = desktop.runs
+                elif what == "theme":
+                    totals["theme_changes"] += bool(gadget.choose_sound_item(3))
+                else:
+                    totals["service_kills"] += kill_service()
+                    after_kill = True
+                    next_drag = time.monotonic()  # the very next step
+                events.append({"t_s": round(now - started), "what": what})
+                if editwin:
+                    focus(editwin)
+                answers.between()
+                continue
+            if now >= next_snow:
+                next_snow += day.snow_every_s
+                totals["snow_toggles"] += bool(gadget.choose_snow())
+                if editwin:
+                    focus(editwin)
+                answers.between()
+                continue
+            if editwin:
+                batch = [rng.choice(LETTERS + LETTERS + DIGITS + OTHERS) for _ in range(TYPING_BATCH)]
+                try:
+                    sb.keys(batch, hold_ms=100, gap_ms=100)
+                    totals["keys"] += len(batch)
+                except sb.ProbeError as error:
+                    if error.stderr.strip():
+                        raise
+                    totals["probe_failures"] += 1
+            answers.check()
+            if process.poll() is not None:
+                raise RuntimeError(f"the gadget ended with {process.returncode}")
+        elapsed = time.monotonic() - started
+        totals.update(drags=drags.count, translated=drags.translated, files_in=desktop.files_in,
+                      files_out=desktop.files_out)
+        return {"samples": samples, "figures": process_counts.series_figures(samples, day.warm_up_s, "snow"),
+                "totals": totals, "faults": faults, "events": events, "missed": drags.missed,
+                "latencies": drags.latencies, "watch": answers.lines, "elapsed_s": elapsed, "day": day}
+    finally:
+        if out:
+            out.close()
+        sb.stop_all()
+        sb.reg_delete(sb.GADGET_KEY, "fy")
+
+
+def passed(result):
+    figures = result["figures"]
+    return (bool(figures) and all(f["flat"] for f in figures.values()) and not result["faults"]
+            and all(w["answered"] for w in result["watch"]))
+
+
+def summary(result):
+    """The run's figures: what was done, the events, the drags and the series table."""
+    totals, day = result["totals"], result["day"]
+    lines = [f"{result['elapsed_s'] / 60:.1f} min: " + ", ".join(f"{k} {v}" for k, v in totals.items()),
+             f"plan: a drag every {day.drag_every_s:g} s, snow switched every {day.snow_every_s:g} s, "
+             f"a sample every {day.sample_every_s:g} s, warm-up {day.warm_up_s:g} s"]
+    lines += [f"  {e['t_s']:>5} s  {e['what']}" + (f": translated {e['translated']}" if "translated" in e else "")
+              for e in result["events"]]
+    latencies = sorted(result["latencies"])
+    if latencies:
+        lines.append(f"drag to translation: median {latencies[len(latencies) // 2]:.2f} s, "
+                     f"worst {latencies[-1]:.2f} s ({len(latencies)} translated)")
+    watch = result["watch"]
+    if watch:
+        worst = max(w["latency_us"] for w in watch) / 1000
+        lines.append(f"WM_NULL answered {sum(w['answered'] for w in watch)} of {len(watch)}, worst {worst:.1f} ms")
+    lines.append(f"organizer: files in {totals['files_in']}, out {totals['files_out']}")
+    lines += ["fault: " + f for f in result["faults"]]
+    lines.append(process_counts.figures_table(result["figures"]))
+    return "\n".join(lines)
