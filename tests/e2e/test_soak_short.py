@@ -1,5 +1,5 @@
 """The day in an hour of the real gadget (tests/harness/soak_day.py; the
-60-minute run, bench/soak_day.py, is by hand) in 2.5 minutes: typing, a 划词
+60-minute run, bench/soak_day.py, is by hand) in 2.25 minutes after its warm-up: typing, a 划词
 drag every 30 s answered by our own service, snow on and off, the theme
 changed, the organizer run twice, the service killed and brought back. It
 answers WM_NULL throughout, every drag is translated (but the one right after
@@ -14,7 +14,7 @@ from tests.harness import process_counts, soak_day
 
 class ShortDay(unittest.TestCase):
     def test_a_short_day_is_answered_throughout_and_stays_flat(self):
-        result = soak_day.run(2.5, log=lambda line: None)
+        result = soak_day.run(2.25, log=lambda line: None)
         print(soak_day.summary(result))
         totals = result["totals"]
         self.assertEqual(result["faults"], [])

@@ -27,8 +27,9 @@ shortens the rest in proportion):
     Linux process, and the handles, GDI and USER objects and threads Windows
     counts for it.
 
-Flat: from the first sample after the warm-up (the first tenth of the run)
-to the last, no series rises by more than its bound in
+Warm-up: everything above once before the clock starts (what Wine and the
+gadget keep from a first time comes there), then the first tenth of the run.
+Flat: from the first sample after the warm-up to the last, no series rises by more than its bound in
 process_counts.BOUNDS, neither as the last sample nor as the fitted line.
 Samples with snow falling and samples without are separate series: the
 snow's thread, its pictures and their memory come and go with it.
@@ -87,6 +88,7 @@ class Drags:
     def __init__(self, popup):
         self.popup = popup
         self.count = 0
+        self.words_used = 0
         self.translated = 0
         self.missed = []
         self.latencies = []
@@ -97,7 +99,8 @@ class Drags:
         window, the result box text or None when no translation came)."""
         if old_editwin:
             sb.post(old_editwin, sb.WM_CLOSE)
-        word = WORDS[self.count % len(WORDS)]
+        word = WORDS[self.words_used % len(WORDS)]
+        self.words_used += 1
         sb.wait_until(lambda: not sb.find_windows(**EDITWIN), 10, "earlier edit windows gone")
         sb.start(sb.fixture_exe("editwin"), word)
         editwin = sb.wait_window(**EDITWIN, visible=True, timeout=20)
@@ -142,117 +145,173 @@ def kill_service():
     return len(pids)
 
 
+class DayRun:
+    """The day's state and its steps; run() below drives them by the clock."""
+
+    def __init__(self, day, hwnd, popup, pid, log, writer):
+        self.day, self.hwnd, self.pid, self.log, self.writer = day, hwnd, pid, log, writer
+        self.rng = random.Random(1)
+        self.desktop = Desktop(day.files_per_kind)
+        self.drags = Drags(popup)
+        self.totals = dict.fromkeys(("keys", "snow_toggles", "theme_changes", "organizer_runs", "service_kills",
+                                     "menu_restarts", "probe_failures"), 0)
+        self.faults, self.events, self.samples = [], [], []
+        self.editwin = None
+        self.started = time.monotonic()
+        self.answers = Answers(hwnd, self.started)
+
+    def at(self):
+        return round(time.monotonic() - self.started)
+
+    def sample(self):
+        now = time.monotonic()
+        row = {"minute": round((now - self.started) / 60, 2), "t_s": round(now - self.started)}
+        row.update(process_counts.sample(self.pid, self.hwnd))
+        where = row.pop("from")
+        row.update(snow="snow on" if self.totals["snow_toggles"] % 2 else "snow off", keys=self.totals["keys"],
+                   drags=self.drags.count, translated=self.drags.translated)
+        self.samples.append(row)
+        if self.writer:
+            self.writer(row)
+        self.log(json.dumps(dict(row, counted_from=where), ensure_ascii=False))
+        return row
+
+    def drag(self, expect=True):
+        """A drag over a fresh edit window; a fault when it was expected to be translated and was not."""
+        self.editwin, result = self.drags.over_fresh_window(self.editwin)
+        if result is None and expect:
+            self.faults.append(f"at {self.at()} s drag {self.drags.count} not translated: {self.drags.missed[-1]}")
+        self.focus()
+        return result
+
+    def focus(self):
+        if self.editwin:
+            focus(self.editwin)
+        self.answers.between()
+
+    def kill_and_recover(self):
+        """Kills our own service; the next drag says whether the gadget brought it back, else 划词(Q) is chosen
+        again and the drag after that must be translated."""
+        self.totals["service_kills"] += kill_service()
+        self.events.append({"t_s": self.at(), "what": "service killed"})
+        translated = self.drag(expect=False) is not None
+        self.events.append({"t_s": self.at(), "what": "the next drag", "translated": translated})
+        if not translated:
+            gadget.choose_translate()  # starts the service again
+            self.totals["menu_restarts"] += 1
+            translated = self.drag() is not None
+            self.events.append({"t_s": self.at(), "what": "a drag after choosing 划词(Q) again",
+                                "translated": translated})
+
+    def organize(self):
+        self.desktop.feed(self.desktop.runs + 1)
+        self.faults += [f"organizer run {self.desktop.runs + 1}: {f}" for f in self.desktop.organize()]
+        self.events.append({"t_s": self.at(), "what": "整理桌面(I)"})
+        self.focus()
+
+    def theme(self, position):
+        self.totals["theme_changes"] += bool(gadget.choose_sound_item(position))
+        self.events.append({"t_s": self.at(), "what": f"theme {position}"})
+        self.focus()
+
+    def snow(self):
+        self.totals["snow_toggles"] += bool(gadget.choose_snow())
+        self.focus()
+
+    def type_batch(self):
+        batch = [self.rng.choice(LETTERS + LETTERS + DIGITS + OTHERS) for _ in range(TYPING_BATCH)]
+        try:
+            sb.keys(batch, hold_ms=100, gap_ms=100)
+            self.totals["keys"] += len(batch)
+        except sb.ProbeError as error:
+            if error.stderr.strip():
+                raise
+            self.totals["probe_failures"] += 1  # a probe run that ended with no word under Wine
+        self.answers.check()
+
+    def warm_up(self):
+        """Everything of the day once, before the clock starts: what Wine and the gadget keep from a first time
+        (the first message box's DCs, brushes and fonts, the first popup text after a failure) comes here, not in
+        the middle of the day. Returns (the sample before it, the one after)."""
+        before = self.sample()
+        self.drag()
+        self.snow()
+        self.snow()
+        self.theme(2)
+        self.organize()
+        self.kill_and_recover()
+        self.drag()
+        after = self.sample()
+        self.samples.clear()
+        self.events = [dict(e, what="warm-up: " + e["what"]) for e in self.events]
+        self.totals = dict.fromkeys(self.totals, 0)
+        self.warm_up_organizer_runs = self.desktop.runs
+        self.drags.count = self.drags.translated = 0
+        self.drags.missed, self.drags.latencies = [], []
+        self.started = self.answers.started = time.monotonic()
+        return before, after
+
+
 def run(minutes, log=print, csv_path=None, day=None):
     """Runs the day; returns {"samples", "figures", "totals", "faults", "events", "missed", "latencies", "watch",
-    "elapsed_s", "day"}."""
+    "elapsed_s", "day", "warm_up"}."""
     day = day or Day.scaled(minutes)
-    rng = random.Random(1)
     sb.ensure_sandbox()
-    faults, events, samples = [], [], []
     out = open(csv_path, "w", newline="") if csv_path else None
     writer = None
+
+    def write(row):
+        nonlocal writer
+        if not writer:
+            writer = csv.DictWriter(out, list(row))
+            writer.writeheader()
+        writer.writerow(row)
+        out.flush()
+
     try:
         process, hwnd = start_with_own_service()
         gadget.choose_translate()
         popup = sb.wait_window(**POPUP, visible=True, timeout=20)
         gadget.park()
-        pid = gadget.gadget_pid()
-        desktop = Desktop(day.files_per_kind)
-        drags = Drags(popup)
-        totals = dict.fromkeys(("keys", "snow_toggles", "theme_changes", "organizer_runs", "service_kills",
-                                "menu_restarts", "probe_failures"), 0)
-        started = time.monotonic()
-        answers = Answers(hwnd, started)
+        day_run = DayRun(day, hwnd, popup, gadget.gadget_pid(), log, write if out else None)
+        warm_up = day_run.warm_up()
+        started = day_run.started
         end = started + day.minutes * 60
         plan = day.events()
-        next_drag, next_snow, next_sample = started, started + day.snow_every_s, started
-        editwin = None
-        after_kill = None  # set when the service was killed: the next drag tells what became of it
+        next_drag, next_snow, next_sample = started + day.drag_every_s, started + day.snow_every_s, started
         while True:
             now = time.monotonic()
-            if now >= next_sample:
-                row = {"minute": round((now - started) / 60, 2), "t_s": round(now - started)}
-                row.update(process_counts.sample(pid, hwnd))
-                where = row.pop("from")
-                row.update(snow="snow on" if totals["snow_toggles"] % 2 else "snow off", keys=totals["keys"],
-                           drags=drags.count, translated=drags.translated)
-                samples.append(row)
-                if out and not writer:
-                    writer = csv.DictWriter(out, list(row))
-                    writer.writeheader()
-                if writer:
-                    writer.writerow(row)
-                    out.flush()
-                log(json.dumps(dict(row, counted_from=where), ensure_ascii=False))
+            if now >= next_sample or now >= end:
+                day_run.sample()
                 next_sample += day.sample_every_s
                 if now >= end:
                     break
-                continue
-            if now >= end:
-                next_sample = now  # one last sample at the end
-                continue
-            if now >= next_drag:
-                next_drag += day.drag_every_s
-                editwin, result = drags.over_fresh_window(editwin)
-                if result is None and after_kill is None:
-                    faults.append(f"drag {drags.count} not translated: {drags.missed[-1]}")
-                if after_kill is not None:
-                    events.append({"t_s": round(now - started), "what": "drag after the kill",
-                                   "translated": result is not None})
-                    if result is None:
-                        gadget.choose_translate()  # starts the service again
-                        totals["menu_restarts"] += 1
-                        editwin, result = drags.over_fresh_window(editwin)
-                        events.append({"t_s": round(time.monotonic() - started),
-                                       "what": "drag after choosing 划词(Q) again", "translated": result is not None})
-                        if result is None:
-                            faults.append("no translation after the service was started again")
-                    after_kill = None
-                focus(editwin)
-                answers.between()
-                continue
-            if plan and now - started >= plan[0][0]:
+            elif plan and now - started >= plan[0][0]:
                 what = plan.pop(0)[1]
                 if what == "organize":
-                    desktop.feed(desktop.runs + 1)
-                    faults += [f"organizer run {desktop.runs + 1}: {f}" for f in desktop.organize()]
-                    totals["organizer_runs"] = desktop.runs
+                    day_run.organize()
                 elif what == "theme":
-                    totals["theme_changes"] += bool(gadget.choose_sound_item(3))
+                    day_run.theme(4)
                 else:
-                    totals["service_kills"] += kill_service()
-                    after_kill = True
-                    next_drag = time.monotonic()  # the very next step
-                events.append({"t_s": round(now - started), "what": what})
-                if editwin:
-                    focus(editwin)
-                answers.between()
-                continue
-            if now >= next_snow:
+                    day_run.kill_and_recover()
+            elif now >= next_drag:
+                next_drag += day.drag_every_s
+                day_run.drag()
+            elif now >= next_snow:
                 next_snow += day.snow_every_s
-                totals["snow_toggles"] += bool(gadget.choose_snow())
-                if editwin:
-                    focus(editwin)
-                answers.between()
-                continue
-            if editwin:
-                batch = [rng.choice(LETTERS + LETTERS + DIGITS + OTHERS) for _ in range(TYPING_BATCH)]
-                try:
-                    sb.keys(batch, hold_ms=100, gap_ms=100)
-                    totals["keys"] += len(batch)
-                except sb.ProbeError as error:
-                    if error.stderr.strip():
-                        raise
-                    totals["probe_failures"] += 1
-            answers.check()
+                day_run.snow()
+            else:
+                day_run.type_batch()
             if process.poll() is not None:
                 raise RuntimeError(f"the gadget ended with {process.returncode}")
-        elapsed = time.monotonic() - started
-        totals.update(drags=drags.count, translated=drags.translated, files_in=desktop.files_in,
-                      files_out=desktop.files_out)
-        return {"samples": samples, "figures": process_counts.series_figures(samples, day.warm_up_s, "snow"),
-                "totals": totals, "faults": faults, "events": events, "missed": drags.missed,
-                "latencies": drags.latencies, "watch": answers.lines, "elapsed_s": elapsed, "day": day}
+        drags, totals = day_run.drags, day_run.totals
+        totals.update(organizer_runs=day_run.desktop.runs - day_run.warm_up_organizer_runs, drags=drags.count,
+                      translated=drags.translated, files_in=day_run.desktop.files_in,
+                      files_out=day_run.desktop.files_out)
+        return {"samples": day_run.samples, "totals": totals, "faults": day_run.faults, "events": day_run.events,
+                "figures": process_counts.series_figures(day_run.samples, day.warm_up_s, "snow"),
+                "missed": drags.missed, "latencies": drags.latencies, "watch": day_run.answers.lines,
+                "elapsed_s": time.monotonic() - started, "day": day, "warm_up": warm_up}
     finally:
         if out:
             out.close()
@@ -272,6 +331,9 @@ def summary(result):
     lines = [f"{result['elapsed_s'] / 60:.1f} min: " + ", ".join(f"{k} {v}" for k, v in totals.items()),
              f"plan: a drag every {day.drag_every_s:g} s, snow switched every {day.snow_every_s:g} s, "
              f"a sample every {day.sample_every_s:g} s, warm-up {day.warm_up_s:g} s"]
+    before, after = result["warm_up"]
+    lines.append("warm-up (everything once, before the clock): " + ", ".join(
+        f"{k} {before[k]} → {after[k]}" for k in process_counts.BOUNDS))
     lines += [f"  {e['t_s']:>5} s  {e['what']}" + (f": translated {e['translated']}" if "translated" in e else "")
               for e in result["events"]]
     latencies = sorted(result["latencies"])

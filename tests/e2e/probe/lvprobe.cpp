@@ -77,7 +77,8 @@
 //   counts HWND                           what the window's process holds -> {"pid","handles","gdi",
 //                                         "user","threads", and "handles_from","gdi_from","user_from":
 //                                         the system's answer, or under Wine the system handle list,
-//                                         the process's GDI handle table and its windows}
+//                                         the process's GDI handle table and its windows;
+//                                         "gdi_by_type": "TYPE:COUNT ..." of the table's slots, "" on Windows}
 
 #include <windows.h>
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,22 +81,34 @@ constexpr std::size_t kPebGdiTableOffset = 0xF8;  // PEB.GdiSharedHandleTable, 6
 
 using QueryProcessInformation = LONG(WINAPI*)(HANDLE, ULONG, void*, ULONG, ULONG*);
 
-// Live slots of the process's GDI handle table, read from its memory. Wine
-// keeps the table in the process and answers GetGuiResources with 0.
-long long GdiSlotsInUse(HANDLE process) {
+// Live slots of the process's GDI handle table, read from its memory, in
+// all and by the slot's type (DC 1, region 4, bitmap 5, font 10, brush 16,
+// pen 48, ...). Wine keeps the table in the process and answers
+// GetGuiResources with 0.
+struct GdiSlots {
+  long long live = -1;
+  std::map<int, long long> byType;
+};
+
+GdiSlots GdiSlotsInUse(HANDLE process) {
   const auto query = reinterpret_cast<QueryProcessInformation>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
   PROCESS_BASIC_INFORMATION basic{};
-  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) < 0) return -1;
+  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) < 0) return {};
   void* table = nullptr;
   SIZE_T read = 0;
   const auto* peb = static_cast<const std::byte*>(static_cast<void*>(basic.PebBaseAddress));
-  if (!ReadProcessMemory(process, peb + kPebGdiTableOffset, &table, sizeof table, &read) || !table) return -1;
+  if (!ReadProcessMemory(process, peb + kPebGdiTableOffset, &table, sizeof table, &read) || !table) return {};
   std::vector<GdiHandleEntry> slots(kGdiHandleSlots);
-  if (!ReadProcessMemory(process, table, slots.data(), slots.size() * sizeof(GdiHandleEntry), &read)) return -1;
-  long long live = 0;
-  for (std::size_t k = 0; k < read / sizeof(GdiHandleEntry); ++k) live += slots[k].type != 0;
-  return live;
+  if (!ReadProcessMemory(process, table, slots.data(), slots.size() * sizeof(GdiHandleEntry), &read)) return {};
+  GdiSlots found;
+  found.live = 0;
+  for (std::size_t k = 0; k < read / sizeof(GdiHandleEntry); ++k) {
+    if (slots[k].type == 0) continue;
+    ++found.live;
+    ++found.byType[slots[k].type];
+  }
+  return found;
 }
 
 // ---- USER objects ---------------------------------------------------------------
@@ -157,12 +170,17 @@ void CmdCounts(const Args& args) {
   const bool handlesReported = GetProcessHandleCount(process.get(), &reported) && reported > 0;
   const DWORD gdiReported = GetGuiResources(process.get(), GR_GDIOBJECTS);
   const DWORD userReported = GetGuiResources(process.get(), GR_USEROBJECTS);
+  const GdiSlots gdi = gdiReported ? GdiSlots{} : GdiSlotsInUse(process.get());
+  std::string byType;
+  for (const auto& [type, count] : gdi.byType)
+    byType += (byType.empty() ? "" : " ") + std::to_string(type) + ":" + std::to_string(count);
   Print(JsonObject()
             .Int("pid", pid)
             .Int("handles", handlesReported ? (long long)reported : HandlesInSystemList(pid))
             .Text("handles_from", handlesReported ? "GetProcessHandleCount" : "system handle list")
-            .Int("gdi", gdiReported ? (long long)gdiReported : GdiSlotsInUse(process.get()))
+            .Int("gdi", gdiReported ? (long long)gdiReported : gdi.live)
             .Text("gdi_from", gdiReported ? "GetGuiResources" : "GDI handle table")
+            .Text("gdi_by_type", byType)
             .Int("user", userReported ? (long long)userReported : WindowsOfProcess(pid))
             .Text("user_from", userReported ? "GetGuiResources" : "windows")
             .Int("threads", ThreadsOfProcess(pid))
