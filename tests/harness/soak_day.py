@@ -157,6 +157,7 @@ class DayRun:
                                      "menu_restarts", "probe_failures"), 0)
         self.faults, self.events, self.samples = [], [], []
         self.editwin = None
+        self.phase = "warm-up"
         self.started = time.monotonic()
         self.answers = Answers(hwnd, self.started)
 
@@ -165,7 +166,7 @@ class DayRun:
 
     def sample(self):
         now = time.monotonic()
-        row = {"minute": round((now - self.started) / 60, 2), "t_s": round(now - self.started)}
+        row = {"phase": self.phase, "minute": round((now - self.started) / 60, 2), "t_s": round(now - self.started)}
         row.update(process_counts.sample(self.pid, self.hwnd))
         where = row.pop("from")
         row.update(snow="snow on" if self.totals["snow_toggles"] % 2 else "snow off", keys=self.totals["keys"],
@@ -248,6 +249,7 @@ class DayRun:
         self.warm_up_organizer_runs = self.desktop.runs
         self.drags.count = self.drags.translated = 0
         self.drags.missed, self.drags.latencies = [], []
+        self.phase = "day"
         self.started = self.answers.started = time.monotonic()
         return before, after
 
