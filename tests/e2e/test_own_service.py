@@ -4,31 +4,13 @@ service on a port of its own (nothing stored in "fy"), dragged words answered
 from the dictionary in both directions and as paragraphs, and the service
 gone when the gadget exits."""
 
-import os
 import time
 import unittest
-from pathlib import Path
 
 from tests.harness import gadget
 from tests.harness import sandbox as sb
 from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect, start_editwin
-from tests.harness.release import start_with_own_service
-
-
-def service_processes():
-    """pids of running lorvane-translate.exe processes of this sandbox's prefix."""
-    wanted = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
-    found = []
-    for entry in Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            if (b"lorvane-translate.exe" in (entry / "cmdline").read_bytes().lower()
-                    and wanted in (entry / "environ").read_bytes().split(b"\0")):
-                found.append(int(entry.name))
-        except OSError:
-            continue
-    return found
+from tests.harness.release import service_processes, start_with_own_service
 
 
 class OwnService(unittest.TestCase):

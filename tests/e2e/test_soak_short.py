@@ -1,33 +1,34 @@
-"""A short soak of the real gadget (tests/harness/soak.py; the long run,
-bench/soak_gadget.py, is by hand): under typing, theme and mute changes,
-snow, hovering, translations against a service that fails in every way in
-turn and the desktop organizer fed between rounds, it answers WM_NULL throughout, every file given to the
-organizer arrives in its folder, and its threads and memory (and handles
-where they are reported) do not grow from round to round."""
+"""The day in an hour of the real gadget (tests/harness/soak_day.py; the
+60-minute run, bench/soak_day.py, is by hand) in 2.25 minutes after its warm-up: typing, a 划词
+drag every 30 s answered by our own service, snow on and off, the theme
+changed, the organizer run twice, the service killed and brought back. It
+answers WM_NULL throughout, every drag is translated (but the one right after
+the kill, which says what became of the service), every file given to the
+organizer arrives, and no series of its process rises past its bound from the
+first sample after the warm-up to the last."""
 
 import unittest
 
-from tests.harness import soak
+from tests.harness import process_counts, soak_day
 
 
-class ShortSoak(unittest.TestCase):
-    def test_it_answers_throughout_sorts_every_file_and_stays_flat(self):
-        amounts = soak.Amounts(keys=150, hover_pairs=10, drags=3, files_per_kind=1)
-        result = soak.soak(2.5, log=lambda line: None, amounts=amounts)
-        print(soak.summary(result, target_minutes=None))
-        rounds, watch, totals = result["rounds"], result["watch"], result["totals"]
-        self.assertGreaterEqual(len(rounds), 3, "too few rounds to compare")
-        self.assertEqual([w for w in watch if not w["answered"]], [], "WM_NULL went unanswered (5 s)")
-        self.assertLessEqual(result["longest_gap_s"], 3 * soak.LONGEST_STEP_S, "answers not checked throughout")
-        self.assertGreater(totals["translations"], 0, "no translation reached the service")
+class ShortDay(unittest.TestCase):
+    def test_a_short_day_is_answered_throughout_and_stays_flat(self):
+        result = soak_day.run(2.25, log=lambda line: None)
+        print(soak_day.summary(result))
+        totals = result["totals"]
         self.assertEqual(result["faults"], [])
-        self.assertEqual(totals["organizer_runs"], len(rounds))
+        self.assertEqual([w for w in result["watch"] if not w["answered"]], [], "WM_NULL went unanswered (5 s)")
+        self.assertGreaterEqual(totals["translated"], 4)
+        self.assertEqual((totals["organizer_runs"], totals["theme_changes"], totals["service_kills"]), (2, 1, 1))
+        self.assertGreater(totals["snow_toggles"], 4)
         self.assertEqual(totals["files_out"], totals["files_in"])
-        warm, last = rounds[1], rounds[-1]
-        self.assertLessEqual(last["threads"], warm["threads"] + 2)
-        if warm.get("handles", -1) >= 0:  # Windows reports them; Wine does not
-            self.assertLessEqual(last["handles"], warm["handles"] + 10)
-        self.assertLessEqual(last["private_kb"], warm["private_kb"] + 8 * 1024)
+        figures = result["figures"]
+        states = ("snow on", "snow off")
+        self.assertEqual(set(figures), {f"{k} ({snow})" for k in process_counts.BOUNDS for snow in states})
+        for key, f in figures.items():
+            with self.subTest(key):
+                self.assertTrue(f["flat"], f"{key}: {f}")
 
 
 if __name__ == "__main__":

@@ -26,6 +26,22 @@ def release_folder():
     return folder
 
 
+def service_processes():
+    """Linux pids of the running lorvane-translate.exe processes of this sandbox's prefix."""
+    wanted = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            if (b"lorvane-translate.exe" in (entry / "cmdline").read_bytes().lower()
+                    and wanted in (entry / "environ").read_bytes().split(b"\0")):
+                found.append(int(entry.name))
+        except OSError:
+            continue
+    return found
+
+
 def start_with_own_service():
     """Every Wine process ended, the release's gadget started with no
     translation service stored ("fy"), so that 划词(Q) starts our own

@@ -79,6 +79,11 @@
 //                                         -> {"ended","exit_code","elapsed_ms","windows" (most
 //                                         top-level windows seen at once, shown or not),
 //                                         "threads" (most threads seen at once),"samples"}
+//   counts HWND                           what the window's process holds -> {"pid","handles","gdi",
+//                                         "user","threads", and "handles_from","gdi_from","user_from":
+//                                         the system's answer, or under Wine the system handle list,
+//                                         the process's GDI handle table and its windows;
+//                                         "gdi_by_type": "TYPE:COUNT ..." of the table's slots, "" on Windows}
 
 #include <windows.h>
 
@@ -97,6 +102,7 @@
 #include "clipboard_commands.h"
 #include "input_commands.h"
 #include "json_writer.h"
+#include "object_counts.h"
 #include "probe_args.h"
 #include "process_watch.h"
 
@@ -586,6 +592,7 @@ const Command kCommands[] = {
     {"clipboard", CmdClipboard, {}},
     {"clip-put", CmdClipPut, {}},
     {"run-watch", CmdRunWatch, {}},
+    {"counts", CmdCounts, {}},
 };
 
 }  // namespace
