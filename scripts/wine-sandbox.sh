@@ -297,14 +297,27 @@ sandbox_desktop() {
         _sandbox_desktop_shown || break
         sleep 0.05
     done
-    "$LORVANE_WINE" explorer.exe /desktop=Default,1920x1080 </dev/null >/dev/null 2>&1 &
-    pid=$!
-    disown "$pid" 2>/dev/null
-    echo "$pid" >"$run/desktop.pid"
     # A loaded machine can take well over 10 s to bring a fresh wineserver's
-    # desktop up: up to a minute.
-    for ((i = 0; i < 1200; i++)); do
+    # desktop up. An explorer that ends before its desktop shows, or has not
+    # shown it after 35 s (seen now and then right after a wineserver -k, the
+    # new server still starting), is started again, three starts at most; its
+    # output goes to desktop.log.
+    local starts=0 since=$SECONDS
+    while true; do
         _sandbox_desktop_shown && return 0
+        if ((starts == 0)) || ! _sandbox_alive "$pid" || ((SECONDS - since >= 35)); then
+            ((starts < 3)) || break
+            if ((starts > 0)); then
+                _sandbox_log "the desktop did not show after $((SECONDS - since)) s; explorer started again"
+                kill "$pid" 2>/dev/null
+            fi
+            "$LORVANE_WINE" explorer.exe /desktop=Default,1920x1080 </dev/null >>"$run/desktop.log" 2>&1 &
+            pid=$!
+            disown "$pid" 2>/dev/null
+            echo "$pid" >"$run/desktop.pid"
+            starts=$((starts + 1))
+            since=$SECONDS
+        fi
         sleep 0.05
     done
     _sandbox_log "the virtual desktop did not show"

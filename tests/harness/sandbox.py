@@ -207,7 +207,7 @@ def _ensure_desktop():
     global _desktop_up
     if not _desktop_up:
         done = subprocess.run(["bash", str(BENCH_SH), "desktop"], stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, timeout=120)
+                              stdout=subprocess.DEVNULL, timeout=150)
         if done.returncode != 0:
             raise SandboxError("the virtual desktop did not start")
         _desktop_up = True
