@@ -43,7 +43,12 @@ def series_figures(rows, warm_up_s, state=None):
     of a tenth of the series' samples (at least one) at that end: a sound, a request or a capture in flight moves
     single samples of memory by a few MB, not medians. With state (a key of
     the rows), each value of it is a series of its own, named "series (value)": a part that runs only in one
-    state (snow's thread and its pictures) is compared with itself."""
+    state (snow's thread and its pictures) is compared with itself.
+
+    The floor is what stays held: the lowest sample of each tenth of the series (windows of at least three
+    samples), with floor_rise from the first window's to the last's and floor_slope_per_h fitted through the
+    windows. Memory that only peaks (a sound buffer, a request, the organizer's workers) leaves the floor where
+    it was and moves the slope over all samples; a leak raises both."""
     after = [r for r in rows if r["t_s"] >= warm_up_s]
     groups = {None: after} if state is None else {v: [r for r in after if r[state] == v]
                                                   for v in sorted({r[state] for r in after})}
@@ -59,22 +64,38 @@ def series_figures(rows, warm_up_s, state=None):
             last = statistics.median(r[key] for r in group[-end:])
             rise = last - first
             fitted = per_h * span_h
+            floors = window_floors(group, key)
             name = key if value is None else f"{key} ({value})"
             figures[name] = {"first": first, "last": last, "max": max(r[key] for r in group),
                              "samples": len(group), "slope_per_h": round(per_h, 1), "rise": rise,
                              "fitted_rise": round(fitted, 1), "bound": bound,
+                             "floor_rise": floors[-1][1] - floors[0][1],
+                             "floor_slope_per_h": round(slope([(t / 3600, y) for t, y in floors]), 1),
                              "flat": rise <= bound and fitted <= bound}
     return figures
 
 
+def window_floors(group, key):
+    """[(mid time in s, lowest value)] of each tenth of the rows, windows of at least three rows (the last one
+    takes what is left)."""
+    size = max(3, len(group) // 10)
+    windows = [group[k:k + size] for k in range(0, len(group), size)]
+    if len(windows) > 1 and len(windows[-1]) < size:
+        windows[-2] += windows.pop()
+    return [((w[0]["t_s"] + w[-1]["t_s"]) / 2, min(r[key] for r in w)) for w in windows]
+
+
 def figures_table(figures):
     """The figures as a Markdown table."""
-    lines = ["| series | samples | first | last | last − first | slope per hour | fitted rise | bound | |",
-             "|---|---:|---:|---:|---:|---:|---:|---:|---|"]
+    lines = ["| series | samples | first | last | last − first | slope per hour | fitted rise | floor's rise "
+             "| floor's slope per hour | bound | |",
+             "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"]
     for key, f in figures.items():
-        f = dict(f, first=round(f["first"]), last=round(f["last"]), rise=round(f["rise"]))
+        f = dict(f, first=round(f["first"]), last=round(f["last"]), rise=round(f["rise"]),
+                 floor_rise=round(f["floor_rise"]))
         lines.append(f"| {key} | {f['samples']} | {f['first']} | {f['last']} | {f['rise']:+} | {f['slope_per_h']:+} | "
-                     f"{f['fitted_rise']:+} | +{f['bound']} | {'flat' if f['flat'] else 'GROWS'} |")
+                     f"{f['fitted_rise']:+} | {f['floor_rise']:+} | {f['floor_slope_per_h']:+} | +{f['bound']} | "
+                     f"{'flat' if f['flat'] else 'GROWS'} |")
     return "\n".join(lines)
 
 
