@@ -198,7 +198,14 @@ void OwnService::Start(const std::string& address) {
   });
 }
 
+bool OwnService::AnsweredAndEnded(const std::string& address) {
+  const std::lock_guard lock(mutex_);
+  return !starting_ && own_ && startedFor_ == address && !service_.running();
+}
+
 std::optional<ServiceEndpoint> OwnService::EndpointFor(const std::string& address, HANDLE cancel) {
+  // Once per request, so a service that keeps dying costs one start per drag, never a loop.
+  if (AnsweredAndEnded(address)) Start(address);
   const HANDLE waits[] = {settled_.get(), cancel};
   if (WaitForMultipleObjects(cancel ? 2 : 1, waits, FALSE, kServiceStartWaitMs + kStartMarginMs) == WAIT_OBJECT_0 + 1)
     return std::nullopt;

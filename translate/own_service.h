@@ -88,12 +88,16 @@ class OwnService {
   // For a translation's worker: where a translation for this address goes.
   // While our own instance starts, waits until it answers (at most about
   // kServiceStartWaitMs), so that a drag made meanwhile is translated once
-  // the service is up, not lost. Nothing when our own service was asked for
-  // and does not answer, or when cancel (an event) is signalled first.
+  // the service is up, not lost. Our own instance that answered and has
+  // ended since (a crash, a kill) is started again first. Nothing when our
+  // own service was asked for and does not answer, or when cancel (an
+  // event) is signalled first.
   std::optional<ServiceEndpoint> EndpointFor(const std::string& address, HANDLE cancel = nullptr);
   ServiceTrouble Trouble(int waitMs, HANDLE cancel = nullptr) const { return service_.Trouble(waitMs, cancel); }
 
  private:
+  bool AnsweredAndEnded(const std::string& address);
+
   OwnServiceProcess service_;
   std::mutex mutex_;
   UniqueKernelHandle settled_{CreateEventW(nullptr, TRUE, TRUE, nullptr)};  // set while no start runs

@@ -19,10 +19,9 @@ shortens the rest in proportion):
   - 整理桌面(I) at a third and at two thirds, on the sandbox prefix's own
     desktop folder fed with files of every kind (tests/harness/soak.py's
     Desktop): every file must arrive where its kind goes;
-  - at three quarters our own service killed (lorvane-translate.exe): the
-    next drag shows whether the gadget brings it back by itself; if it does
-    not, 划词(Q) is chosen again, as a user would, and the drag after that
-    must be translated;
+  - at three quarters our own service killed (lorvane-translate.exe), as a
+    crash ends it: the gadget starts it again for the next drag, which must
+    be translated;
   - a sample every minute: private memory, threads and descriptors of the
     Linux process, and the handles, GDI and USER objects and threads Windows
     counts for it.
@@ -154,7 +153,7 @@ class DayRun:
         self.desktop = Desktop(day.files_per_kind)
         self.drags = Drags(popup)
         self.totals = dict.fromkeys(("keys", "snow_toggles", "theme_changes", "organizer_runs", "service_kills",
-                                     "menu_restarts", "probe_failures"), 0)
+                                     "probe_failures"), 0)
         self.faults, self.events, self.samples = [], [], []
         self.editwin = None
         self.phase = "warm-up"
@@ -191,18 +190,11 @@ class DayRun:
         self.answers.between()
 
     def kill_and_recover(self):
-        """Kills our own service; the next drag says whether the gadget brought it back, else 划词(Q) is chosen
-        again and the drag after that must be translated."""
+        """Kills our own service; the next drag must be translated, the gadget starting it again."""
         self.totals["service_kills"] += kill_service()
         self.events.append({"t_s": self.at(), "what": "service killed"})
-        translated = self.drag(expect=False) is not None
+        translated = self.drag() is not None
         self.events.append({"t_s": self.at(), "what": "the next drag", "translated": translated})
-        if not translated:
-            gadget.choose_translate()  # starts the service again
-            self.totals["menu_restarts"] += 1
-            translated = self.drag() is not None
-            self.events.append({"t_s": self.at(), "what": "a drag after choosing 划词(Q) again",
-                                "translated": translated})
 
     def organize(self):
         self.desktop.feed(self.desktop.runs + 1)

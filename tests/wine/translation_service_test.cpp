@@ -4,7 +4,9 @@
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,18 @@ int FreePort() {
 
 using testing_support::PumpUntil;
 
+// The ids of this process's running service programs.
+std::vector<DWORD> OurServicePrograms() {
+  std::vector<DWORD> ids;
+  const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
+    if (entry.th32ParentProcessID == GetCurrentProcessId() && _wcsicmp(entry.szExeFile, kServiceProgram) == 0)
+      ids.push_back(entry.th32ProcessID);
+  return ids;
+}
+
 constexpr int kFirstStartMs = 60000;  // the first start of a Wine process may be slow
 
 // The gadget's own service, started by its starter on a port of its own and
@@ -63,11 +77,15 @@ class OwnServiceRuns : public testing::Test {
 
   // What the result box would show for this source text.
   std::wstring Translate(std::u8string_view source, int direction = -1) {
+    return TranslateBy(starter_, source, direction);
+  }
+  static std::wstring TranslateBy(const std::shared_ptr<OwnService>& starter, std::u8string_view source,
+                                  int direction = -1) {
     UiTasks tasks;
     std::wstring shown;
     bool done = false;
     Translator translator(
-        tasks, starter_, [] { return std::string(); }, [&](const std::wstring& text) { shown = text, done = true; });
+        tasks, starter, [] { return std::string(); }, [&](const std::wstring& text) { shown = text, done = true; });
     if (direction >= 0) translator.OnDirectionChosen(direction);
     translator.Translate(testing_support::Utf8(source));
     PumpUntil([&] { return done; }, 20000);
@@ -249,6 +267,31 @@ TEST_F(OwnServiceRuns, StartsFromAFolderDeeperThanMaxPathOrSaysItIsTooDeep) {
   }
   for (const std::wstring& file : files) DeleteFileW(inDeep(file).c_str());
   for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
+}
+
+// Killed after it answered, as a crash ends it: the next translation starts
+// it again, on a new port with a new key, and is answered.
+TEST_F(OwnServiceRuns, AKilledServiceIsStartedAgainByTheNextTranslation) {
+  ASSERT_TRUE(endpoint_);
+  const std::vector<DWORD> before = OurServicePrograms();
+  const auto mine = std::make_shared<OwnService>(ProgramDirectory());
+  mine->Start("");
+  const auto first = mine->EndpointFor("");
+  ASSERT_TRUE(first);
+  std::vector<DWORD> started = OurServicePrograms();
+  std::erase_if(started, [&](DWORD id) { return std::find(before.begin(), before.end(), id) != before.end(); });
+  ASSERT_EQ(started.size(), 1u);
+  {
+    const UniqueKernelHandle service(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, started[0]));
+    ASSERT_TRUE(service);
+    ASSERT_TRUE(TerminateProcess(service.get(), 9));
+    ASSERT_EQ(WaitForSingleObject(service.get(), 10000), WAIT_OBJECT_0);
+  }
+  EXPECT_EQ(TranslateBy(mine, u8"你好"), L"hello; hi");
+  const auto again = mine->EndpointFor("");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again->key, first->key);
+  EXPECT_TRUE(SomethingAnswersOn(PortOf(*again)));
 }
 
 TEST_F(OwnServiceRuns, EndsWithItsOwner) {
