@@ -81,7 +81,8 @@ def window_floors(group, key):
     size = max(3, len(group) // 10)
     windows = [group[k:k + size] for k in range(0, len(group), size)]
     if len(windows) > 1 and len(windows[-1]) < size:
-        windows[-2] += windows.pop()
+        short = windows.pop()
+        windows[-1] += short
     return [((w[0]["t_s"] + w[-1]["t_s"]) / 2, min(r[key] for r in w)) for w in windows]
 
 
