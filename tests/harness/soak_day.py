@@ -44,7 +44,7 @@ import time
 
 from tests.harness import gadget, process_counts
 from tests.harness import sandbox as sb
-from tests.harness.popup import EDITWIN, POPUP, popup_boxes, rect
+from tests.harness.popup import POPUP, popup_boxes, rect, start_editwin
 from tests.harness.release import service_processes, start_with_own_service
 from tests.harness.soak import DIGITS, LETTERS, OTHERS, Answers, Desktop
 
@@ -100,10 +100,7 @@ class Drags:
             sb.post(old_editwin, sb.WM_CLOSE)
         word = WORDS[self.words_used % len(WORDS)]
         self.words_used += 1
-        sb.wait_until(lambda: not sb.find_windows(**EDITWIN), 10, "earlier edit windows gone")
-        sb.start(sb.fixture_exe("editwin"), word)
-        editwin = sb.wait_window(**EDITWIN, visible=True, timeout=20)
-        time.sleep(0.3)
+        editwin = start_editwin(word)
         left, top, width, height = rect(editwin)
         self.count += 1
         t0 = time.monotonic()
