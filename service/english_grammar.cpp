@@ -121,6 +121,13 @@ class Reader {
   std::string_view At(std::size_t at) const { return at < words_.size() ? std::string_view(words_[at]) : ""; }
   bool IsVerb(std::size_t at) const { return at < words_.size() && sense_.isVerb(words_[at]); }
 
+  // Where a question puts its verb before the subject: its first word, or
+  // the one after "where", "what", ...
+  bool QuestionStart(std::size_t at) const {
+    return at == 0 ||
+           (at == 1 && In(std::array<std::string_view, 6>{"what", "where", "when", "why", "how", "who"}, At(0)));
+  }
+
   std::optional<GrammarReading> Read(std::size_t at) const {
     if (auto fixed = FixedAt(at)) return fixed;
     const std::string_view word = At(at);
@@ -128,11 +135,11 @@ class Reader {
     if (word == "to" && IsVerb(at + 1)) return GrammarReading{1, "", true};
     if (const auto modal = SaidBy(kModals, word)) {
       // "can you": 你能 … 吗.
-      if (at == 0 && SaidBy(kSubjects, next))
+      if (QuestionStart(at) && SaidBy(kSubjects, next))
         return GrammarReading{2, std::string(*SaidBy(kSubjects, next)) + std::string(*modal), true, true};
       return GrammarReading{1, std::string(*modal), true};
     }
-    if (In(kDo, word) && at == 0 && SaidBy(kSubjects, next))
+    if (In(kDo, word) && QuestionStart(at) && SaidBy(kSubjects, next))
       return GrammarReading{2, std::string(*SaidBy(kSubjects, next)), true, true};
     if (In(kDo, word) && IsVerb(at + 1) && !In(kBe, next)) return GrammarReading{1, "", true};
     if (In(kHave, word) &&
@@ -170,7 +177,7 @@ class Reader {
     std::size_t after = at + 1;
     std::string said;
     bool question = false;
-    if (at == 0 && SaidBy(kSubjects, At(after))) {
+    if (QuestionStart(at) && SaidBy(kSubjects, At(after))) {
       said = *SaidBy(kSubjects, At(after++));
       question = true;
     }

@@ -88,9 +88,9 @@ bool IsVerbAmongFunctionWords(std::string_view lower) {
   return false;
 }
 
-constexpr std::string_view kDeterminers[] = {"my",   "your",  "his",   "her",   "its",  "our", "their",
-                                             "this", "that",  "these", "those", "some", "any", "every",
-                                             "each", "other", "many",  "much",  "own",  "no"};
+constexpr std::string_view kDeterminers[] = {
+    "my",    "your", "his",   "her",  "its",  "our", "their", "this",  "that",   "these", "those", "some", "any",
+    "every", "each", "other", "many", "much", "own", "no",    "first", "second", "third", "last",  "next"};
 
 bool IsDeterminer(std::string_view lower) {
   return std::find(std::begin(kDeterminers), std::end(kDeterminers), lower) != std::end(kDeterminers);
@@ -208,7 +208,12 @@ class Renderer {
             continue;
           }
         }
-        if (const std::string found = RenderingsOf(word, asVerb || IsPastForm(word)); !found.empty()) {
+        // "the bus leaves": a "-ves" word after a noun is the verb's.
+        const bool verbAfterNoun = word.ends_with("ves") && k > 0 && !IsDeterminer(words[k - 1]) &&
+                                   AdjectiveDegreeOf(words[k - 1]) == AdjectiveDegree::kNone &&
+                                   !FunctionWordRendering(words[k - 1]);
+        const std::string_view form = verbAfterNoun ? std::string_view(word).substr(0, word.size() - 1) : word;
+        if (const std::string found = RenderingsOf(form, asVerb || verbAfterNoun || IsPastForm(word)); !found.empty()) {
           AppendWithAfter(FirstOf(found));
           AfterNoun(IsDeterminer(word) || AdjectiveDegreeOf(word) != AdjectiveDegree::kNone);
         } else {

@@ -63,7 +63,8 @@ TEST(EnglishLemmas, InflectedFormsReachTheirBaseBeforeAnyOtherWord) {
       {"simply", "simple", nullptr}, {"fully", "full", nullptr},     {"basically", "basic", nullptr},
       {"lying", "lie", nullptr},     {"was", "be", nullptr},         {"met", "meet", "met"},
       {"sent", "send", "sent"},      {"better", "good", "better"},   {"children", "child", nullptr},
-      {"cat's", "cat", nullptr},
+      {"cat's", "cat", nullptr},     {"serves", "serve", "serf"},    {"saves", "save", "safe"},
+      {"leaves", "leaf", nullptr},   {"leaves", "leave", nullptr},   {"gives", "give", "gif"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
