@@ -109,6 +109,49 @@ std::optional<Keyword> KeywordOf(std::string_view gloss, std::deque<std::string>
   return Keyword{store.emplace_back(phrasal->word), true};
 }
 
+// Words CC-CEDICT writes for "somebody", "something" and the like: a gloss
+// holding one is a pattern, not a phrase anyone writes.
+bool IsPlaceholder(std::string_view word) {
+  for (const std::string_view placeholder : {"sb", "sth", "etc", "oneself", "one's", "sb's", "sth's", "e.g"})
+    if (word == placeholder) return true;
+  return false;
+}
+
+// A gloss of two to four plain words ("train station", "to look for", "no
+// charge") as its phrase, remarks in parentheses dropped.
+std::optional<std::string_view> PhraseOf(std::string_view gloss, std::deque<std::string>& store) {
+  std::string plain;
+  int depth = 0;
+  for (const char c : gloss) {
+    if (c == '(')
+      ++depth;
+    else if (c == ')')
+      depth = std::max(depth - 1, 0);
+    else if (depth == 0)
+      plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  std::string_view words = WithoutLead(plain);
+  std::size_t count = 0;
+  bool fits = !words.empty();
+  ForEachPart(words, " ", [&](std::string_view word) {
+    ++count;
+    fits = fits && IsOneWord(word) && !IsPlaceholder(word);
+  });
+  if (!fits || count < 2 || count > Dictionary::kLongestPhraseWords) return std::nullopt;
+  if (gloss.find_first_of("()ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) return WithoutLead(gloss);
+  return store.emplace_back(words);
+}
+
+// "to close", "(computing) to save (a file etc)": a verb's gloss.
+bool IsVerbGloss(std::string_view gloss) {
+  while (gloss.starts_with('(')) {
+    const std::size_t close = gloss.find(')');
+    if (close == std::string_view::npos) return false;
+    gloss = Trim(gloss.substr(close + 1));
+  }
+  return gloss.starts_with("to ");
+}
+
 }  // namespace
 
 Dictionary Dictionary::FromText(std::string_view text) { return FromOwnedText(std::string(text)); }
@@ -218,6 +261,7 @@ void Dictionary::BuildReverseIndex() const {
     std::string_view word;
     float score;
     std::uint32_t entry;
+    bool verb;
   };
   std::vector<Candidate> candidates;
   candidates.reserve(entries_.size() * 2);
@@ -234,9 +278,16 @@ void Dictionary::BuildReverseIndex() const {
     ForEachPart(entry.senses, "/", [&](std::string_view senseText) {
       int gloss = 0;
       ForEachPart(senseText, "; ", [&](std::string_view glossText) {
+        const auto phrase = PhraseOf(glossText, keywords_);
         if (const auto key = KeywordOf(glossText, keywords_)) {
           const double place = 2.0 * sense + 1.0 * gloss + (key->qualified ? 2.0 : 0.0) + length;
-          candidates.push_back({key->word, static_cast<float>(common - place), index});
+          // "to look for" makes "look" no verb of that headword.
+          const bool verb = !phrase && IsVerbGloss(Trim(glossText));
+          candidates.push_back({key->word, static_cast<float>(common - place), index, verb});
+        }
+        if (phrase) {
+          const double place = 2.0 * sense + 1.0 * gloss + length;
+          candidates.push_back({*phrase, static_cast<float>(common - place), index, false});
         }
         ++gloss;
       });
@@ -248,12 +299,12 @@ void Dictionary::BuildReverseIndex() const {
     return a.score != b.score ? a.score > b.score : a.entry < b.entry;
   });
   for (std::size_t at = 0; at < candidates.size();) {
-    Rendering rendering{candidates[at].word, {}};
+    Rendering rendering{candidates[at].word, {}, {}};
     for (; at < candidates.size() && candidates[at].word == rendering.word; ++at) {
       const std::string_view headword = entries_[candidates[at].entry].headword;
-      auto& kept = rendering.headwords;
-      if (kept.size() < kRenderingsKept && std::find(kept.begin(), kept.end(), headword) == kept.end())
-        kept.push_back(headword);
+      for (auto* kept : {&rendering.headwords, candidates[at].verb ? &rendering.verbs : nullptr})
+        if (kept && kept->size() < kRenderingsKept && std::find(kept->begin(), kept->end(), headword) == kept->end())
+          kept->push_back(headword);
     }
     renderings_.push_back(std::move(rendering));
   }
@@ -263,11 +314,21 @@ void Dictionary::PrepareEnglish() const {
   std::call_once(*englishPrepared_, [this] { BuildReverseIndex(); });
 }
 
-const std::vector<std::string_view>* Dictionary::ChineseFor(std::string_view englishWord) const {
+const Dictionary::Rendering* Dictionary::RenderingOf(std::string_view englishWord) const {
   PrepareEnglish();
   const auto found = std::lower_bound(renderings_.begin(), renderings_.end(), englishWord,
                                       [](const Rendering& r, std::string_view word) { return r.word < word; });
-  return found == renderings_.end() || found->word != englishWord ? nullptr : &found->headwords;
+  return found == renderings_.end() || found->word != englishWord ? nullptr : &*found;
+}
+
+const std::vector<std::string_view>* Dictionary::ChineseFor(std::string_view englishWord) const {
+  const Rendering* rendering = RenderingOf(englishWord);
+  return rendering ? &rendering->headwords : nullptr;
+}
+
+std::vector<std::string_view> Dictionary::VerbChineseFor(std::string_view englishWord) const {
+  const Rendering* rendering = RenderingOf(englishWord);
+  return rendering ? rendering->verbs : std::vector<std::string_view>{};
 }
 
 }  // namespace lorvane::service

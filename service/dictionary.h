@@ -1,7 +1,8 @@
 // The Chinese–English dictionary: English senses and a corpus count by
 // headword (traditional and cross-referenced headwords read as the word they
-// point at), and a reverse index from single English words to the headwords
-// that best render them. All views point into the dictionary's own text.
+// point at), and a reverse index from English words, and from the phrases of
+// two to four words the glosses hold, to the headwords that best render them. All views point into the dictionary's own
+// text.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -39,11 +40,16 @@ class Dictionary {
   // Headwords for one lower-case English word, best first (at most kRenderingsKept).
   // The index behind it is built on the first call (any thread; others wait),
   // so that Chinese is answered as soon as the text is read.
+  // A phrase is looked up the same way, its words lower case and one space apart.
   const std::vector<std::string_view>* ChineseFor(std::string_view englishWord) const;
+  // Headwords whose gloss is the verb ("to close"), best first; empty when no
+  // gloss reads the word as a verb.
+  std::vector<std::string_view> VerbChineseFor(std::string_view englishWord) const;
   void PrepareEnglish() const;
 
   std::size_t size() const { return entries_.size(); }
   static constexpr std::size_t kRenderingsKept = 3;
+  static constexpr std::size_t kLongestPhraseWords = 4;
 
  private:
   struct Entry {
@@ -54,7 +60,9 @@ class Dictionary {
   struct Rendering {
     std::string_view word;
     std::vector<std::string_view> headwords;
+    std::vector<std::string_view> verbs;
   };
+  const Rendering* RenderingOf(std::string_view englishWord) const;
   static Dictionary FromOwnedText(std::string source);
   const Entry* Find(std::string_view headword) const;
   // The entry a headword stands for once cross-references are followed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace lorvane::service {
 namespace {
@@ -22,8 +23,7 @@ constexpr SuffixRule kRules[] = {
     {"'s", "", false, true},
     {"s'", "s", false, true},
     {"ies", "y", false, true},
-    {"ves", "f", false, true},
-    {"ves", "fe", false, true},
+    {"selves", "self", false, true},
     {"ied", "y", false, true},
     {"s", "", false, true},
     {"es", "", false, true},
@@ -62,12 +62,13 @@ bool LostAnE(std::string_view stem) {
   return vowels == 1 && IsVowel(stem[stem.size() - 2]);
 }
 
-// Common irregular forms the suffix rules cannot reach.
+// Common irregular forms the suffix rules cannot reach: verbs' forms first,
+// then those of nouns and adjectives.
 struct Irregular {
   std::string_view form;
   std::string_view base;
 };
-constexpr Irregular kIrregular[] = {
+constexpr Irregular kIrregularVerbs[] = {
     {"am", "be"},
     {"is", "be"},
     {"are", "be"},
@@ -220,6 +221,8 @@ constexpr Irregular kIrregular[] = {
     {"wound", "wind"},
     {"ground", "grind"},
     {"fit", "fit"},
+};
+constexpr Irregular kIrregularOthers[] = {
     {"men", "man"},
     {"women", "woman"},
     {"children", "child"},
@@ -230,6 +233,21 @@ constexpr Irregular kIrregular[] = {
     {"mice", "mouse"},
     {"lice", "louse"},
     {"oxen", "ox"},
+    // Nouns in "-f" or "-fe" whose plural is "-ves"; other "-ves" words are
+    // "-ve" words with an "s" (serves, saves, gives).
+    {"leaves", "leaf"},
+    {"wolves", "wolf"},
+    {"knives", "knife"},
+    {"lives", "life"},
+    {"wives", "wife"},
+    {"halves", "half"},
+    {"shelves", "shelf"},
+    {"thieves", "thief"},
+    {"loaves", "loaf"},
+    {"calves", "calf"},
+    {"elves", "elf"},
+    {"scarves", "scarf"},
+    {"hooves", "hoof"},
     {"data", "datum"},
     {"better", "good"},
     {"best", "good"},
@@ -247,15 +265,30 @@ constexpr Irregular kIrregular[] = {
     {"eldest", "old"},
 };
 
+// An irregular verb's past or participle; the forms of "be", "have" and "do"
+// are auxiliaries, read apart.
+bool IsIrregularPastForm(std::string_view word) {
+  for (const Irregular& irregular : kIrregularVerbs)
+    if (irregular.form == word && irregular.base != "be" && irregular.base != "have" && irregular.base != "do")
+      return true;
+  return false;
+}
+
 }  // namespace
+
+bool IsPastForm(std::string_view word) {
+  return (word.size() > 3 && word.ends_with("ed")) || IsIrregularPastForm(word);
+}
 
 std::vector<std::string> BaseFormCandidates(std::string_view word) {
   std::vector<std::string> forms;
   const auto add = [&forms](std::string form) {
     if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
   };
-  for (const Irregular& irregular : kIrregular)
-    if (irregular.form == word) add(std::string(irregular.base));
+  for (const std::span<const Irregular> table :
+       {std::span<const Irregular>(kIrregularVerbs), std::span<const Irregular>(kIrregularOthers)})
+    for (const Irregular& irregular : table)
+      if (irregular.form == word) add(std::string(irregular.base));
   bool wordAdded = false;
   for (const SuffixRule& rule : kRules) {
     if (!rule.inflection && !wordAdded) {

@@ -13,4 +13,8 @@ namespace lorvane::service {
 // English suffix rules allow.
 std::vector<std::string> BaseFormCandidates(std::string_view lowerCaseWord);
 
+// Whether the lower-case word is a verb's past or past participle: "-ed"
+// ("closed", "need" is not) or an irregular one ("seen", "left").
+bool IsPastForm(std::string_view lowerCaseWord);
+
 }  // namespace lorvane::service

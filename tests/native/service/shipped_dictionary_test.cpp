@@ -1,9 +1,12 @@
 // The committed index, as converted from CC-CEDICT, read by the service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "service/dictionary.h"
+#include "service/preferred_renderings.h"
 #include "service/translation_service.h"
 
 namespace lorvane::service {
@@ -31,6 +34,43 @@ TEST(ShippedDictionary, TranslatesCommonWordsBothWays) {
     EXPECT_EQ(AnswerTranslation(*dictionary, body).body, reply);
   }
   EXPECT_FALSE(Dictionary::Load("/nonexistent/cedict_index.txt"));
+}
+
+// Each preferred rendering is a headword the dictionary glosses with that very
+// word ("to save", "(computing) to save (a file etc)", "folder") or a phrase
+// of two it heads.
+TEST(ShippedDictionary, GlossesEveryPreferredRenderingWithItsWord) {
+  const auto dictionary = Dictionary::Load(LORVANE_SHIPPED_DICTIONARY);
+  ASSERT_TRUE(dictionary);
+  const auto glossesAs = [](std::string_view sense, std::string_view word) {
+    std::string plain;
+    int depth = 0;
+    for (const char c : sense) {
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      if (depth == 0 && c != ')') plain += c;
+    }
+    for (std::size_t at = 0; at != std::string::npos;) {
+      const std::size_t end = plain.find(';', at);
+      std::string gloss = plain.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      gloss.erase(0, gloss.find_first_not_of(' '));
+      gloss.erase(gloss.find_last_not_of(' ') + 1);
+      if (gloss.starts_with("to ")) gloss.erase(0, 3);
+      // "print out", "computer program": the word heads a phrase of two.
+      const std::string w(word);
+      const bool headsTwo =
+          (gloss.starts_with(w + " ") || gloss.ends_with(" " + w)) && std::count(gloss.begin(), gloss.end(), ' ') == 1;
+      if (gloss == w || headsTwo) return true;
+      at = end == std::string::npos ? end : end + 1;
+    }
+    return false;
+  };
+  for (const PreferredRendering& row : PreferredRenderings()) {
+    SCOPED_TRACE(std::string(row.english) + " " + std::string(row.chinese));
+    const auto senses = dictionary->SensesOf(row.chinese);
+    ASSERT_FALSE(senses.empty());
+    EXPECT_TRUE(std::any_of(senses.begin(), senses.end(),
+                            [&](std::string_view sense) { return glossesAs(sense, row.english); }));
+  }
 }
 
 }  // namespace
