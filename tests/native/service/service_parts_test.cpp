@@ -93,6 +93,9 @@ TEST(PhraseGloss, TakesTheFirstUsableSenseCutOutsideParentheses) {
         "to hit; to strike"},
        "hit"},
       {{"Hubei Province, capital Wuhan"}, "Hubei Province"},
+      // Only remarked senses: the plain words of the first, before any note.
+      {{"(literary) (conjunction used to express contrast with a previous clause) but; then", "(bound form) standard"},
+       "but"},
       // Notes alone: the first one, read as its words.
       {{"(completed action marker)", "(modal particle)"}, "completed action marker"},
       {{}, ""},

@@ -1,0 +1,498 @@
+#include "service/chinese_sentence.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "service/chinese_numbers.h"
+#include "service/chinese_sense_choices.h"
+#include "service/chinese_to_english.h"
+#include "service/english_word_forms.h"
+#include "service/function_words.h"
+
+namespace lorvane::service {
+namespace {
+
+using Kind = SentencePiece::Kind;
+
+struct Token {
+  std::string text;
+  Kind kind = Kind::Kept;
+  std::optional<std::uint64_t> number;
+  bool units = false;  // a Chinese number written with 十, 百 ... rather than digit by digit
+};
+
+struct Possessive {
+  std::string_view pronoun;
+  std::string_view before;  // 我的书 "my book"
+  std::string_view alone;   // 是我的 "is mine"
+};
+constexpr Possessive kPossessives[] = {
+    {"我", "my", "mine"},        {"你", "your", "yours"},     {"您", "your", "yours"},
+    {"他", "his", "his"},        {"她", "her", "hers"},       {"它", "its", "its"},
+    {"我们", "our", "ours"},     {"咱们", "our", "ours"},     {"你们", "your", "yours"},
+    {"他们", "their", "theirs"}, {"她们", "their", "theirs"}, {"它们", "their", "theirs"},
+    {"自己", "own", "own"},      {"谁", "whose", "whose"},    {"大家", "everyone's", "everyone's"},
+};
+
+// Words of numerals only that are no number.
+constexpr std::string_view kNotNumbers[] = {"万一", "千万", "一一", "万万", "一二"};
+
+// Words a number comes before, cut from it when the dictionary joins them
+// (九年, 十多); not 点 or 分, for 一点 "a bit" and 十分 "very".
+constexpr std::string_view kAfterNumbers[] = {"年", "月", "日", "号", "岁", "天", "周", "小时", "分钟", "多"};
+
+constexpr std::string_view kUnits[] = {"十", "百", "千", "万", "亿"};
+
+constexpr std::string_view kDemonstratives[][2] = {
+    {"这", "this"}, {"那", "that"}, {"哪", "which"}, {"每", "every"}, {"某", "some"}, {"几", "a few"},
+};
+
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+
+// Words after which a year is no time "in" it: 从1989年 "from 1989".
+constexpr std::string_view kBeforeBareYear[] = {"从", "到", "至", "自", "是", "的", "于", "在", "比", "自从", "直到"};
+
+enum class Person { First, Plural, Third };
+
+bool IsKeptSpace(const SentencePiece& p) {
+  return p.kind == Kind::Kept && std::all_of(p.text.begin(), p.text.end(), [](char c) { return c == ' '; });
+}
+
+std::vector<Token> Tokens(const std::vector<SentencePiece>& pieces) {
+  std::vector<Token> tokens;
+  const auto push = [&tokens](std::string text, Kind kind) {
+    // Consecutive numeral words are one number: 三 十二 is 三十二.
+    if (kind == Kind::Word && IsChineseNumeral(text) && !tokens.empty() && tokens.back().kind == Kind::Word &&
+        IsChineseNumeral(tokens.back().text) &&
+        std::find(std::begin(kNotNumbers), std::end(kNotNumbers), text) == std::end(kNotNumbers)) {
+      tokens.back().text += text;
+      return;
+    }
+    tokens.push_back({std::move(text), kind, std::nullopt, false});
+  };
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const SentencePiece& piece = pieces[k];
+    // A space between words says nothing the English spaces do not.
+    if (IsKeptSpace(piece) && k > 0 && k + 1 < pieces.size() && pieces[k - 1].kind != Kind::Kept &&
+        pieces[k + 1].kind != Kind::Kept)
+      continue;
+    if (piece.kind != Kind::Word) {
+      push(piece.text, piece.kind);
+      continue;
+    }
+    const std::string_view word = piece.text;
+    // 十分 钟 is 十 分钟 "ten minutes", not "very".
+    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3)) && k + 1 < pieces.size() &&
+        pieces[k + 1].text == "钟") {
+      push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
+      push("分钟", Kind::Word);
+      ++k;
+      continue;
+    }
+    // 第一 is 第 and 一; 三个 is 三 and 个.
+    if (word.starts_with("第") && IsChineseNumeral(word.substr(3))) {
+      push("第", Kind::Word);
+      push(std::string(word.substr(3)), Kind::Word);
+      continue;
+    }
+    bool split = false;
+    for (std::size_t cut = 3; cut < word.size() && !split; cut += 3)
+      if (IsChineseNumeral(word.substr(0, cut)) &&
+          (MeasureWordOf(word.substr(cut)) || std::find(std::begin(kAfterNumbers), std::end(kAfterNumbers),
+                                                        word.substr(cut)) != std::end(kAfterNumbers)) &&
+          std::find(std::begin(kNotNumbers), std::end(kNotNumbers), word) == std::end(kNotNumbers)) {
+        push(std::string(word.substr(0, cut)), Kind::Word);
+        push(std::string(word.substr(cut)), Kind::Word);
+        split = true;
+      }
+    if (!split) push(piece.text, Kind::Word);
+  }
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    Token& t = tokens[k];
+    const bool numeral = t.kind == Kind::Word && IsChineseNumeral(t.text) &&
+                         std::find(std::begin(kNotNumbers), std::end(kNotNumbers), t.text) == std::end(kNotNumbers);
+    if (t.kind != Kind::Digits && !numeral) continue;
+    t.number = NumberValue(t.text);
+    t.units = numeral && std::any_of(std::begin(kUnits), std::end(kUnits),
+                                     [&t](std::string_view unit) { return t.text.find(unit) != std::string::npos; });
+    // 3万 is 30000.
+    if (t.kind == Kind::Digits && t.number && k + 1 < tokens.size()) {
+      for (const auto& [unit, value] : {std::pair{"万", 10000u}, {"亿", 100000000u}, {"千", 1000u}, {"百", 100u}})
+        if (tokens[k + 1].text == unit && *t.number < 1'000'000) {
+          *t.number *= value;
+          t.text += "0";  // no longer written as digits alone
+          t.units = true;
+          tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+          break;
+        }
+    }
+  }
+  return tokens;
+}
+
+struct Out {
+  std::string text;
+  bool word = true;      // spaced from its neighbours
+  bool article = false;  // "a", to be "an" before a vowel
+};
+
+class Reader {
+ public:
+  Reader(const Dictionary& dictionary, std::vector<Token> tokens)
+      : dictionary_(dictionary), tokens_(std::move(tokens)) {
+    computing_ = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) { return IsComputingCue(t.text); });
+    question_ = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
+      return t.kind == Kind::Kept && t.text.find('?') != std::string::npos;
+    });
+  }
+
+  std::string Read() {
+    for (std::size_t i = 0; i < tokens_.size();) i = ReadAt(i);
+    return Joined();
+  }
+
+ private:
+  struct Gloss {
+    std::string text;
+    bool verb = false;
+    bool grammar = false;  // a particle or function word
+  };
+
+  bool Is(std::size_t i, std::string_view text) const { return i < tokens_.size() && tokens_[i].text == text; }
+  bool IsWord(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == Kind::Word && !tokens_[i].number; }
+  bool IsNumber(std::size_t i) const { return i < tokens_.size() && tokens_[i].number.has_value(); }
+  bool ClauseStart(std::size_t i) const {
+    if (i == 0) return true;
+    const Token& before = tokens_[i - 1];
+    return before.kind == Kind::Kept && before.text.find_last_not_of(' ') != std::string::npos &&
+           std::string_view(",.;:!?").find(before.text[before.text.find_last_not_of(' ')]) != std::string_view::npos;
+  }
+
+  Gloss GlossOf(std::size_t i) const {
+    const Token& t = tokens_[i];
+    if (t.kind == Kind::Unknown) return {t.text + std::string(kUnknownMark)};
+    if (t.kind != Kind::Word) return {t.text};
+    std::optional<std::string_view> chosen;
+    if (computing_) chosen = ComputingSenseOf(t.text);
+    if (!chosen) chosen = SentenceSenseOf(t.text);
+    if (chosen) {
+      if (chosen->starts_with("to ")) return {std::string(chosen->substr(3)), true};
+      return {std::string(*chosen)};
+    }
+    if (const auto grammar = SentenceGlossOf(t.text)) return {std::string(*grammar), false, true};
+    const PhraseSense sense = PhraseSenseOf(dictionary_.SensesOf(t.text));
+    return {sense.gloss, sense.verb};
+  }
+  bool IsVerb(std::size_t i) const { return IsWord(i) && GlossOf(i).verb; }
+  bool IsNoun(std::size_t i) const {
+    if (!IsWord(i) || MeasureWordOf(tokens_[i].text)) return false;
+    const Gloss g = GlossOf(i);
+    return !g.verb && !g.grammar && !g.text.empty();
+  }
+
+  std::optional<Person> SubjectBefore(std::size_t i) const {
+    if (i == 0 || ClauseStart(i)) return std::nullopt;
+    const std::string_view before = tokens_[i - 1].text;
+    if (before == "我") return Person::First;
+    if (before == "你" || before == "您" || before == "大家" || before.ends_with("们")) return Person::Plural;
+    return Person::Third;
+  }
+  // Where 有 says "there is": at the start of a clause or after a place (冰箱里).
+  bool PlaceBefore(std::size_t i) const {
+    return ClauseStart(i) || Is(i - 1, "里") || Is(i - 1, "上") || Is(i - 1, "中") || Is(i - 1, "外");
+  }
+  std::string_view Be(std::size_t i) const {
+    const auto person = SubjectBefore(i);
+    return person == Person::First ? "am" : person == Person::Plural ? "are" : "is";
+  }
+  std::string_view Have(std::size_t i) const {
+    const auto person = SubjectBefore(i);
+    return person && *person == Person::Third ? "has" : "have";
+  }
+
+  void Say(std::string text) {
+    if (!text.empty()) out_.push_back({std::move(text), true, false});
+  }
+
+  std::size_t ReadAt(std::size_t i) {
+    const Token& t = tokens_[i];
+    if (t.kind == Kind::Kept) {
+      out_.push_back({t.text, false, false});
+      return i + 1;
+    }
+    if (t.number) return ReadNumber(i, false);
+    if (t.kind != Kind::Word) {
+      Say(GlossOf(i).text);
+      return i + 1;
+    }
+    const std::string_view w = t.text;
+    if (w == "第" && IsNumber(i + 1)) return ReadNumber(i + 1, true);
+    for (const auto& [word, english] : kDemonstratives) {
+      if (w != word) continue;
+      if ((word == "这" || word == "那") && IsNumber(i + 1) && *tokens_[i + 1].number != 1) {
+        Say(word == "这" ? "these" : "those");
+        return i + 1;
+      }
+      if (IsWord(i + 1) && MeasureWordOf(tokens_[i + 1].text)) {
+        Say(word == "几" && question_ ? "how many" : std::string(english));
+        Say(std::string(*MeasureWordOf(tokens_[i + 1].text)));
+        pluralNext_ = word == "几";
+        return i + 2;
+      }
+    }
+    if (const std::size_t next = ReadWeekday(i); next != i) return next;
+    if (w == "上" || w == "下") {
+      const std::size_t at = Is(i + 1, "个") ? i + 2 : i + 1;
+      if (IsWord(at) && (TimeWordOf(tokens_[at].text) || DayName(at))) {
+        Say(w == "上" ? "last" : "next");
+        if (const std::size_t next = ReadWeekday(at); next != at) return next;
+        Say(std::string(TimeWordOf(tokens_[at].text) ? *TimeWordOf(tokens_[at].text) : GlossOf(at).text));
+        return at + 1;
+      }
+    }
+    if (w == "还" && (Is(i + 1, "没有") || Is(i + 1, "没")) && IsVerb(i + 2)) {
+      Say("not yet");
+      return i + 2;
+    }
+    if (w == "没有" || w == "没") {
+      if (IsVerb(i + 1))
+        Say("did not");
+      else if (IsNoun(i + 1) || IsNumber(i + 1))
+        Say(PlaceBefore(i) ? "there is no" : std::string(Have(i)) + " no");
+      else
+        Say("not");
+      return i + 1;
+    }
+    if (w == "进行" && IsVerb(i + 1)) return i + 1;
+    for (const Possessive& p : kPossessives)
+      if (w == p.pronoun && Is(i + 1, "的")) {
+        const bool alone = i + 2 >= tokens_.size() || tokens_[i + 2].kind == Kind::Kept;
+        Say(std::string(alone ? p.alone : p.before));
+        return i + 2;
+      }
+    if (w == "正在" || w == "正") {
+      if (IsVerb(i + 1)) {
+        Say(std::string(Be(i)));
+        Say(IngFormOf(GlossOf(i + 1).text));
+        return i + 2;
+      }
+      if (w == "正在") {
+        Say("now");
+        return i + 1;
+      }
+    }
+    if (w == "请" && ClauseStart(i)) {
+      Say("please");
+      return i + 1;
+    }
+    if (w == "是") {
+      Say(std::string(Be(i)));
+      return i + 1;
+    }
+    if (w == "有" && !PlaceBefore(i)) {
+      Say(std::string(Have(i)));
+      return i + 1;
+    }
+    if (w == "有" && (IsNoun(i + 1) || IsNumber(i + 1))) {
+      Say("there is");
+      return i + 1;
+    }
+    if ((w == "在" || w == "于") && IsYear(i + 1)) {
+      Say("in");
+      return ReadNumber(i + 1, false);
+    }
+    Gloss gloss = GlossOf(i);
+    if (pluralNext_ && !gloss.verb && !gloss.grammar) gloss.text = PluralOf(gloss.text);
+    pluralNext_ = false;
+    Say(std::move(gloss.text));
+    return i + 1;
+  }
+
+  // 星期三, 周 一, 下周 一: the day of the week (with "last" or "next"), or i
+  // for none.
+  std::optional<std::size_t> DayName(std::size_t i) const {
+    if (!IsWord(i)) return std::nullopt;
+    const std::string_view w = tokens_[i].text;
+    for (const std::string_view week : {"星期", "周", "礼拜"}) {
+      if (!w.starts_with(week)) continue;
+      const std::string_view day = w.substr(week.size());
+      if (day == "日" || day == "天") return 0;
+      if (const auto n = NumberValue(day); n && *n >= 1 && *n <= 6 && !day.empty()) return *n;
+    }
+    return std::nullopt;
+  }
+  std::size_t ReadWeekday(std::size_t i) {
+    if (!IsWord(i)) return i;
+    const std::string_view w = tokens_[i].text;
+    if (const auto day = DayName(i)) {
+      Say(std::string(kWeekdays[*day]));
+      return i + 1;
+    }
+    constexpr std::string_view kWeeks[][2] = {{"周", ""},         {"星期", ""},     {"礼拜", ""},
+                                              {"上周", "last"},   {"下周", "next"}, {"上星期", "last"},
+                                              {"下星期", "next"}, {"本周", "this"}, {"这周", "this"}};
+    for (const auto& [week, when] : kWeeks) {
+      if (w != week || i + 1 >= tokens_.size()) continue;
+      const Token& day = tokens_[i + 1];
+      std::optional<std::size_t> index;
+      if (day.number && !day.units && *day.number >= 1 && *day.number <= 6 && day.kind == Kind::Word)
+        index = *day.number;
+      if (day.text == "日" || day.text == "天") index = 0;
+      if (!index) continue;
+      Say(std::string(when));
+      Say(std::string(kWeekdays[*index]));
+      return i + 2;
+    }
+    return i;
+  }
+
+  bool IsYear(std::size_t i) const {
+    return IsNumber(i) && !tokens_[i].units && Is(i + 1, "年") && *tokens_[i].number >= 1000 &&
+           *tokens_[i].number <= 2999;
+  }
+
+  std::string NumberText(const Token& t) const {
+    if (t.kind == Kind::Digits && !t.units) return t.text;
+    return CardinalText(*t.number);
+  }
+
+  std::size_t ReadNumber(std::size_t i, bool ordinal) {
+    const Token& t = tokens_[i];
+    const std::uint64_t v = *t.number;
+    std::size_t next = i + 1;
+    if (ordinal) {
+      if (IsWord(next) && MeasureWordOf(tokens_[next].text) && MeasureWordOf(tokens_[next].text)->empty()) ++next;
+      if (Is(next, "次")) {
+        Say("the " + OrdinalText(v) + " time");
+        return next + 1;
+      }
+      Say(OrdinalText(v));
+      return next;
+    }
+    if ((Is(next, "点") || Is(next, "点钟")) && v <= 24 && !Is(i + 2, "多")) {
+      if (Is(next, "点") && Is(next + 1, "半")) {
+        Say(std::to_string(v) + ":30");
+        return next + 2;
+      }
+      if (Is(next, "点") && IsNumber(next + 1) && *tokens_[next + 1].number < 60 &&
+          (Is(next + 2, "分") || *tokens_[next + 1].number >= 10)) {
+        const std::uint64_t m = *tokens_[next + 1].number;
+        Say(std::to_string(v) + (m < 10 ? ":0" : ":") + std::to_string(m));
+        return Is(next + 2, "分") ? next + 3 : next + 2;
+      }
+      if (!IsNumber(next + 1)) {
+        Say(NumberText(t) + " o'clock");
+        return next + 1;
+      }
+    }
+    // 三点五 3.5: the digits after 点 are read one by one.
+    if (Is(next, "点") && IsNumber(next + 1) && !tokens_[next + 1].units) {
+      Say(std::to_string(v) + "." + std::to_string(*tokens_[next + 1].number));
+      pluralNext_ = true;
+      return next + 2;
+    }
+    if (IsYear(i)) {
+      const bool bare = i > 0 && std::find(std::begin(kBeforeBareYear), std::end(kBeforeBareYear),
+                                           tokens_[i - 1].text) != std::end(kBeforeBareYear);
+      Say((bare ? "" : "in ") + t.text);
+      if (t.kind != Kind::Digits) out_.back().text = (bare ? "" : "in ") + std::to_string(v);
+      return next + 1;
+    }
+    if (Is(next, "年")) {
+      Say(NumberText(t) + (v == 1 ? " year" : " years"));
+      return next + 1;
+    }
+    if (Is(next, "月") && v >= 1 && v <= 12) {
+      Say(std::string(kMonths[v - 1]));
+      return next + 1;
+    }
+    if (Is(next, "日") || Is(next, "号")) {
+      const bool afterMonth =
+          !out_.empty() && std::find(kMonths.begin(), kMonths.end(), out_.back().text) != kMonths.end();
+      Say(afterMonth ? std::to_string(v) : "the " + OrdinalText(v));
+      return next + 1;
+    }
+    if (Is(next, "岁")) {
+      Say(NumberText(t) + (v == 1 ? " year old" : " years old"));
+      return next + 1;
+    }
+    bool moreThan = false;
+    if (Is(next, "多") && (IsNoun(next + 1) || (IsWord(next + 1) && MeasureWordOf(tokens_[next + 1].text)))) {
+      moreThan = true;
+      ++next;
+    }
+    std::optional<std::string_view> measure;
+    if (IsWord(next) && (measure = MeasureWordOf(tokens_[next].text))) ++next;
+    if (!moreThan && measure && Is(next, "多") && IsNoun(next + 1)) {
+      moreThan = true;
+      ++next;
+    }
+    const bool many = v != 1 || moreThan;
+    if (moreThan) Say("more than");
+    const bool article = v == 1 && !moreThan && t.kind == Kind::Word && measure &&
+                         (measure->empty() || measure->ends_with(" of")) && (IsWord(next) || !measure->empty());
+    if (article)
+      out_.push_back({"a", true, true});
+    else
+      Say(NumberText(t));
+    if (measure && !measure->empty()) {
+      Say(many ? PluralOf(*measure) : std::string(*measure));
+      return next;
+    }
+    pluralNext_ = many;
+    return next;
+  }
+
+  std::string Joined() const {
+    std::string english;
+    bool spaceDue = false;
+    for (std::size_t k = 0; k < out_.size(); ++k) {
+      const Out& o = out_[k];
+      std::string text = o.text;
+      if (o.article) {
+        const auto after = std::find_if(out_.begin() + static_cast<std::ptrdiff_t>(k) + 1, out_.end(),
+                                        [](const Out& x) { return x.word; });
+        text = after == out_.end() ? "one" : std::string(ArticleBefore(after->text));
+      }
+      if (o.word) {
+        if (spaceDue) english += ' ';
+        english += text;
+        spaceDue = true;
+        continue;
+      }
+      // Latin text after a word is spaced from it; a word after a stop or
+      // after Latin text likewise.
+      const char first = text.empty() ? ' ' : text.front();
+      if (spaceDue && (std::isalnum(static_cast<unsigned char>(first)) || first == '(')) english += ' ';
+      english += text;
+      const char last = text.empty() ? ' ' : text.back();
+      spaceDue = std::isalnum(static_cast<unsigned char>(last)) ||
+                 std::string_view(",.;:!?)").find(last) != std::string_view::npos;
+    }
+    return english;
+  }
+
+  const Dictionary& dictionary_;
+  std::vector<Token> tokens_;
+  std::vector<Out> out_;
+  bool computing_ = false;
+  bool question_ = false;
+  bool pluralNext_ = false;
+};
+
+}  // namespace
+
+std::string RenderChineseSentence(const Dictionary& dictionary, const std::vector<SentencePiece>& pieces) {
+  return Reader(dictionary, Tokens(pieces)).Read();
+}
+
+}  // namespace lorvane::service
