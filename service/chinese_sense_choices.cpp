@@ -184,7 +184,7 @@ constexpr Sense kSentenceSenses[] = {
     {"可以", "can"},
     {"应该", "should"},
     {"必须", "must"},
-    {"想", "to want"},
+    {"想", "to think"},
     {"要", "to want"},
     {"觉得", "to think"},
     {"知道", "to know"},

@@ -273,6 +273,10 @@ class Reader {
       return i + 1;
     }
     if (w == "进行" && IsVerb(i + 1)) return i + 1;
+    if (w == "想" && IsVerb(i + 1)) {
+      Say("want to");
+      return i + 1;
+    }
     for (const Possessive& p : kPossessives)
       if (w == p.pronoun && Is(i + 1, "的")) {
         const bool alone = i + 2 >= tokens_.size() || tokens_[i + 2].kind == Kind::Kept;

@@ -80,6 +80,8 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       // Sense choices in a sentence.
       {"他喝水。", "he drink water."},
       {"则不去。", "then not go."},
+      {"我想去", "I want to go"},
+      {"想一想", "think one think"},
       // Numbers, measure words and the plural after them.
       {"三十二个学生", "32 students"},
       {"四个多小时", "more than four hours"},
