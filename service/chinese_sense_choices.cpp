@@ -234,6 +234,8 @@ constexpr Sense kSentenceSenses[] = {
     {"拿", "to take"},
     {"放", "to put"},
     {"只有", "only"},
+    {"那个", "that"},
+    {"发给", "to send to"},
     {"多少", "how much"},
     {"订", "to book"},
     {"报告", "report"},
@@ -242,6 +244,27 @@ constexpr Sense kSentenceSenses[] = {
     {"项目", "project"},
     {"牛奶", "milk"},
     {"发", "to send"},
+};
+
+struct Collocation {
+  std::string_view verb;
+  std::string_view object;
+  std::string_view gloss;
+};
+constexpr Collocation kCollocations[] = {
+    {"看", "书", "to read"},       {"看", "报", "to read"},       {"看", "报纸", "to read"},
+    {"看", "小说", "to read"},     {"看", "杂志", "to read"},     {"看", "新闻", "to read"},
+    {"看", "电视", "to watch"},    {"看", "电影", "to watch"},    {"看", "比赛", "to watch"},
+    {"看", "节目", "to watch"},    {"看", "视频", "to watch"},    {"看", "医生", "to see"},
+    {"坐", "火车", "to take"},     {"坐", "飞机", "to take"},     {"坐", "地铁", "to take"},
+    {"坐", "公共汽车", "to take"}, {"坐", "公交车", "to take"},   {"坐", "出租车", "to take"},
+    {"坐", "车", "to take"},       {"坐", "船", "to take"},       {"开", "车", "to drive"},
+    {"开", "会", "to have"},       {"开", "门", "to open"},       {"开", "灯", "to turn on"},
+    {"关", "灯", "to turn off"},   {"打", "球", "to play"},       {"打", "篮球", "to play"},
+    {"打", "电话", "to make"},     {"做", "饭", "to cook"},       {"做", "作业", "to do"},
+    {"找", "到", "to find"},       {"看", "见", "to see"},        {"听", "见", "to hear"},
+    {"听", "懂", "to understand"}, {"看", "懂", "to understand"}, {"写", "信", "to write"},
+    {"发", "邮件", "to send"},     {"交", "报告", "to hand in"},
 };
 
 constexpr std::string_view kComputingCues[] = {
@@ -290,6 +313,12 @@ std::optional<std::string_view> Lookup(const auto& table, std::string_view word)
 }  // namespace
 
 std::optional<std::string_view> SentenceSenseOf(std::string_view word) { return Lookup(kSentenceSenses, word); }
+
+std::optional<std::string_view> SenseWithObject(std::string_view verb, std::string_view object) {
+  for (const Collocation& c : kCollocations)
+    if (c.verb == verb && c.object == object) return c.gloss;
+  return std::nullopt;
+}
 
 bool IsComputingCue(std::string_view word) {
   return std::find(std::begin(kComputingCues), std::end(kComputingCues), word) != std::end(kComputingCues);

@@ -12,6 +12,10 @@ namespace lorvane::service {
 // dictionary's own first usable sense serves.
 std::optional<std::string_view> SentenceSenseOf(std::string_view word);
 
+// The sense a verb takes before its object where that differs from its own
+// (看 书 "read", 看 电视 "watch", 坐 火车 "take").
+std::optional<std::string_view> SenseWithObject(std::string_view verb, std::string_view object);
+
 // Words that show a sentence is about computers (文件, 程序, 电脑 ...), and the
 // sense a word takes there (行 "line", 进程 "process", 大小 "size").
 bool IsComputingCue(std::string_view word);

@@ -39,6 +39,38 @@ constexpr Possessive kPossessives[] = {
     {"自己", "own", "own"},      {"谁", "whose", "whose"},    {"大家", "everyone's", "everyone's"},
 };
 
+// Pronouns after a verb or preposition, as objects: 帮我 "help me".
+constexpr std::string_view kObjectPronouns[][2] = {
+    {"我", "me"}, {"他", "him"}, {"她", "her"}, {"我们", "us"}, {"他们", "them"}, {"她们", "them"}, {"咱们", "us"},
+};
+constexpr std::string_view kAspectParticles[] = {"了", "过", "着"};
+// Words of quantity after which a noun is plural: 很多问题 "many problems".
+constexpr std::string_view kManyWords[] = {"很多", "许多", "一些", "这些", "那些", "几个",
+                                           "有些", "所有", "各种", "好多", "不少", "多"};
+// Words that close 在 ... as "before" or "after": 在周五之前 "before Friday".
+constexpr std::string_view kBeforeAfter[][2] = {
+    {"之前", "before"}, {"以前", "before"}, {"之后", "after"}, {"以后", "after"}};
+// Words after which a pronoun is an object.
+constexpr std::string_view kBeforeObjects[] = {"给", "让", "对", "跟", "和", "帮", "把", "被", "叫", "请", "告诉",
+                                               "问", "教", "找", "等", "送", "像", "比", "为", "向", "陪", "谢谢"};
+// Verbs a whole clause follows: 知道他 ... is "know he ...", not "know him".
+constexpr std::string_view kClauseVerbs[] = {"知道", "觉得", "认为", "说", "想",   "希望", "听说",   "发现",
+                                             "以为", "相信", "记得", "忘", "看见", "看到", "不知道", "担心"};
+// People and places so close to a pronoun that 的 goes unsaid: 我妈妈 "my mom".
+constexpr std::string_view kCloseNouns[] = {"妈妈", "爸爸", "父亲", "母亲", "哥哥", "姐姐",   "弟弟",   "妹妹", "家",
+                                            "朋友", "老师", "老婆", "老公", "丈夫", "妻子",   "儿子",   "女儿", "孩子",
+                                            "同事", "老板", "家人", "爷爷", "奶奶", "男朋友", "女朋友", "公司", "学校"};
+// What a verb can do, said after 不: 找不到 "cannot find".
+constexpr std::string_view kPotentialEnds[] = {"到", "了",   "着",   "动", "完", "起",  "见",
+                                               "开", "出去", "出来", "下", "懂", "清楚"};
+constexpr std::string_view kNegatedEnds[] = {"不到", "不了", "不着", "不动", "不完",
+                                             "不起", "不见", "不开", "不下", "不懂"};
+
+template <std::size_t N>
+bool In(const std::string_view (&list)[N], std::string_view word) {
+  return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
 // Words of numerals only that are no number.
 constexpr std::string_view kNotNumbers[] = {"万一", "千万", "一一", "万万", "一二"};
 
@@ -286,7 +318,7 @@ class Reader {
     if (w == "正在" || w == "正") {
       if (IsVerb(i + 1)) {
         Say(std::string(Be(i)));
-        Say(IngFormOf(GlossOf(i + 1).text));
+        Say(IngFormOf(ObjectSense(i + 1).value_or(GlossOf(i + 1).text)));
         return i + 2;
       }
       if (w == "正在") {
@@ -310,15 +342,99 @@ class Reader {
       Say("there is");
       return i + 1;
     }
+    if (w == "在")
+      for (std::size_t at = i + 1; at < ClauseEnd(i) && !IsVerb(at); ++at)
+        for (const auto& [closing, english] : kBeforeAfter)
+          if (tokens_[at].text == closing) {
+            Say(std::string(english));
+            closingSkipped_ = at;
+            return i + 1;
+          }
+    if (i == closingSkipped_) return i + 1;
+    // 到 after a verb, or after 从 ..., says where to: 推迟到四点 "postpone to four".
+    if (w == "到" && i > 0 && !ClauseStart(i) &&
+        (IsVerb(i - 1) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
+                                      tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [](const Token& x) { return x.text == "从"; }))) {
+      Say("to");
+      return i + 1;
+    }
     if ((w == "在" || w == "于") && IsYear(i + 1)) {
       Say("in");
       return ReadNumber(i + 1, false);
     }
+    for (const Possessive& p : kPossessives)
+      if (w == p.pronoun && p.pronoun != "自己" && p.pronoun != "谁" && p.pronoun != "大家" && IsWord(i + 1) &&
+          In(kCloseNouns, tokens_[i + 1].text)) {
+        Say(std::string(p.before));
+        return i + 1;
+      }
+    // The word before, past the particles of aspect: 见到了他 "see him".
+    std::size_t before = i;
+    while (before > 0 && !ClauseStart(before) && In(kAspectParticles, tokens_[before - 1].text)) --before;
+    if (before > 0 && !ClauseStart(before) &&
+        (In(kBeforeObjects, tokens_[before - 1].text) ||
+         (IsVerb(before - 1) && !In(kClauseVerbs, tokens_[before - 1].text))))
+      for (const auto& [pronoun, object] : kObjectPronouns)
+        if (w == pronoun) {
+          Say(std::string(object));
+          return i + 1;
+        }
+    if (w == "又") {
+      // 又 X 又 Y: both X and Y.
+      const bool first = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseEnd(i)),
+                                     [](const Token& x) { return x.text == "又"; });
+      const bool second =
+          std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
+                      tokens_.begin() + static_cast<std::ptrdiff_t>(i), [](const Token& x) { return x.text == "又"; });
+      if (first || second) {
+        Say(first && !second ? "both" : "and");
+        return i + 1;
+      }
+    }
     Gloss gloss = GlossOf(i);
+    if (gloss.verb) {
+      // 想一想 "think a bit".
+      if (Is(i + 1, "一") && Is(i + 2, std::string(w))) {
+        Say(gloss.text + " a bit");
+        return i + 3;
+      }
+      if (const auto withObject = ObjectSense(i)) gloss.text = *withObject;
+      const bool negatedEnd = IsWord(i + 1) && In(kNegatedEnds, tokens_[i + 1].text);
+      if (negatedEnd || (Is(i + 1, "不") && IsWord(i + 2) && In(kPotentialEnds, tokens_[i + 2].text))) {
+        const std::string_view end = negatedEnd ? std::string_view(tokens_[i + 1].text).substr(3) : tokens_[i + 2].text;
+        const auto result = SenseWithObject(w, end);
+        if (result) gloss.text = result->substr(3);
+        Say("cannot " + gloss.text + (end.starts_with("出") ? " out" : ""));
+        return negatedEnd ? i + 2 : i + 3;
+      }
+    }
     if (pluralNext_ && !gloss.verb && !gloss.grammar) gloss.text = PluralOf(gloss.text);
-    pluralNext_ = false;
+    // 学生们 "students".
+    if (Is(i + 1, "们") && !gloss.verb && !gloss.grammar) gloss.text = PluralOf(gloss.text);
+    pluralNext_ = In(kManyWords, w);
     Say(std::move(gloss.text));
     return i + 1;
+  }
+
+  std::size_t ClauseBegin(std::size_t i) const {
+    while (i > 0 && !ClauseStart(i)) --i;
+    return i;
+  }
+  std::size_t ClauseEnd(std::size_t i) const {
+    while (i < tokens_.size() && tokens_[i].kind != Kind::Kept) ++i;
+    return i;
+  }
+  // The verb's sense before the object it takes later in its clause: 看一本
+  // 有意思的书 "read".
+  std::optional<std::string> ObjectSense(std::size_t i) const {
+    for (std::size_t at = i + 1; at < ClauseEnd(i); ++at) {
+      if (const auto sense = SenseWithObject(tokens_[i].text, tokens_[at].text))
+        return std::string(sense->substr(sense->starts_with("to ") ? 3 : 0));
+      if (IsVerb(at)) break;
+    }
+    return std::nullopt;
   }
 
   // 星期三, 周 一, 下周 一: the day of the week (with "last" or "next"), or i
@@ -491,6 +607,7 @@ class Reader {
   bool computing_ = false;
   bool question_ = false;
   bool pluralNext_ = false;
+  std::size_t closingSkipped_ = static_cast<std::size_t>(-1);  // the 之前 read with its 在
 };
 
 }  // namespace
