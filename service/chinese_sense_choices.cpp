@@ -234,6 +234,8 @@ constexpr Sense kSentenceSenses[] = {
     {"拿", "to take"},
     {"放", "to put"},
     {"只有", "only"},
+    {"想要", "to want"},
+    {"有没有", "to have"},
     {"那个", "that"},
     {"发给", "to send to"},
     {"多少", "how much"},

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "service/chinese_numbers.h"
+#include "service/chinese_tokens.h"
 #include "service/chinese_sense_choices.h"
 #include "service/chinese_to_english.h"
 #include "service/english_word_forms.h"
@@ -18,13 +19,6 @@ namespace lorvane::service {
 namespace {
 
 using Kind = SentencePiece::Kind;
-
-struct Token {
-  std::string text;
-  Kind kind = Kind::Kept;
-  std::optional<std::uint64_t> number;
-  bool units = false;  // a Chinese number written with 十, 百 ... rather than digit by digit
-};
 
 struct Possessive {
   std::string_view pronoun;
@@ -43,6 +37,8 @@ constexpr Possessive kPossessives[] = {
 constexpr std::string_view kObjectPronouns[][2] = {
     {"我", "me"}, {"他", "him"}, {"她", "her"}, {"我们", "us"}, {"他们", "them"}, {"她们", "them"}, {"咱们", "us"},
 };
+constexpr std::string_view kObjectPronounsOnly[] = {"我",   "你",   "您",   "他",   "她",  "它",
+                                                    "我们", "你们", "他们", "她们", "咱们"};
 constexpr std::string_view kAspectParticles[] = {"了", "过", "着"};
 // Words of quantity after which a noun is plural: 很多问题 "many problems".
 constexpr std::string_view kManyWords[] = {"很多", "许多", "一些", "这些", "那些", "几个",
@@ -50,6 +46,9 @@ constexpr std::string_view kManyWords[] = {"很多", "许多", "一些", "这些
 // Words that close 在 ... as "before" or "after": 在周五之前 "before Friday".
 constexpr std::string_view kBeforeAfter[][2] = {
     {"之前", "before"}, {"以前", "before"}, {"之后", "after"}, {"以后", "after"}};
+// Adverbs between a subject and its verb: 我们都有 "we all have".
+constexpr std::string_view kAdverbs[] = {"都",   "也",   "还",   "就", "才", "已经", "只", "又",
+                                         "常常", "经常", "一直", "不", "没", "总是", "再"};
 // Words after which a pronoun is an object.
 constexpr std::string_view kBeforeObjects[] = {"给", "让", "对", "跟", "和", "帮", "把", "被", "叫", "请", "告诉",
                                                "问", "教", "找", "等", "送", "像", "比", "为", "向", "陪", "谢谢"};
@@ -71,15 +70,6 @@ bool In(const std::string_view (&list)[N], std::string_view word) {
   return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
-// Words of numerals only that are no number.
-constexpr std::string_view kNotNumbers[] = {"万一", "千万", "一一", "万万", "一二"};
-
-// Words a number comes before, cut from it when the dictionary joins them
-// (九年, 十多); not 点 or 分, for 一点 "a bit" and 十分 "very".
-constexpr std::string_view kAfterNumbers[] = {"年", "月", "日", "号", "岁", "天", "周", "小时", "分钟", "多"};
-
-constexpr std::string_view kUnits[] = {"十", "百", "千", "万", "亿"};
-
 constexpr std::string_view kDemonstratives[][2] = {
     {"这", "this"}, {"那", "that"}, {"哪", "which"}, {"每", "every"}, {"某", "some"}, {"几", "a few"},
 };
@@ -95,82 +85,6 @@ constexpr std::string_view kBeforeBareYear[] = {"从", "到", "至", "自", "是
 
 enum class Person { First, Plural, Third };
 
-bool IsKeptSpace(const SentencePiece& p) {
-  return p.kind == Kind::Kept && std::all_of(p.text.begin(), p.text.end(), [](char c) { return c == ' '; });
-}
-
-std::vector<Token> Tokens(const std::vector<SentencePiece>& pieces) {
-  std::vector<Token> tokens;
-  const auto push = [&tokens](std::string text, Kind kind) {
-    // Consecutive numeral words are one number: 三 十二 is 三十二.
-    if (kind == Kind::Word && IsChineseNumeral(text) && !tokens.empty() && tokens.back().kind == Kind::Word &&
-        IsChineseNumeral(tokens.back().text) &&
-        std::find(std::begin(kNotNumbers), std::end(kNotNumbers), text) == std::end(kNotNumbers)) {
-      tokens.back().text += text;
-      return;
-    }
-    tokens.push_back({std::move(text), kind, std::nullopt, false});
-  };
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    const SentencePiece& piece = pieces[k];
-    // A space between words says nothing the English spaces do not.
-    if (IsKeptSpace(piece) && k > 0 && k + 1 < pieces.size() && pieces[k - 1].kind != Kind::Kept &&
-        pieces[k + 1].kind != Kind::Kept)
-      continue;
-    if (piece.kind != Kind::Word) {
-      push(piece.text, piece.kind);
-      continue;
-    }
-    const std::string_view word = piece.text;
-    // 十分 钟 is 十 分钟 "ten minutes", not "very".
-    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3)) && k + 1 < pieces.size() &&
-        pieces[k + 1].text == "钟") {
-      push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
-      push("分钟", Kind::Word);
-      ++k;
-      continue;
-    }
-    // 第一 is 第 and 一; 三个 is 三 and 个.
-    if (word.starts_with("第") && IsChineseNumeral(word.substr(3))) {
-      push("第", Kind::Word);
-      push(std::string(word.substr(3)), Kind::Word);
-      continue;
-    }
-    bool split = false;
-    for (std::size_t cut = 3; cut < word.size() && !split; cut += 3)
-      if (IsChineseNumeral(word.substr(0, cut)) &&
-          (MeasureWordOf(word.substr(cut)) || std::find(std::begin(kAfterNumbers), std::end(kAfterNumbers),
-                                                        word.substr(cut)) != std::end(kAfterNumbers)) &&
-          std::find(std::begin(kNotNumbers), std::end(kNotNumbers), word) == std::end(kNotNumbers)) {
-        push(std::string(word.substr(0, cut)), Kind::Word);
-        push(std::string(word.substr(cut)), Kind::Word);
-        split = true;
-      }
-    if (!split) push(piece.text, Kind::Word);
-  }
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    Token& t = tokens[k];
-    const bool numeral = t.kind == Kind::Word && IsChineseNumeral(t.text) &&
-                         std::find(std::begin(kNotNumbers), std::end(kNotNumbers), t.text) == std::end(kNotNumbers);
-    if (t.kind != Kind::Digits && !numeral) continue;
-    t.number = NumberValue(t.text);
-    t.units = numeral && std::any_of(std::begin(kUnits), std::end(kUnits),
-                                     [&t](std::string_view unit) { return t.text.find(unit) != std::string::npos; });
-    // 3万 is 30000.
-    if (t.kind == Kind::Digits && t.number && k + 1 < tokens.size()) {
-      for (const auto& [unit, value] : {std::pair{"万", 10000u}, {"亿", 100000000u}, {"千", 1000u}, {"百", 100u}})
-        if (tokens[k + 1].text == unit && *t.number < 1'000'000) {
-          *t.number *= value;
-          t.text += "0";  // no longer written as digits alone
-          t.units = true;
-          tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-          break;
-        }
-    }
-  }
-  return tokens;
-}
-
 struct Out {
   std::string text;
   bool word = true;      // spaced from its neighbours
@@ -179,10 +93,11 @@ struct Out {
 
 class Reader {
  public:
-  Reader(const Dictionary& dictionary, std::vector<Token> tokens)
-      : dictionary_(dictionary), tokens_(std::move(tokens)) {
-    computing_ = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) { return IsComputingCue(t.text); });
-    question_ = std::any_of(tokens_.begin(), tokens_.end(), [](const Token& t) {
+  Reader(const Dictionary& dictionary, std::vector<SentenceToken> tokens)
+      : dictionary_(dictionary), tokens_(std::move(tokens)), glosses_(tokens_.size()) {
+    computing_ =
+        std::any_of(tokens_.begin(), tokens_.end(), [](const SentenceToken& t) { return IsComputingCue(t.text); });
+    question_ = std::any_of(tokens_.begin(), tokens_.end(), [](const SentenceToken& t) {
       return t.kind == Kind::Kept && t.text.find('?') != std::string::npos;
     });
   }
@@ -204,13 +119,18 @@ class Reader {
   bool IsNumber(std::size_t i) const { return i < tokens_.size() && tokens_[i].number.has_value(); }
   bool ClauseStart(std::size_t i) const {
     if (i == 0) return true;
-    const Token& before = tokens_[i - 1];
+    const SentenceToken& before = tokens_[i - 1];
     return before.kind == Kind::Kept && before.text.find_last_not_of(' ') != std::string::npos &&
            std::string_view(",.;:!?").find(before.text[before.text.find_last_not_of(' ')]) != std::string_view::npos;
   }
 
-  Gloss GlossOf(std::size_t i) const {
-    const Token& t = tokens_[i];
+  // Each token's gloss is found once: the rules ask about neighbours often.
+  const Gloss& GlossOf(std::size_t i) const {
+    if (!glosses_[i]) glosses_[i] = FindGloss(i);
+    return *glosses_[i];
+  }
+  Gloss FindGloss(std::size_t i) const {
+    const SentenceToken& t = tokens_[i];
     if (t.kind == Kind::Unknown) return {t.text + std::string(kUnknownMark)};
     if (t.kind != Kind::Word) return {t.text};
     std::optional<std::string_view> chosen;
@@ -227,11 +147,12 @@ class Reader {
   bool IsVerb(std::size_t i) const { return IsWord(i) && GlossOf(i).verb; }
   bool IsNoun(std::size_t i) const {
     if (!IsWord(i) || MeasureWordOf(tokens_[i].text)) return false;
-    const Gloss g = GlossOf(i);
+    const Gloss& g = GlossOf(i);
     return !g.verb && !g.grammar && !g.text.empty();
   }
 
   std::optional<Person> SubjectBefore(std::size_t i) const {
+    while (i > 0 && !ClauseStart(i) && In(kAdverbs, tokens_[i - 1].text)) --i;
     if (i == 0 || ClauseStart(i)) return std::nullopt;
     const std::string_view before = tokens_[i - 1].text;
     if (before == "我") return Person::First;
@@ -256,7 +177,7 @@ class Reader {
   }
 
   std::size_t ReadAt(std::size_t i) {
-    const Token& t = tokens_[i];
+    const SentenceToken& t = tokens_[i];
     if (t.kind == Kind::Kept) {
       out_.push_back({t.text, false, false});
       return i + 1;
@@ -355,7 +276,7 @@ class Reader {
     if (w == "到" && i > 0 && !ClauseStart(i) &&
         (IsVerb(i - 1) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
                                       tokens_.begin() + static_cast<std::ptrdiff_t>(i),
-                                      [](const Token& x) { return x.text == "从"; }))) {
+                                      [](const SentenceToken& x) { return x.text == "从"; }))) {
       Say("to");
       return i + 1;
     }
@@ -380,14 +301,24 @@ class Reader {
           Say(std::string(object));
           return i + 1;
         }
+    // 给我一本书 "give me a book"; 说得对 "right".
+    if (w == "给" && IsWord(i + 1) && In(kObjectPronounsOnly, tokens_[i + 1].text) &&
+        (IsNumber(i + 2) || IsNoun(i + 2))) {
+      Say("give");
+      return i + 1;
+    }
+    if (w == "对" && (i + 1 == tokens_.size() || tokens_[i + 1].kind == Kind::Kept)) {
+      Say("right");
+      return i + 1;
+    }
     if (w == "又") {
       // 又 X 又 Y: both X and Y.
       const bool first = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                      tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseEnd(i)),
-                                     [](const Token& x) { return x.text == "又"; });
-      const bool second =
-          std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
-                      tokens_.begin() + static_cast<std::ptrdiff_t>(i), [](const Token& x) { return x.text == "又"; });
+                                     [](const SentenceToken& x) { return x.text == "又"; });
+      const bool second = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
+                                      tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [](const SentenceToken& x) { return x.text == "又"; });
       if (first || second) {
         Say(first && !second ? "both" : "and");
         return i + 1;
@@ -410,7 +341,7 @@ class Reader {
         return negatedEnd ? i + 2 : i + 3;
       }
     }
-    if (pluralNext_ && !gloss.verb && !gloss.grammar) gloss.text = PluralOf(gloss.text);
+    if (pluralNext_ && !gloss.verb && (!gloss.grammar || TimeWordOf(w))) gloss.text = PluralOf(gloss.text);
     // 学生们 "students".
     if (Is(i + 1, "们") && !gloss.verb && !gloss.grammar) gloss.text = PluralOf(gloss.text);
     pluralNext_ = In(kManyWords, w);
@@ -462,7 +393,7 @@ class Reader {
                                               {"下星期", "next"}, {"本周", "this"}, {"这周", "this"}};
     for (const auto& [week, when] : kWeeks) {
       if (w != week || i + 1 >= tokens_.size()) continue;
-      const Token& day = tokens_[i + 1];
+      const SentenceToken& day = tokens_[i + 1];
       std::optional<std::size_t> index;
       if (day.number && !day.units && *day.number >= 1 && *day.number <= 6 && day.kind == Kind::Word)
         index = *day.number;
@@ -480,13 +411,13 @@ class Reader {
            *tokens_[i].number <= 2999;
   }
 
-  std::string NumberText(const Token& t) const {
+  std::string NumberText(const SentenceToken& t) const {
     if (t.kind == Kind::Digits && !t.units) return t.text;
     return CardinalText(*t.number);
   }
 
   std::size_t ReadNumber(std::size_t i, bool ordinal) {
-    const Token& t = tokens_[i];
+    const SentenceToken& t = tokens_[i];
     const std::uint64_t v = *t.number;
     std::size_t next = i + 1;
     if (ordinal) {
@@ -496,6 +427,11 @@ class Reader {
         return next + 1;
       }
       Say(OrdinalText(v));
+      // 第3行 "third line".
+      if (IsWord(next) && MeasureWordOf(tokens_[next].text) && !MeasureWordOf(tokens_[next].text)->empty()) {
+        Say(std::string(*MeasureWordOf(tokens_[next].text)));
+        ++next;
+      }
       return next;
     }
     if ((Is(next, "点") || Is(next, "点钟")) && v <= 24 && !Is(i + 2, "多")) {
@@ -602,10 +538,11 @@ class Reader {
   }
 
   const Dictionary& dictionary_;
-  std::vector<Token> tokens_;
+  std::vector<SentenceToken> tokens_;
   std::vector<Out> out_;
   bool computing_ = false;
   bool question_ = false;
+  mutable std::vector<std::optional<Gloss>> glosses_;
   bool pluralNext_ = false;
   std::size_t closingSkipped_ = static_cast<std::size_t>(-1);  // the 之前 read with its 在
 };
@@ -613,7 +550,7 @@ class Reader {
 }  // namespace
 
 std::string RenderChineseSentence(const Dictionary& dictionary, const std::vector<SentencePiece>& pieces) {
-  return Reader(dictionary, Tokens(pieces)).Read();
+  return Reader(dictionary, SentenceTokens(pieces)).Read();
 }
 
 }  // namespace lorvane::service

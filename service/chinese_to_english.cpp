@@ -62,6 +62,8 @@ std::string Tidy(std::string text) {
   if (first == std::string::npos) return {};
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   if (text.rfind("to ", 0) == 0) text.erase(0, 3);
+  // "what?", "how?": the sentence's own stop says whether it asks.
+  while (text.size() > 1 && text.back() == '?') text.pop_back();
   return text;
 }
 

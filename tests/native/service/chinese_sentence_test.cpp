@@ -47,8 +47,11 @@ TEST(ChineseNumbers, ReadsNumeralsWithUnitsAndDigitByDigit) {
 
 TEST(EnglishWordForms, PluralsIngFormsAndArticles) {
   const std::pair<const char*, const char*> plurals[] = {
-      {"book", "books"},    {"box", "boxes"},      {"city", "cities"}, {"day", "days"},
-      {"person", "people"}, {"cup of", "cups of"}, {"money", "money"}, {"train ticket", "train ticket"},
+      {"book", "books"},    {"box", "boxes"},
+      {"bus", "buses"},     {"clothes", "clothes"},
+      {"city", "cities"},   {"day", "days"},
+      {"person", "people"}, {"cup of", "cups of"},
+      {"money", "money"},   {"train ticket", "train ticket"},
   };
   for (const auto& [one, many] : plurals) EXPECT_EQ(PluralOf(one), many);
   const std::pair<const char*, const char*> ings[] = {
@@ -105,6 +108,9 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       {"第六", "sixth"},
       {"第一百个", "100th"},
       {"第三次", "the third time"},
+      {"第3行", "third line"},
+      {"三件衣服", "three clothes"},
+      {"一年有十二个月", "one year has 12 months"},
       {"他今年二十岁。", "he this year 20 years old."},
       // Times and dates.
       {"十点", "ten o'clock"},
@@ -132,6 +138,9 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       {"他们正在修改网站。", "they are changing website."},
       {"我是学生", "I am student"},
       {"学生们", "students"},
+      {"我们都有", "we all have"},
+      {"他给我一本书", "he give me a book"},
+      {"你说得对", "you speak right"},
       {"软件有很多问题", "software has very many problems"},
       {"我昨天见到了他", "I yesterday see him"},
       {"在周五之前完成", "before Friday complete"},

@@ -93,6 +93,7 @@ TEST(PhraseGloss, TakesTheFirstUsableSenseCutOutsideParentheses) {
         "to hit; to strike"},
        "hit"},
       {{"Hubei Province, capital Wuhan"}, "Hubei Province"},
+      {{"where?; somewhere"}, "where"},
       // Only remarked senses: the plain words of the first, before any note.
       {{"(literary) (conjunction used to express contrast with a previous clause) but; then", "(bound form) standard"},
        "but"},
