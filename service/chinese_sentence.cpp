@@ -144,6 +144,10 @@ class Reader {
     const PhraseSense sense = PhraseSenseOf(dictionary_.SensesOf(t.text));
     return {sense.gloss, sense.verb};
   }
+  // 很多, 许多, or 很 before 多.
+  bool IsMany(std::size_t i) const {
+    return IsWord(i) && (In(kManyWords, tokens_[i].text) || (tokens_[i].text == "很" && Is(i + 1, "多")));
+  }
   bool IsVerb(std::size_t i) const { return IsWord(i) && GlossOf(i).verb; }
   bool IsNoun(std::size_t i) const {
     if (!IsWord(i) || MeasureWordOf(tokens_[i].text)) return false;
@@ -251,6 +255,19 @@ class Reader {
       Say("please");
       return i + 1;
     }
+    if (w == "不是") {
+      Say(std::string(Be(i)) + " not");
+      return i + 1;
+    }
+    // 去上班: the verb says "go" already.
+    if (w == "去" && IsVerb(i + 1) && GlossOf(i + 1).text.starts_with("go ")) return i + 1;
+    // 半个小时 "half an hour".
+    if (w == "半个" || (w == "半" && IsWord(i + 1) && MeasureWordOf(tokens_[i + 1].text) &&
+                        MeasureWordOf(tokens_[i + 1].text)->empty())) {
+      Say("half");
+      out_.push_back({"a", true, true});
+      return w == "半个" ? i + 1 : i + 2;
+    }
     if (w == "是") {
       Say(std::string(Be(i)));
       return i + 1;
@@ -259,8 +276,8 @@ class Reader {
       Say(std::string(Have(i)));
       return i + 1;
     }
-    if (w == "有" && (IsNoun(i + 1) || IsNumber(i + 1))) {
-      Say("there is");
+    if (w == "有" && (IsNoun(i + 1) || IsNumber(i + 1) || IsMany(i + 1))) {
+      Say((IsNumber(i + 1) && *tokens_[i + 1].number != 1) || IsMany(i + 1) ? "there are" : "there is");
       return i + 1;
     }
     if (w == "在")
@@ -295,7 +312,10 @@ class Reader {
     while (before > 0 && !ClauseStart(before) && In(kAspectParticles, tokens_[before - 1].text)) --before;
     if (before > 0 && !ClauseStart(before) &&
         (In(kBeforeObjects, tokens_[before - 1].text) ||
-         (IsVerb(before - 1) && !In(kClauseVerbs, tokens_[before - 1].text))))
+         // After a verb, a pronoun that a verb or adverb follows is the
+         // next clause's subject: 下雨我们就不去 "rain, we then not go".
+         (IsVerb(before - 1) && !In(kClauseVerbs, tokens_[before - 1].text) && !IsVerb(i + 1) &&
+          !(IsWord(i + 1) && In(kAdverbs, tokens_[i + 1].text)))))
       for (const auto& [pronoun, object] : kObjectPronouns)
         if (w == pronoun) {
           Say(std::string(object));
@@ -487,7 +507,15 @@ class Reader {
       ++next;
     }
     std::optional<std::string_view> measure;
-    if (IsWord(next) && (measure = MeasureWordOf(tokens_[next].text))) ++next;
+    if (IsWord(next) && (measure = MeasureWordOf(tokens_[next].text))) {
+      // 五块钱, 一百多块: money, in yuan.
+      if (tokens_[next].text == "块" &&
+          (Is(next + 1, "钱") || next + 1 == tokens_.size() || tokens_[next + 1].kind == Kind::Kept)) {
+        measure = "yuan";
+        if (Is(next + 1, "钱")) ++next;
+      }
+      ++next;
+    }
     if (!moreThan && measure && Is(next, "多") && IsNoun(next + 1)) {
       moreThan = true;
       ++next;

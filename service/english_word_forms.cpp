@@ -17,8 +17,10 @@ constexpr Irregular kIrregularPlurals[] = {
 };
 
 // Nouns that take no plural after a number.
-constexpr std::string_view kUncounted[] = {"money", "water", "information", "news", "advice", "furniture", "luggage",
-                                           "rice",  "tea",   "coffee",      "milk", "meat",   "bread"};
+constexpr std::string_view kUncounted[] = {
+    "money",  "water",   "information", "news",        "advice",    "furniture", "luggage",  "rice",      "tea",
+    "coffee", "milk",    "meat",        "bread",       "memory",    "software",  "data",     "equipment", "homework",
+    "music",  "weather", "traffic",     "electricity", "knowledge", "progress",  "research", "help"};
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
