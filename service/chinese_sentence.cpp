@@ -281,7 +281,7 @@ class Reader {
       return i + 1;
     }
     if (w == "在")
-      for (std::size_t at = i + 1; at < ClauseEnd(i) && !IsVerb(at); ++at)
+      for (std::size_t at = i + 1, end = ClauseEnd(i); at < end && !IsVerb(at); ++at)
         for (const auto& [closing, english] : kBeforeAfter)
           if (tokens_[at].text == closing) {
             Say(std::string(english));
@@ -380,7 +380,7 @@ class Reader {
   // The verb's sense before the object it takes later in its clause: 看一本
   // 有意思的书 "read".
   std::optional<std::string> ObjectSense(std::size_t i) const {
-    for (std::size_t at = i + 1; at < ClauseEnd(i); ++at) {
+    for (std::size_t at = i + 1, end = ClauseEnd(i); at < end; ++at) {
       if (const auto sense = SenseWithObject(tokens_[i].text, tokens_[at].text))
         return std::string(sense->substr(sense->starts_with("to ") ? 3 : 0));
       if (IsVerb(at)) break;
