@@ -1,13 +1,14 @@
 #include "service/chinese_to_english.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <iterator>
 #include <optional>
 #include <vector>
 
-#include "service/function_words.h"
+#include "service/chinese_sentence.h"
 #include "service/utf8_text.h"
 
 namespace lorvane::service {
@@ -61,12 +62,19 @@ std::string Tidy(std::string text) {
   if (first == std::string::npos) return {};
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   if (text.rfind("to ", 0) == 0) text.erase(0, 3);
+  // "what?", "how?": the sentence's own stop says whether it asks.
+  while (text.size() > 1 && text.back() == '?') text.pop_back();
   return text;
+}
+
+bool IsVerbSense(std::string_view outsideParentheses) {
+  const std::size_t first = outsideParentheses.find_first_not_of(' ');
+  return first != std::string_view::npos && outsideParentheses.substr(first).starts_with("to ");
 }
 
 }  // namespace
 
-std::string PhraseGloss(const std::vector<std::string_view>& senses) {
+PhraseSense PhraseSenseOf(const std::vector<std::string_view>& senses) {
   // A gloss of many words explains rather than translates ("a semantically
   // light verb that ..."): a shorter later one is taken first.
   for (const bool shortOnly : {true, false}) {
@@ -74,28 +82,36 @@ std::string PhraseGloss(const std::vector<std::string_view>& senses) {
       if (std::any_of(std::begin(kUnusableLeads), std::end(kUnusableLeads),
                       [sense](std::string_view lead) { return sense.starts_with(lead); }))
         continue;
-      std::string gloss = Tidy(FirstGlossOutsideParentheses(sense));
+      const std::string outside = FirstGlossOutsideParentheses(sense);
+      std::string gloss = Tidy(outside);
       if (!gloss.empty() && (!shortOnly || std::count(sense.begin(), sense.end(), ' ') < kLongSenseSpaces))
-        return gloss;
+        return {std::move(gloss), IsVerbSense(outside)};
     }
   }
+  // Only remarked senses ("(literary) (conjunction ...) but"): the plain words
+  // of the first, before any bare note.
+  for (const std::string_view sense : senses)
+    if (sense.starts_with("(")) {
+      const std::string outside = FirstGlossOutsideParentheses(sense);
+      if (std::string gloss = Tidy(outside); !gloss.empty()) return {std::move(gloss), IsVerbSense(outside)};
+    }
   // Nothing but notes: the first one, without its parentheses.
   if (senses.empty()) return {};
   std::string note(senses.front().substr(0, std::min(senses.front().find("; "), senses.front().size())));
   std::erase(note, '(');
   std::erase(note, ')');
-  return Tidy(std::move(note));
+  return {Tidy(std::move(note))};
 }
+
+std::string PhraseGloss(const std::vector<std::string_view>& senses) { return PhraseSenseOf(senses).gloss; }
 
 namespace {
 
-struct Piece {
-  std::string text;
-  bool word = false;  // a rendered or unknown word, as opposed to text kept as it was
-};
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::vector<Piece> Segment(const Dictionary& dictionary, std::string_view text, std::size_t* headwords) {
-  std::vector<Piece> pieces;
+std::vector<SentencePiece> Segment(const Dictionary& dictionary, std::string_view text, std::size_t* headwords) {
+  using Kind = SentencePiece::Kind;
+  std::vector<SentencePiece> pieces;
   for (std::size_t at = 0; at < text.size();) {
     const CodePoint c = CodePointAt(text, at);
     if (IsCjkIdeograph(c.value)) {
@@ -104,17 +120,29 @@ std::vector<Piece> Segment(const Dictionary& dictionary, std::string_view text, 
       for (const std::string_view word :
            IdeographWords(dictionary, text.substr(at, end - at), Segmentation::Frequency)) {
         const bool known = CodePointAt(word, 0).length < word.size() || dictionary.LongestHeadwordAt(word, 0) != 0;
-        pieces.push_back({std::string(word) + std::string(known ? "" : kUnknownMark), true});
+        pieces.push_back({std::string(word), known ? Kind::Word : Kind::Unknown});
         if (known) ++*headwords;
       }
+      at = end;
+      continue;
+    }
+    // Digits, with a decimal point between them: a number of their own, not
+    // glued to the word that follows.
+    if (IsDigit(text[at]) && (pieces.empty() || pieces.back().kind != Kind::Kept || pieces.back().text.empty() ||
+                              !std::isalpha(static_cast<unsigned char>(pieces.back().text.back())))) {
+      std::size_t end = at;
+      while (end < text.size() &&
+             (IsDigit(text[end]) || (text[end] == '.' && end > at && end + 1 < text.size() && IsDigit(text[end + 1]))))
+        ++end;
+      pieces.push_back({std::string(text.substr(at, end - at)), Kind::Digits});
       at = end;
       continue;
     }
     std::string kept(text.substr(at, c.length));
     for (const Punctuation& p : kPunctuation)
       if (p.wide == c.value) kept = p.narrow;
-    if (pieces.empty() || pieces.back().word)
-      pieces.push_back({kept, false});
+    if (pieces.empty() || pieces.back().kind != Kind::Kept)
+      pieces.push_back({kept, Kind::Kept});
     else
       pieces.back().text += kept;
     at += c.length;
@@ -168,30 +196,14 @@ std::vector<std::string_view> IdeographWords(const Dictionary& dictionary, std::
 
 std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text) {
   std::size_t headwords = 0;
-  const std::vector<Piece> pieces = Segment(dictionary, text, &headwords);
+  const std::vector<SentencePiece> pieces = Segment(dictionary, text, &headwords);
   if (pieces.size() == 1 && headwords == 1) {
     std::string joined;
     for (const std::string_view sense : dictionary.SensesOf(pieces[0].text))
       joined += std::string(joined.empty() ? "" : "; ") + std::string(sense);
     return joined;
   }
-  std::string english;
-  bool afterWord = false;
-  for (const Piece& piece : pieces) {
-    if (!piece.word) {
-      english += piece.text;
-      afterWord = false;
-      continue;
-    }
-    const std::optional<std::string_view> grammar = SentenceGlossOf(piece.text);
-    const std::vector<std::string_view> senses = dictionary.SensesOf(piece.text);
-    const std::string gloss = grammar ? std::string(*grammar) : senses.empty() ? piece.text : PhraseGloss(senses);
-    if (gloss.empty()) continue;
-    if (afterWord) english += ' ';
-    english += gloss;
-    afterWord = true;
-  }
-  return english;
+  return RenderChineseSentence(dictionary, pieces);
 }
 
 }  // namespace lorvane::service

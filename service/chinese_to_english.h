@@ -17,6 +17,12 @@ inline constexpr std::string_view kUnknownMark = "(?)";
 // senses), cut at its first "," or ";" outside parentheses, without remarks
 // in parentheses or a leading "to".
 std::string PhraseGloss(const std::vector<std::string_view>& senses);
+// The same gloss, and whether the sense it comes from is a verb's ("to ...").
+struct PhraseSense {
+  std::string gloss;
+  bool verb = false;
+};
+PhraseSense PhraseSenseOf(const std::vector<std::string_view>& senses);
 
 // How a run of ideographs is cut into words: the longest headword first, or
 // the cut whose words are likeliest by their frequency in modern Chinese
@@ -28,9 +34,9 @@ enum class Segmentation { LongestMatch, Frequency };
 std::vector<std::string_view> IdeographWords(const Dictionary& dictionary, std::string_view run,
                                              Segmentation segmentation);
 
-// One headword: all its senses, joined by "; ". Several: each one's phrase
-// gloss, or the grammar a particle marks, joined by spaces. Characters outside the dictionary are kept, and
-// unknown ideographs marked. The text is valid UTF-8.
+// One headword: all its senses, joined by "; ". Several: the words read in
+// their sentence (see RenderChineseSentence). Characters outside the
+// dictionary are kept, and unknown ideographs marked. The text is valid UTF-8.
 std::string ChineseToEnglish(const Dictionary& dictionary, std::string_view text);
 
 }  // namespace lorvane::service

@@ -102,6 +102,10 @@ TEST(PhraseGloss, TakesTheFirstUsableSenseCutOutsideParentheses) {
         "to hit; to strike"},
        "hit"},
       {{"Hubei Province, capital Wuhan"}, "Hubei Province"},
+      {{"where?; somewhere"}, "where"},
+      // Only remarked senses: the plain words of the first, before any note.
+      {{"(literary) (conjunction used to express contrast with a previous clause) but; then", "(bound form) standard"},
+       "but"},
       // Notes alone: the first one, read as its words.
       {{"(completed action marker)", "(modal particle)"}, "completed action marker"},
       {{}, ""},

@@ -37,7 +37,7 @@ TEST(TranslationService, ChineseComesBackInTheZhToEnForm) {
       {"query=%E7%88%B1%E5%8C%97%E4%BA%AC%E3%80%82", R"j({"from":"zh", "to":"en", "dst":"love Beijing."})j"},
       // An unknown ideograph stays, marked; other text stays as it is.
       {"query=%E7%8B%97%E9%BE%98", R"j({"from":"zh", "to":"en", "dst":"dog 龘(?)"})j"},
-      {"query=2 %E7%8B%97", R"j({"from":"zh", "to":"en", "dst":"2 dog"})j"},
+      {"query=2 %E7%8B%97", R"j({"from":"zh", "to":"en", "dst":"2 dogs"})j"},
       // The direction asked for wins over what the text looks like.
       {"query=abc&from=zh&to=en", R"j({"from":"zh", "to":"en", "dst":"abc"})j"},
       {"query=%E7%8B%97&from=auto&to=auto", R"j({"from":"zh", "to":"en", "dst":"dog"})j"},
