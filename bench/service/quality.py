@@ -22,7 +22,8 @@ HTTP as the gadget asks, about the lists in bench/service/quality/:
   and 500 characters' round trip (medians);
 - sentences.txt translated by each, side by side, and the mean score a
   bilingual reader gave those outputs (sentence_scores.tsv: 0 useless, 1 the
-  gist, 2 the whole meaning); outputs not yet judged are counted apart.
+  gist, 2 the whole meaning) and how many scored 0; outputs not yet judged
+  are counted apart.
 
 Prints a Markdown report.
 """
@@ -176,6 +177,7 @@ def judged_sentences(sentences, outputs):
         judged = [scores[pair] for pair in pairs if pair in scores]
         mean = f"{statistics.mean(judged):.2f}" if judged else "-"
         figures[f"{direction} sentences, reader's mean score 0-2 (judged of {len(pairs)})"] = f"{mean} ({len(judged)})"
+        figures[f"{direction} sentences scored 0 (useless or misleading)"] = str(judged.count(0))
     return figures
 
 
