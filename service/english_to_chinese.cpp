@@ -255,7 +255,9 @@ class Renderer {
       for (std::size_t k = at + 1; k + 1 < at + count; ++k) middle += words[k] + " ";
       for (const std::string& first : BaseFormCandidates(words[at]))
         for (const std::string& last : BaseFormCandidates(words[at + count - 1])) {
-          const auto* found = dictionary_.ChineseFor(first + " " + middle + last);
+          std::string phrase = first;
+          phrase.append(" ").append(middle).append(last);
+          const auto* found = dictionary_.ChineseFor(phrase);
           if (!found) continue;
           AppendWithAfter((*found)[0]);
           return count;

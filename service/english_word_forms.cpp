@@ -33,7 +33,7 @@ std::string PluralOfWord(std::string_view word) {
     if (i.one == word) return std::string(i.many);
   if (!IsLowerWord(word) || std::find(std::begin(kUncounted), std::end(kUncounted), word) != std::end(kUncounted))
     return std::string(word);
-  const std::string w(word);
+  std::string w(word);
   // "clothes", "glasses": already plural; "bus", "class", "analysis" are not.
   if (w.ends_with("s") && !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is")) return w;
   if (w.ends_with("s") || w.ends_with("x") || w.ends_with("z") || w.ends_with("ch") || w.ends_with("sh"))
