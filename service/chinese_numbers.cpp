@@ -92,12 +92,14 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
       section += (pending ? digit : 1) * n.value;  // "十二": a bare 十 is one ten
     } else {
       section += digit;
-      if (section == 0) section = 1;  // "万" alone
+      // 万 and 亿 multiply everything below their own rank: 一万亿 is 10^12.
+      std::uint64_t below = section + wan + (n.value == 10000 ? 0 : high);
+      if (below == 0) below = 1;  // "万" alone
+      if (below > kLargest / n.value) return std::nullopt;
       if (n.value == 10000) {
-        wan = section * n.value;
+        wan = below * n.value;
       } else {
-        if (high + wan + section > kLargest / n.value) return std::nullopt;
-        high = (high + wan + section) * n.value;
+        high = below * n.value;
         wan = 0;
       }
     }

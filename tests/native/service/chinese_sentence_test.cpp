@@ -24,6 +24,9 @@ TEST(ChineseNumbers, ReadsNumeralsWithUnitsAndDigitByDigit) {
       {"一万", 10000},
       {"万", 10000},
       {"三亿五千万", 350000000},
+      {"一万亿", 1'000'000'000'000},  // 亿 multiplies the 万 before it
+      {"三万万", 300'000'000},
+      {"一亿三万", 100'030'000},
       {"一九八九", 1989},
       {"二〇二四", 2024},
       {"零", 0},
