@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "service/chinese_numbers.h"
 #include "service/chinese_tokens.h"
@@ -141,7 +142,10 @@ class Reader {
       return {std::string(*chosen)};
     }
     if (const auto grammar = SentenceGlossOf(t.text)) return {std::string(*grammar), false, true};
-    const PhraseSense sense = PhraseSenseOf(dictionary_.SensesOf(t.text));
+    const std::vector<std::string_view> senses = dictionary_.SensesOf(t.text);
+    // Numerals joined into a number too large to read: no headword, so as written.
+    if (senses.empty()) return {t.text};
+    const PhraseSense sense = PhraseSenseOf(senses);
     return {sense.gloss, sense.verb};
   }
   // 很多, 许多, or 很 before 多.

@@ -185,6 +185,20 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
   }
 }
 
+// Numerals too large to read as a number are no headword either: they stay
+// as written rather than drop out of the sentence.
+TEST(ChineseSentence, ANumberTooLargeToReadStaysAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"我有九九九九九九九九九九九九九九九九块钱", "九九九九九九九九九九九九九九九九"},
+      {"第二十亿亿亿亿次", "二十亿亿亿亿"},
+      {"亿亿", "亿亿"},
+  };
+  for (const auto& [chinese, numerals] : cases) {
+    SCOPED_TRACE(chinese);
+    EXPECT_NE(ChineseToEnglish(Shipped(), chinese).find(numerals), std::string::npos);
+  }
+}
+
 // A headword asked alone keeps every sense.
 TEST(ChineseSentence, AWordAloneKeepsAllItsSenses) {
   EXPECT_EQ(ChineseToEnglish(Shipped(), "大小"),
