@@ -30,15 +30,17 @@ bool IsKeptSpace(const SentencePiece& p) {
 
 std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& pieces) {
   std::vector<SentenceToken> tokens;
-  const auto push = [&tokens](std::string text, Kind kind) {
+  bool lastNumeral = false;  // the last token is a word of numerals, however long it grew
+  const auto push = [&tokens, &lastNumeral](std::string text, Kind kind) {
+    const bool numeral = kind == Kind::Word && IsChineseNumeral(text);
     // Consecutive numeral words are one number: 三 十二 is 三十二.
-    if (kind == Kind::Word && IsChineseNumeral(text) && !tokens.empty() && tokens.back().kind == Kind::Word &&
-        IsChineseNumeral(tokens.back().text) &&
+    if (numeral && lastNumeral &&
         std::find(std::begin(kNotNumbers), std::end(kNotNumbers), text) == std::end(kNotNumbers)) {
       tokens.back().text += text;
       return;
     }
     tokens.push_back({std::move(text), kind, std::nullopt, false});
+    lastNumeral = numeral;
   };
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const SentencePiece& piece = pieces[k];
@@ -77,6 +79,7 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
       }
     if (!split) push(piece.text, Kind::Word);
   }
+  std::vector<bool> joined(tokens.size());  // a unit read into the digits before it
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     SentenceToken& t = tokens[k];
     const bool numeral = t.kind == Kind::Word && IsChineseNumeral(t.text) &&
@@ -92,11 +95,15 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
           *t.number *= value;
           t.text += "0";  // no longer written as digits alone
           t.units = true;
-          tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+          joined[++k] = true;
           break;
         }
     }
   }
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (!joined[k] && kept++ != k) tokens[kept - 1] = std::move(tokens[k]);
+  tokens.resize(kept);
   return tokens;
 }
 

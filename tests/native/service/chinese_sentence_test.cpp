@@ -185,6 +185,20 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
   }
 }
 
+// The rules that pair words across a clause stop at its punctuation.
+TEST(ChineseSentence, PairsOfWordsStayInTheirClause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"又便宜，又好吃", "again cheap, again tasty"},
+      {"在周五，之前完成", "at Friday, before complete"},
+      {"从北京到广州，到上海", "from Beijing to Guangzhou, reach Shanghai"},
+      {"我见到了，他", "I see, he"},
+  };
+  for (const auto& [chinese, english] : cases) {
+    SCOPED_TRACE(chinese);
+    EXPECT_EQ(ChineseToEnglish(Shipped(), chinese), english);
+  }
+}
+
 // Numerals too large to read as a number are no headword either: they stay
 // as written rather than drop out of the sentence.
 TEST(ChineseSentence, ANumberTooLargeToReadStaysAsWritten) {
