@@ -451,6 +451,16 @@ class Reader {
     return CardinalText(*t.number);
   }
 
+  // Chinese numerals read digit by digit (一四), as decimals are written.
+  static bool OneByOne(const SentenceToken& t) { return t.kind == Kind::Word && !t.units; }
+  // The digits after a decimal point, its zeros kept: 零五 "05".
+  static std::string DecimalDigits(const SentenceToken& t) {
+    if (t.kind == Kind::Digits) return t.text;
+    const std::string digits = std::to_string(*t.number);
+    const std::size_t written = t.text.size() / 3;  // each numeral is three bytes of UTF-8
+    return std::string(written > digits.size() ? written - digits.size() : 0, '0') + digits;
+  }
+
   std::size_t ReadNumber(std::size_t i, bool ordinal) {
     const SentenceToken& t = tokens_[i];
     const std::uint64_t v = *t.number;
@@ -475,7 +485,7 @@ class Reader {
         return next + 2;
       }
       if (Is(next, "点") && IsNumber(next + 1) && *tokens_[next + 1].number < 60 &&
-          (Is(next + 2, "分") || *tokens_[next + 1].number >= 10)) {
+          (Is(next + 2, "分") || (*tokens_[next + 1].number >= 10 && !OneByOne(tokens_[next + 1])))) {
         const std::uint64_t m = *tokens_[next + 1].number;
         Say(std::to_string(v) + (m < 10 ? ":0" : ":") + std::to_string(m));
         return Is(next + 2, "分") ? next + 3 : next + 2;
@@ -487,7 +497,7 @@ class Reader {
     }
     // 三点五 3.5: the digits after 点 are read one by one.
     if (Is(next, "点") && IsNumber(next + 1) && !tokens_[next + 1].units) {
-      Say(std::to_string(v) + "." + std::to_string(*tokens_[next + 1].number));
+      Say(std::to_string(v) + "." + DecimalDigits(tokens_[next + 1]));
       pluralNext_ = true;
       return next + 2;
     }

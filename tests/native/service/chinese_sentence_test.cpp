@@ -125,6 +125,12 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       {"十点半见", "10:30 see"},
       {"十点十五分", "10:15"},
       {"三点五公里", "3.5 kilometers"},
+      // Digits after 点 one by one are a decimal's, with their zeros; minutes
+      // are counted with 十.
+      {"是三点一四", "is 3.14"},
+      {"三点零五公里", "3.05 kilometers"},
+      {"是三点十五", "is 3:15"},
+      {"是3点15", "is 3:15"},
       {"1989年", "in 1989"},
       {"一九八九年", "in 1989"},
       {"从1989年到1999年", "from 1989 to 1999"},
