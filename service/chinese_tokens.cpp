@@ -53,13 +53,17 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
       continue;
     }
     const std::string_view word = piece.text;
-    // 十分 钟 is 十 分钟 "ten minutes", not "very".
-    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3)) && k + 1 < pieces.size() &&
-        pieces[k + 1].text == "钟") {
-      push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
-      push("分钟", Kind::Word);
-      ++k;
-      continue;
+    // 十分 钟 is 十 分钟 "ten minutes", and 两点 十分 is 2:10, not "very".
+    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3))) {
+      const bool minutes = k + 1 < pieces.size() && pieces[k + 1].text == "钟";
+      const bool afterHour = k > 1 && pieces[k - 1].text == "点" &&
+                             (pieces[k - 2].kind == Kind::Digits || IsChineseNumeral(pieces[k - 2].text));
+      if (minutes || afterHour) {
+        push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
+        push(minutes ? "分钟" : "分", Kind::Word);
+        k += minutes ? 1 : 0;
+        continue;
+      }
     }
     // 第一 is 第 and 一; 三个 is 三 and 个.
     if (word.starts_with("第") && IsChineseNumeral(word.substr(3))) {

@@ -124,6 +124,8 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       {"十点", "ten o'clock"},
       {"十点半见", "10:30 see"},
       {"十点十五分", "10:15"},
+      {"两点十分", "2:10"},  // 十分 "very" after an hour is ten minutes
+      {"这点十分重要", "this point very important"},
       {"三点五公里", "3.5 kilometers"},
       // Digits after 点 one by one are a decimal's, with their zeros; minutes
       // are counted with 十.
