@@ -67,6 +67,8 @@ TEST(EnglishToChinese, ReadsSentencesByPhraseAndGrammar) {
       {"The file was deleted.", "文件被删除。"},
       {"It is not cold.", "它不冷。"},
       {"It is too hot.", "它太热。"},
+      {"It is too much.", "它太多。"},
+      {"There are too many cats.", "有太多猫。"},
       {"He runs too.", "他跑也。"},
       // Auxiliaries and modal verbs.
       {"I would like tea.", "我想要茶。"},
