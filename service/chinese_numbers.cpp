@@ -77,6 +77,7 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
   // high: what 亿 closed; wan: what 万 closed below it; section: below 万;
   // digit: waiting for its unit ("三十": 3, then 十).
   std::uint64_t high = 0, wan = 0, section = 0, digit = 0;
+  std::uint64_t lastUnit = 0;  // the unit just before, if no 零 came since
   bool pending = false;
   for (std::size_t at = 0; at < text.size();) {
     const CodePoint c = CodePointAt(text, at);
@@ -86,6 +87,7 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
       if (pending) return std::nullopt;  // two digits in a row beside units: "三二十"
       digit = n.value;
       pending = n.value != 0;
+      if (n.value == 0) lastUnit = 0;
       continue;
     }
     if (n.value < 10000) {
@@ -104,9 +106,13 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
       }
     }
     section = n.value < 10000 ? section : 0;
+    lastUnit = n.value;
     digit = 0;
     pending = false;
   }
+  // 一千五 is 1500 and 两万五 25000: a last digit right after a unit counts
+  // the unit below it (after 十, the ones).
+  if (pending && lastUnit >= 100) digit *= lastUnit / 10;
   return high + wan + section + digit;
 }
 

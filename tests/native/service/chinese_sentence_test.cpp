@@ -26,6 +26,11 @@ TEST(ChineseNumbers, ReadsNumeralsWithUnitsAndDigitByDigit) {
       {"三亿五千万", 350000000},
       {"一万亿", 1'000'000'000'000},  // 亿 multiplies the 万 before it
       {"三万万", 300'000'000},
+      // A last digit right after a unit counts the unit below it.
+      {"一千五", 1500},
+      {"两万五", 25000},
+      {"三亿五", 350'000'000},
+      {"三百零五", 305},
       {"一亿三万", 100'030'000},
       {"一九八九", 1989},
       {"二〇二四", 2024},
