@@ -28,7 +28,13 @@ constexpr std::string_view kDictionary =
     "书\tbook/<p>letter</p>\n"
     "狗\tdog/hound\x01\n"
     "跑\tto run/<\\/p>\n"
-    "爱\tto love\r\n";
+    "爱\tto love\r\n"
+    // Words the sentence rules turn on: numbers, measure words, times,
+    // negation, aspect, 在 ... 之前, 又 ... 又, 从 ... 到.
+    "在\tto be at\n又\tagain\n了\t(completed action marker)\n着\t(aspect particle)\n个\t(classifier)\n"
+    "十\tten\n三\tthree\n万\tten thousand\n点\tpoint\n分\tminute\n第\t(ordinal prefix)\n从\tfrom\n"
+    "到\tto reach\n之前\tbefore\n是\tto be\n有\tto have\n不\tnot\n没有\tnot have\n看\tto look\n块\tpiece\n"
+    "正在\tin the process of\n的\tof\n们\t(plural marker)\n星期\tweek\n年\tyear\n";
 
 const lorvane::service::Dictionary& TheDictionary() {
   static const auto dictionary = lorvane::service::Dictionary::FromText(kDictionary);

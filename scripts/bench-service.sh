@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build/bench-release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLORVANE_SANITIZE=OFF -DLORVANE_TESTS=OFF >/dev/null
-cmake --build "$dir" --target lorvane_translate lorvane_service_load lorvane_segmentation_bench
+cmake --build "$dir" --target lorvane_translate lorvane_service_load lorvane_segmentation_bench lorvane_long_text_bench
 
 port_file=$(mktemp)
 rm -f "$port_file"

@@ -77,6 +77,7 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
   // high: what 亿 closed; wan: what 万 closed below it; section: below 万;
   // digit: waiting for its unit ("三十": 3, then 十).
   std::uint64_t high = 0, wan = 0, section = 0, digit = 0;
+  std::uint64_t lastUnit = 0;  // the unit just before, if no 零 came since
   bool pending = false;
   for (std::size_t at = 0; at < text.size();) {
     const CodePoint c = CodePointAt(text, at);
@@ -86,25 +87,32 @@ std::optional<std::uint64_t> NumberValue(std::string_view text) {
       if (pending) return std::nullopt;  // two digits in a row beside units: "三二十"
       digit = n.value;
       pending = n.value != 0;
+      if (n.value == 0) lastUnit = 0;
       continue;
     }
     if (n.value < 10000) {
       section += (pending ? digit : 1) * n.value;  // "十二": a bare 十 is one ten
     } else {
       section += digit;
-      if (section == 0) section = 1;  // "万" alone
+      // 万 and 亿 multiply everything below their own rank: 一万亿 is 10^12.
+      std::uint64_t below = section + wan + (n.value == 10000 ? 0 : high);
+      if (below == 0) below = 1;  // "万" alone
+      if (below > kLargest / n.value) return std::nullopt;
       if (n.value == 10000) {
-        wan = section * n.value;
+        wan = below * n.value;
       } else {
-        if (high + wan + section > kLargest / n.value) return std::nullopt;
-        high = (high + wan + section) * n.value;
+        high = below * n.value;
         wan = 0;
       }
     }
     section = n.value < 10000 ? section : 0;
+    lastUnit = n.value;
     digit = 0;
     pending = false;
   }
+  // 一千五 is 1500 and 两万五 25000: a last digit right after a unit counts
+  // the unit below it (after 十, the ones).
+  if (pending && lastUnit >= 100) digit *= lastUnit / 10;
   return high + wan + section + digit;
 }
 

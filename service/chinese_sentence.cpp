@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "service/chinese_numbers.h"
 #include "service/chinese_tokens.h"
@@ -100,6 +101,25 @@ class Reader {
     question_ = std::any_of(tokens_.begin(), tokens_.end(), [](const SentenceToken& t) {
       return t.kind == Kind::Kept && t.text.find('?') != std::string::npos;
     });
+    // The rules look across a clause from many of its words: what they look
+    // for is found once here, so that a long clause reads in linear time.
+    const std::size_t n = tokens_.size();
+    clauseBegin_.resize(n);
+    pastParticles_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      clauseBegin_[i] = ClauseStart(i) ? i : clauseBegin_[i - 1];
+      pastParticles_[i] = !ClauseStart(i) && In(kAspectParticles, tokens_[i - 1].text) ? pastParticles_[i - 1] : i;
+      if (tokens_[i].text == "又") you_.push_back(i);
+      if (tokens_[i].text == "从") from_.push_back(i);
+    }
+    clauseEnd_.resize(n + 1, n);
+    stopAfterZai_.resize(n + 1, n);
+    for (std::size_t i = n; i-- > 0;) {
+      clauseEnd_[i] = tokens_[i].kind == Kind::Kept ? i : clauseEnd_[i + 1];
+      const bool closing = std::any_of(std::begin(kBeforeAfter), std::end(kBeforeAfter),
+                                       [this, i](const auto& pair) { return tokens_[i].text == pair[0]; });
+      stopAfterZai_[i] = tokens_[i].kind == Kind::Kept || IsVerb(i) || closing ? i : stopAfterZai_[i + 1];
+    }
   }
 
   std::string Read() {
@@ -141,7 +161,10 @@ class Reader {
       return {std::string(*chosen)};
     }
     if (const auto grammar = SentenceGlossOf(t.text)) return {std::string(*grammar), false, true};
-    const PhraseSense sense = PhraseSenseOf(dictionary_.SensesOf(t.text));
+    const std::vector<std::string_view> senses = dictionary_.SensesOf(t.text);
+    // Numerals joined into a number too large to read: no headword, so as written.
+    if (senses.empty()) return {t.text};
+    const PhraseSense sense = PhraseSenseOf(senses);
     return {sense.gloss, sense.verb};
   }
   // 很多, 许多, or 很 before 多.
@@ -281,7 +304,7 @@ class Reader {
       return i + 1;
     }
     if (w == "在")
-      for (std::size_t at = i + 1, end = ClauseEnd(i); at < end && !IsVerb(at); ++at)
+      if (const std::size_t at = stopAfterZai_[i + 1]; at < ClauseEnd(i) && !IsVerb(at))
         for (const auto& [closing, english] : kBeforeAfter)
           if (tokens_[at].text == closing) {
             Say(std::string(english));
@@ -290,10 +313,7 @@ class Reader {
           }
     if (i == closingSkipped_) return i + 1;
     // 到 after a verb, or after 从 ..., says where to: 推迟到四点 "postpone to four".
-    if (w == "到" && i > 0 && !ClauseStart(i) &&
-        (IsVerb(i - 1) || std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
-                                      tokens_.begin() + static_cast<std::ptrdiff_t>(i),
-                                      [](const SentenceToken& x) { return x.text == "从"; }))) {
+    if (w == "到" && i > 0 && !ClauseStart(i) && (IsVerb(i - 1) || AnyBetween(from_, ClauseBegin(i), i))) {
       Say("to");
       return i + 1;
     }
@@ -308,8 +328,7 @@ class Reader {
         return i + 1;
       }
     // The word before, past the particles of aspect: 见到了他 "see him".
-    std::size_t before = i;
-    while (before > 0 && !ClauseStart(before) && In(kAspectParticles, tokens_[before - 1].text)) --before;
+    const std::size_t before = pastParticles_[i];
     if (before > 0 && !ClauseStart(before) &&
         (In(kBeforeObjects, tokens_[before - 1].text) ||
          // After a verb, a pronoun that a verb or adverb follows is the
@@ -333,12 +352,8 @@ class Reader {
     }
     if (w == "又") {
       // 又 X 又 Y: both X and Y.
-      const bool first = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                     tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseEnd(i)),
-                                     [](const SentenceToken& x) { return x.text == "又"; });
-      const bool second = std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(ClauseBegin(i)),
-                                      tokens_.begin() + static_cast<std::ptrdiff_t>(i),
-                                      [](const SentenceToken& x) { return x.text == "又"; });
+      const bool first = AnyBetween(you_, i + 1, ClauseEnd(i));
+      const bool second = AnyBetween(you_, ClauseBegin(i), i);
       if (first || second) {
         Say(first && !second ? "both" : "and");
         return i + 1;
@@ -369,13 +384,13 @@ class Reader {
     return i + 1;
   }
 
-  std::size_t ClauseBegin(std::size_t i) const {
-    while (i > 0 && !ClauseStart(i)) --i;
-    return i;
-  }
-  std::size_t ClauseEnd(std::size_t i) const {
-    while (i < tokens_.size() && tokens_[i].kind != Kind::Kept) ++i;
-    return i;
+  std::size_t ClauseBegin(std::size_t i) const { return clauseBegin_[i]; }
+  // The clause's closing punctuation, or the end.
+  std::size_t ClauseEnd(std::size_t i) const { return clauseEnd_[i]; }
+  // Whether one of the positions (in order) lies in [from, to).
+  static bool AnyBetween(const std::vector<std::size_t>& positions, std::size_t from, std::size_t to) {
+    const auto found = std::lower_bound(positions.begin(), positions.end(), from);
+    return found != positions.end() && *found < to;
   }
   // The verb's sense before the object it takes later in its clause: 看一本
   // 有意思的书 "read".
@@ -436,6 +451,16 @@ class Reader {
     return CardinalText(*t.number);
   }
 
+  // Chinese numerals read digit by digit (一四), as decimals are written.
+  static bool OneByOne(const SentenceToken& t) { return t.kind == Kind::Word && !t.units; }
+  // The digits after a decimal point, its zeros kept: 零五 "05".
+  static std::string DecimalDigits(const SentenceToken& t) {
+    if (t.kind == Kind::Digits) return t.text;
+    const std::string digits = std::to_string(*t.number);
+    const std::size_t written = t.text.size() / 3;  // each numeral is three bytes of UTF-8
+    return std::string(written > digits.size() ? written - digits.size() : 0, '0') + digits;
+  }
+
   std::size_t ReadNumber(std::size_t i, bool ordinal) {
     const SentenceToken& t = tokens_[i];
     const std::uint64_t v = *t.number;
@@ -460,7 +485,7 @@ class Reader {
         return next + 2;
       }
       if (Is(next, "点") && IsNumber(next + 1) && *tokens_[next + 1].number < 60 &&
-          (Is(next + 2, "分") || *tokens_[next + 1].number >= 10)) {
+          (Is(next + 2, "分") || (*tokens_[next + 1].number >= 10 && !OneByOne(tokens_[next + 1])))) {
         const std::uint64_t m = *tokens_[next + 1].number;
         Say(std::to_string(v) + (m < 10 ? ":0" : ":") + std::to_string(m));
         return Is(next + 2, "分") ? next + 3 : next + 2;
@@ -472,7 +497,7 @@ class Reader {
     }
     // 三点五 3.5: the digits after 点 are read one by one.
     if (Is(next, "点") && IsNumber(next + 1) && !tokens_[next + 1].units) {
-      Say(std::to_string(v) + "." + std::to_string(*tokens_[next + 1].number));
+      Say(std::to_string(v) + "." + DecimalDigits(tokens_[next + 1]));
       pluralNext_ = true;
       return next + 2;
     }
@@ -573,6 +598,10 @@ class Reader {
   mutable std::vector<std::optional<Gloss>> glosses_;
   bool pluralNext_ = false;
   std::size_t closingSkipped_ = static_cast<std::size_t>(-1);  // the 之前 read with its 在
+  std::vector<std::size_t> clauseBegin_, clauseEnd_;
+  std::vector<std::size_t> pastParticles_;  // the word before, back past 了 过 着
+  std::vector<std::size_t> stopAfterZai_;   // the first verb, 之前 ... or clause end at or after each word
+  std::vector<std::size_t> you_, from_;     // where 又 and 从 stand
 };
 
 }  // namespace

@@ -30,15 +30,17 @@ bool IsKeptSpace(const SentencePiece& p) {
 
 std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& pieces) {
   std::vector<SentenceToken> tokens;
-  const auto push = [&tokens](std::string text, Kind kind) {
+  bool lastNumeral = false;  // the last token is a word of numerals, however long it grew
+  const auto push = [&tokens, &lastNumeral](std::string text, Kind kind) {
+    const bool numeral = kind == Kind::Word && IsChineseNumeral(text);
     // Consecutive numeral words are one number: 三 十二 is 三十二.
-    if (kind == Kind::Word && IsChineseNumeral(text) && !tokens.empty() && tokens.back().kind == Kind::Word &&
-        IsChineseNumeral(tokens.back().text) &&
+    if (numeral && lastNumeral &&
         std::find(std::begin(kNotNumbers), std::end(kNotNumbers), text) == std::end(kNotNumbers)) {
       tokens.back().text += text;
       return;
     }
     tokens.push_back({std::move(text), kind, std::nullopt, false});
+    lastNumeral = numeral;
   };
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const SentencePiece& piece = pieces[k];
@@ -51,13 +53,17 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
       continue;
     }
     const std::string_view word = piece.text;
-    // 十分 钟 is 十 分钟 "ten minutes", not "very".
-    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3)) && k + 1 < pieces.size() &&
-        pieces[k + 1].text == "钟") {
-      push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
-      push("分钟", Kind::Word);
-      ++k;
-      continue;
+    // 十分 钟 is 十 分钟 "ten minutes", and 两点 十分 is 2:10, not "very".
+    if (word.ends_with("分") && IsChineseNumeral(word.substr(0, word.size() - 3))) {
+      const bool minutes = k + 1 < pieces.size() && pieces[k + 1].text == "钟";
+      const bool afterHour = k > 1 && pieces[k - 1].text == "点" &&
+                             (pieces[k - 2].kind == Kind::Digits || IsChineseNumeral(pieces[k - 2].text));
+      if (minutes || afterHour) {
+        push(std::string(word.substr(0, word.size() - 3)), Kind::Word);
+        push(minutes ? "分钟" : "分", Kind::Word);
+        k += minutes ? 1 : 0;
+        continue;
+      }
     }
     // 第一 is 第 and 一; 三个 is 三 and 个.
     if (word.starts_with("第") && IsChineseNumeral(word.substr(3))) {
@@ -77,6 +83,7 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
       }
     if (!split) push(piece.text, Kind::Word);
   }
+  std::vector<bool> joined(tokens.size());  // a unit read into the digits before it
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     SentenceToken& t = tokens[k];
     const bool numeral = t.kind == Kind::Word && IsChineseNumeral(t.text) &&
@@ -92,11 +99,15 @@ std::vector<SentenceToken> SentenceTokens(const std::vector<SentencePiece>& piec
           *t.number *= value;
           t.text += "0";  // no longer written as digits alone
           t.units = true;
-          tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+          joined[++k] = true;
           break;
         }
     }
   }
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (!joined[k] && kept++ != k) tokens[kept - 1] = std::move(tokens[k]);
+  tokens.resize(kept);
   return tokens;
 }
 

@@ -147,8 +147,9 @@ class Reader {
       return GrammarReading{1, ""};
     if (In(kBe, word)) return Be(at);
     if (word == "too") {
-      const bool degree =
-          AdjectiveDegreeOf(next) != AdjectiveDegree::kNone || next.ends_with("ly") || next == "much" || next == "many";
+      // "too much", "too many": 太多, not 太 before the words' own 很多.
+      if (next == "much" || next == "many") return GrammarReading{2, "太多"};
+      const bool degree = AdjectiveDegreeOf(next) != AdjectiveDegree::kNone || next.ends_with("ly");
       return GrammarReading{1, degree ? "太" : "也"};
     }
     // "at nine": 九点.

@@ -92,6 +92,10 @@ constexpr std::string_view kDeterminers[] = {
     "my",    "your", "his",   "her",  "its",  "our", "their", "this",  "that",   "these", "those", "some", "any",
     "every", "each", "other", "many", "much", "own", "no",    "first", "second", "third", "last",  "next"};
 
+// Function words whose rendering as a verb differs from their own: "I like
+// tea" is 喜欢, "like tea" 像.
+constexpr std::pair<std::string_view, std::string_view> kFunctionWordsAsVerbs[] = {{"like", "喜欢; 像"}};
+
 bool IsDeterminer(std::string_view lower) {
   return std::find(std::begin(kDeterminers), std::end(kDeterminers), lower) != std::end(kDeterminers);
 }
@@ -105,8 +109,12 @@ class Renderer {
   // selects in software take their software sense first. Read as a verb,
   // the headwords of its "to ..." glosses come first.
   std::string RenderingsOf(std::string_view lower, bool asVerb = false) const {
-    if (const auto fixed = FunctionWordRendering(lower)) return std::string(*fixed);
     const std::vector<std::string> forms = BaseFormCandidates(lower);
+    if (asVerb)
+      for (const std::string& form : forms)
+        for (const auto& [word, renderings] : kFunctionWordsAsVerbs)
+          if (form == word) return std::string(renderings);
+    if (const auto fixed = FunctionWordRendering(lower)) return std::string(*fixed);
     for (const std::string& form : forms)
       if (const auto preferred = PreferredRenderingOf(form)) return WithRest(*preferred, dictionary_.ChineseFor(form));
     for (const std::string& form : forms) {

@@ -24,6 +24,14 @@ TEST(ChineseNumbers, ReadsNumeralsWithUnitsAndDigitByDigit) {
       {"一万", 10000},
       {"万", 10000},
       {"三亿五千万", 350000000},
+      {"一万亿", 1'000'000'000'000},  // 亿 multiplies the 万 before it
+      {"三万万", 300'000'000},
+      // A last digit right after a unit counts the unit below it.
+      {"一千五", 1500},
+      {"两万五", 25000},
+      {"三亿五", 350'000'000},
+      {"三百零五", 305},
+      {"一亿三万", 100'030'000},
       {"一九八九", 1989},
       {"二〇二四", 2024},
       {"零", 0},
@@ -121,7 +129,15 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
       {"十点", "ten o'clock"},
       {"十点半见", "10:30 see"},
       {"十点十五分", "10:15"},
+      {"两点十分", "2:10"},  // 十分 "very" after an hour is ten minutes
+      {"这点十分重要", "this point very important"},
       {"三点五公里", "3.5 kilometers"},
+      // Digits after 点 one by one are a decimal's, with their zeros; minutes
+      // are counted with 十.
+      {"是三点一四", "is 3.14"},
+      {"三点零五公里", "3.05 kilometers"},
+      {"是三点十五", "is 3:15"},
+      {"是3点15", "is 3:15"},
       {"1989年", "in 1989"},
       {"一九八九年", "in 1989"},
       {"从1989年到1999年", "from 1989 to 1999"},
@@ -179,6 +195,34 @@ TEST(ChineseSentence, ReadsWordsByTheirNeighbours) {
   for (const auto& [chinese, english] : cases) {
     SCOPED_TRACE(chinese);
     EXPECT_EQ(ChineseToEnglish(Shipped(), chinese), english);
+  }
+}
+
+// The rules that pair words across a clause stop at its punctuation.
+TEST(ChineseSentence, PairsOfWordsStayInTheirClause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"又便宜，又好吃", "again cheap, again tasty"},
+      {"在周五，之前完成", "at Friday, before complete"},
+      {"从北京到广州，到上海", "from Beijing to Guangzhou, reach Shanghai"},
+      {"我见到了，他", "I see, he"},
+  };
+  for (const auto& [chinese, english] : cases) {
+    SCOPED_TRACE(chinese);
+    EXPECT_EQ(ChineseToEnglish(Shipped(), chinese), english);
+  }
+}
+
+// Numerals too large to read as a number are no headword either: they stay
+// as written rather than drop out of the sentence.
+TEST(ChineseSentence, ANumberTooLargeToReadStaysAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"我有九九九九九九九九九九九九九九九九块钱", "九九九九九九九九九九九九九九九九"},
+      {"第二十亿亿亿亿次", "二十亿亿亿亿"},
+      {"亿亿", "亿亿"},
+  };
+  for (const auto& [chinese, numerals] : cases) {
+    SCOPED_TRACE(chinese);
+    EXPECT_NE(ChineseToEnglish(Shipped(), chinese).find(numerals), std::string::npos);
   }
 }
 

@@ -67,9 +67,16 @@ TEST(EnglishToChinese, ReadsSentencesByPhraseAndGrammar) {
       {"The file was deleted.", "文件被删除。"},
       {"It is not cold.", "它不冷。"},
       {"It is too hot.", "它太热。"},
+      {"It is too much.", "它太多。"},
+      {"There are too many cats.", "有太多猫。"},
       {"He runs too.", "他跑也。"},
       // Auxiliaries and modal verbs.
       {"I would like tea.", "我想要茶。"},
+      // "like" in a verb's place is 喜欢; elsewhere 像.
+      {"I like tea.", "我喜欢茶。"},
+      {"He doesn't like tea.", "他不喜欢茶。"},
+      {"She liked cats.", "她喜欢猫。"},
+      {"It is like tea.", "它像茶。"},
       {"Would you like tea?", "你想要茶吗？"},
       {"Can you run?", "你能跑吗？"},
       {"Where can I run?", "哪里我能跑？"},
