@@ -127,7 +127,8 @@ class AudibleSounds(Listening, unittest.TestCase):
         start, end = recording.index_at(downs[0] - 0.02), recording.index_at(downs[-1] + HEARD_WITHIN)
         heard = sm.attacks(recording.samples, start, end)
         self.assertEqual(len(heard), len(letters),
-                         f"strikes at {[round(recording.time_of(i) - downs[0], 3) for i in heard]} s")
+                         f"strikes at {[round(recording.time_of(i) - downs[0], 3) for i in heard]} s, "
+                         f"keys down at {[round(d - downs[0], 3) for d in downs]} s")
 
     def test_random_music_sounds_as_the_file_it_picked(self):
         gadget.choose_sound_item(9)  # 随机音乐
